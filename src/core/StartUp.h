@@ -1,0 +1,24 @@
+#pragma once
+// Program-wide state, set once at start-up or by the login, read everywhere.
+#include <QString>
+#include <memory>
+
+namespace lib_config { class ConfigFile; }
+
+namespace StartUp {
+
+extern int g_ResumeOnError;
+extern int g_TwipsPerPixelX, g_TwipsPerPixelY, g_TwipsPerPixelXCopy, g_TwipsPerPixelYCopy;
+extern QString g_LoginSeparator;
+extern QString g_TokenSeparator;
+extern std::shared_ptr<lib_config::ConfigFile> g_Settings;
+extern QString g_SkinFolder, g_SoundFolder, g_MenuImgFolder;
+extern QString g_Version;
+extern QString g_BaseUrl, g_ShopID, g_Password;
+extern QString g_SelectedOrder;
+extern bool g_OrderChanged;
+
+// Clears everything the login and start-up set (tests start each case from a clean run).
+void ResetForTest();
+
+} // namespace StartUp

@@ -1,0 +1,33 @@
+#include "core/StartUp.h"
+
+namespace StartUp {
+
+int g_ResumeOnError = 0;
+int g_TwipsPerPixelX = 15, g_TwipsPerPixelY = 15, g_TwipsPerPixelXCopy = 15, g_TwipsPerPixelYCopy = 15;
+QString g_LoginSeparator;
+QString g_TokenSeparator;
+std::shared_ptr<lib_config::ConfigFile> g_Settings;
+QString g_SkinFolder, g_SoundFolder, g_MenuImgFolder;
+QString g_Version;
+QString g_BaseUrl, g_ShopID, g_Password;
+QString g_SelectedOrder;
+bool g_OrderChanged = false;
+
+void ResetForTest()
+{
+    g_ResumeOnError = 0;
+    g_LoginSeparator.clear();
+    g_TokenSeparator.clear();
+    g_Settings.reset();
+    g_SkinFolder.clear();
+    g_SoundFolder.clear();
+    g_MenuImgFolder.clear();
+    g_Version.clear();
+    g_BaseUrl.clear();
+    g_ShopID.clear();
+    g_Password.clear();
+    g_SelectedOrder.clear();
+    g_OrderChanged = false;
+}
+
+} // namespace StartUp

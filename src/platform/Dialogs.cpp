@@ -1,0 +1,59 @@
+#include "platform/Dialogs.h"
+#include <QApplication>
+#include <QMessageBox>
+#include <QSettings>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+std::function<int(const MsgBoxCall&)>& boxHook() { static std::function<int(const MsgBoxCall&)> f; return f; }
+std::function<void()>& endHook() { static std::function<void()> f; return f; }
+}
+
+QString AppTitle() { return QStringLiteral("Quenal"); }
+
+int MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+{
+    MsgBoxCall call{text, buttons, icon, title.isEmpty() ? AppTitle() : title};
+    if (boxHook()) return boxHook()(call);
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return vbOK;
+
+    QMessageBox box;
+    box.setText(text);
+    box.setWindowTitle(call.title);
+    switch (icon) {
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::None: break;
+    }
+    switch (buttons) {
+    case MsgButtons::OK: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok: return vbOK;
+    case QMessageBox::Yes: return vbYes;
+    case QMessageBox::No: return vbNo;
+    default: return vbCancel;
+    }
+}
+
+void SetMsgBoxHandler(std::function<int(const MsgBoxCall&)> handler) { boxHook() = std::move(handler); }
+
+void EndProgram()
+{
+    if (endHook()) { endHook()(); return; }
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void SetEndProgramHandler(std::function<void()> handler) { endHook() = std::move(handler); }
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum MsgResult { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
+
+struct MsgBoxCall {
+    QString text;
+    MsgButtons buttons = MsgButtons::OK;
+    MsgIcon icon = MsgIcon::None;
+    QString title;
+};
+
+// A modal message box; returns the button pressed (MsgResult).
+int MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
+           const QString& title = QString());
+// Tests answer message boxes instead of the user; empty function restores real boxes.
+void SetMsgBoxHandler(std::function<int(const MsgBoxCall&)> handler);
+
+// Ends the program at once. Under a test handler it only records the call and returns, so
+// every caller must return right after calling it.
+void EndProgram();
+void SetEndProgramHandler(std::function<void()> handler);
+
+// The program's title, the caption of message boxes without one of their own.
+QString AppTitle();
+
+} // namespace platform

@@ -1,0 +1,149 @@
+#include "platform/Form.h"
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+namespace platform {
+
+FormWindow::FormWindow(Form& owner) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_owner(owner)
+{
+    setObjectName(owner.formName());
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void FormWindow::paintEvent(QPaintEvent*)
+{
+    if (m_skin.isNull()) return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_skin);
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && m_draggable && !childAt(e->position().toPoint()) && windowHandle())
+        windowHandle()->startSystemMove();
+    try { m_owner.Form_MouseDown(e); } catch (...) {}
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e)
+{
+    bool handled = false;
+    try { handled = m_owner.Form_KeyPreview(e); } catch (...) {}
+    if (!handled) QWidget::keyPressEvent(e);
+}
+
+void FormWindow::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    emit hidden();
+}
+
+void FormWindow::closeEvent(QCloseEvent* e)
+{
+    // The window system's close (Alt+F4) unloads the form like its own close label would.
+    e->ignore();
+    m_owner.Unload();
+}
+
+Form::Form(QString name) : m_name(std::move(name)) {}
+
+Form::~Form()
+{
+    delete m_window;
+    m_window = nullptr;
+}
+
+bool Form::isVisible() const { return m_window && m_window->isVisible(); }
+
+void Form::Load()
+{
+    if (m_window) return;
+    m_window = new FormWindow(*this);
+    m_shownOnce = false;
+    createControls(m_window);
+    try { Form_Load(); } catch (...) {}
+}
+
+void Form::Unload()
+{
+    if (!m_window || m_unloading) return;
+    m_unloading = true;
+    try { Form_Unload(); } catch (...) {}
+    FormWindow* w = m_window;
+    m_window = nullptr;
+    w->hide();
+    w->deleteLater();
+    m_unloading = false;
+    try { controlsDestroyed(); } catch (...) {}
+    m_shownOnce = false;
+}
+
+void Form::Show()
+{
+    Load();
+    if (!m_window) return;
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        Activate();
+    }
+}
+
+void Form::Hide()
+{
+    if (m_window) m_window->hide();
+}
+
+void Form::Activate()
+{
+    if (!m_window) return;
+    try { Form_Activate(); } catch (...) {}
+}
+
+namespace {
+std::function<void(Form&)>& modalHook() { static std::function<void(Form&)> f; return f; }
+}
+
+void SetShowModalHandler(std::function<void(Form&)> handler) { modalHook() = std::move(handler); }
+
+void showModal(Form& form, Form* opener)
+{
+    form.Load();
+    if (!form.window()) return;
+    form.window()->setWindowModality(Qt::ApplicationModal);
+    if (modalHook()) {
+        form.Show();
+        modalHook()(form);
+        if (form.isVisible()) form.Hide();
+    } else {
+        QEventLoop loop;
+        QPointer<FormWindow> w = form.window();
+        QObject::connect(w, &FormWindow::hidden, &loop, &QEventLoop::quit);
+        QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
+        form.Show();
+        if (w && w->isVisible()) loop.exec();
+    }
+    if (form.window()) form.window()->setWindowModality(Qt::NonModal);
+    if (opener) opener->Activate();
+}
+
+std::map<std::type_index, std::unique_ptr<Form>>& Forms::map()
+{
+    static std::map<std::type_index, std::unique_ptr<Form>> m;
+    return m;
+}
+
+void Forms::clear()
+{
+    auto& m = map();
+    for (auto& [k, f] : m) f->Unload();
+    m.clear();
+}
+
+} // namespace platform

@@ -1,0 +1,112 @@
+#pragma once
+// Base of every window. The form object lives for the whole run in the Forms registry; Load()
+// builds its widget tree and runs Form_Load, Unload() destroys the tree (members survive).
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+namespace platform {
+
+class Form;
+
+// The top-level widget of a form: frameless, optional skin picture, dragged by its free area.
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormWindow(Form& owner);
+    void setSkin(const QPixmap& pm) { m_skin = pm; update(); }
+    void setDraggable(bool on) { m_draggable = on; }
+signals:
+    void hidden();
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void hideEvent(QHideEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+private:
+    Form& m_owner;
+    QPixmap m_skin;
+    bool m_draggable = true;
+};
+
+class Form : public QObject {
+    Q_OBJECT
+public:
+    explicit Form(QString name);
+    ~Form() override;
+
+    const QString& formName() const { return m_name; }
+    bool isLoaded() const { return m_window != nullptr; }
+    bool isVisible() const;
+    FormWindow* window() const { return m_window; }
+
+    // Builds the widget tree and runs Form_Load; nothing when already loaded.
+    void Load();
+    // Runs Form_Unload, then destroys the widget tree. Members keep their values.
+    void Unload();
+    // Loads when needed and shows without modality; the first show raises Form_Activate.
+    void Show();
+    void Hide();
+    // Raises Form_Activate (first show, and when a modal child this form opened returns).
+    void Activate();
+
+    // Key presses reach the form first when set (the form's own key preview).
+    virtual bool Form_KeyPreview(QKeyEvent*) { return false; }
+    // A mouse press on the window's free area (after any drag started).
+    virtual void Form_MouseDown(QMouseEvent*) {}
+
+protected:
+    // Creates the controls as children of the window.
+    virtual void createControls(FormWindow* w) = 0;
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Unload() {}
+    // Called after the widget tree is gone: reset control pointers here.
+    virtual void controlsDestroyed() {}
+
+private:
+    friend class FormWindow;
+    QString m_name;
+    FormWindow* m_window = nullptr;
+    bool m_shownOnce = false;
+    bool m_unloading = false;
+};
+
+// Shows the form modally: returns when it hides or unloads; timers keep running meanwhile. When
+// the opener is given, its Form_Activate runs after the child returns.
+void showModal(Form& form, Form* opener = nullptr);
+// Tests drive modal forms instead of a nested event loop: the handler runs while the form is
+// shown, and showModal returns after it (hiding the form if the handler left it visible).
+void SetShowModalHandler(std::function<void(Form&)> handler);
+
+// The registry of the run's single form instances.
+class Forms {
+public:
+    template <class T>
+    static T& get()
+    {
+        auto& m = map();
+        auto it = m.find(std::type_index(typeid(T)));
+        if (it == m.end()) it = m.emplace(std::type_index(typeid(T)), std::make_unique<T>()).first;
+        return static_cast<T&>(*it->second);
+    }
+    template <class T>
+    static bool exists()
+    {
+        return map().count(std::type_index(typeid(T))) != 0;
+    }
+    // Unloads and drops every form (end of a test, end of the run before the application goes).
+    static void clear();
+
+private:
+    static std::map<std::type_index, std::unique_ptr<Form>>& map();
+};
+
+} // namespace platform

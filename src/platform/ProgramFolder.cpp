@@ -1,0 +1,33 @@
+#include "platform/ProgramFolder.h"
+#include <QCoreApplication>
+#include <QDir>
+
+namespace platform {
+namespace {
+QString& overrideFolder() { static QString f; return f; }
+}
+
+QString ProgramFolder()
+{
+    if (!overrideFolder().isEmpty()) return overrideFolder();
+    QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    while (dir.size() > 1 && dir.endsWith('/')) dir.chop(1);
+    return dir;
+}
+
+void SetProgramFolder(const QString& folder)
+{
+    QString f = QDir::cleanPath(folder);
+    overrideFolder() = f;
+}
+
+QString JoinPath(const QString& folder, const QString& name)
+{
+    QString n = name;
+    n.replace('\\', '/');
+    while (n.startsWith('/')) n.remove(0, 1);
+    if (folder.endsWith('/')) return folder + n;
+    return folder + '/' + n;
+}
+
+} // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+
+namespace platform {
+
+// The folder that holds the program file, without a trailing separator.
+QString ProgramFolder();
+// Tests (and nothing else) point the program at a temporary folder.
+void SetProgramFolder(const QString& folder);
+// Joins folder and name with "/"; a name that already starts with "/" or "\" keeps one separator.
+QString JoinPath(const QString& folder, const QString& name);
+
+} // namespace platform

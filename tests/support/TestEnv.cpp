@@ -1,0 +1,53 @@
+#include "support/TestEnv.h"
+#include "core/StartUp.h"
+#include "core/Log.h"
+#include "platform/Clock.h"
+#include "platform/Form.h"
+#include "platform/ProgramFolder.h"
+#include <QFile>
+
+namespace testenv {
+
+QString ReadFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+}
+
+QString ReadLog(const QString& channel) { return ReadFile(lib_misc::LogFilePath(channel)); }
+
+void ProgramTest::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    platform::SetProgramFolder(m_dir.path());
+    StartUp::ResetForTest();
+    platform::SetMsgBoxHandler([this](const platform::MsgBoxCall& c) {
+        boxes.push_back(c);
+        if (answers.empty()) return int(platform::vbOK);
+        int a = answers.front();
+        answers.pop_front();
+        return a;
+    });
+    platform::SetEndProgramHandler([this] { ++ended; });
+}
+
+void ProgramTest::TearDown()
+{
+    platform::Forms::clear();
+    platform::SetShowModalHandler({});
+    platform::SetMsgBoxHandler({});
+    platform::SetEndProgramHandler({});
+    platform::SetNowForTest({});
+    StartUp::ResetForTest();
+}
+
+QString ProgramTest::path(const QString& name) const { return platform::JoinPath(m_dir.path(), name); }
+
+} // namespace testenv

@@ -1,0 +1,39 @@
+#pragma once
+// Fixtures every test can use: a temporary program folder, scripted message boxes, a recorded
+// program end, and readers for the day's log files.
+#include "platform/Dialogs.h"
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace testenv {
+
+// Reads a whole file as UTF-8 ("" when missing).
+QString ReadFile(const QString& path);
+void WriteFile(const QString& path, const QByteArray& bytes);
+// Today's log of a channel in the current program folder.
+QString ReadLog(const QString& channel = QString());
+
+// Base fixture: a fresh program folder, program-wide state cleared, message boxes answered from
+// a script (OK when the script is empty) and recorded, and the program's end recorded.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString folder() const { return m_dir.path(); }
+    QString path(const QString& name) const;
+    QString log(const QString& channel = QString()) const { return ReadLog(channel); }
+
+    std::vector<platform::MsgBoxCall> boxes;   // every message box shown
+    std::deque<int> answers;                   // answers given in turn, OK once empty
+    int ended = 0;                             // times the program ended
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace testenv
