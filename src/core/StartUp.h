@@ -22,3 +22,10 @@ extern bool g_OrderChanged;
 void ResetForTest();
 
 } // namespace StartUp
+
+#include <functional>
+namespace StartUp {
+// Shows the order board after a successful login. The board lives in a later library, so the
+// program's main sets this; tests set a recorder.
+extern std::function<void()> g_ShowBoard;
+}

@@ -12,6 +12,7 @@ QString g_Version;
 QString g_BaseUrl, g_ShopID, g_Password;
 QString g_SelectedOrder;
 bool g_OrderChanged = false;
+std::function<void()> g_ShowBoard;
 
 void ResetForTest()
 {
