@@ -1,0 +1,99 @@
+#include "core/lib_File.h"
+#include "core/Log.h"
+#include "core/lib_misc.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace lib_File {
+namespace {
+
+double& pauseOverride()
+{
+    static double ms = -1;
+    return ms;
+}
+
+QString normalised(const QString& path)
+{
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return p;
+}
+
+} // namespace
+
+bool FileExists(const QString& path)
+{
+    if (path.isEmpty()) return false;
+    return QFileInfo(normalised(path)).isFile();
+}
+
+bool FolderExists(const QString& path)
+{
+    if (path.isEmpty()) return false;
+    return QFileInfo(normalised(path)).isDir();
+}
+
+QString MakeDirectory(const QString& strPathName)
+{
+    const double pause = pauseOverride() >= 0 ? pauseOverride() : 500.0;
+    bool logged = false;
+    auto logFailure = [&](int line, int number, const QString& description) {
+        if (logged) return;
+        logged = true;
+        lib_misc::WriteLog(QStringLiteral("e)lib_File->MakeDirectory(strPathName:=") + strPathName + QStringLiteral(")[") +
+                           QString::number(line) + QStringLiteral("](") + QString::number(number) + QStringLiteral(")") +
+                           description);
+    };
+
+    QString path = normalised(strPathName);
+    if (path.isEmpty()) {
+        logFailure(10, 76, QStringLiteral("Path not found"));
+        return QString();
+    }
+    if (!path.endsWith(QLatin1Char('/'))) path.append(QLatin1Char('/'));
+    // Levels to create begin after the root of an absolute path, at the start of a relative one.
+    qsizetype first = 0;
+    while (first < path.size() && path[first] == u'/') ++first;
+
+    constexpr int maxCreated = 10;   // the twelfth level attempted in one call ends the call
+    int created = 0;
+    qsizetype pos = first;
+    for (int guard = 0; guard < 1000; ++guard) {
+        const QString whole = path.left(path.size() - 1);
+        if (FolderExists(whole.isEmpty() ? QStringLiteral("/") : whole)) return QString();
+        qsizetype slash = path.indexOf(QLatin1Char('/'), pos);
+        if (slash < 0) {
+            // Past the last level and the folder still missing: start over from the first level,
+            // where a level that failed is tried again (and counted again).
+            pos = first;
+            continue;
+        }
+        const QString level = path.left(slash);
+        if (!level.isEmpty() && !FolderExists(level)) {
+            if (::mkdir(QFile::encodeName(level).constData(), 0777) != 0) {
+                const int err = errno;
+                if (err == EEXIST && FolderExists(level)) {
+                    // made by someone else meanwhile
+                } else if (err == ENOENT || err == ENOTDIR) {
+                    logFailure(40, 76, QStringLiteral("Path not found"));
+                } else {
+                    logFailure(40, 75, QStringLiteral("Path/File access error"));
+                }
+            }
+            if (created > maxCreated) return QString();
+            ++created;
+            lib_misc::Delay(pause);
+        }
+        pos = slash + 1;
+    }
+    return QString();
+}
+
+void SetMakeDirectoryPauseForTest(double milliseconds) { pauseOverride() = milliseconds; }
+
+} // namespace lib_File

@@ -1,0 +1,23 @@
+#pragma once
+// Running programs, read from /proc, and ending one.
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+struct ProcessEntry {
+    std::int32_t pid = 0;
+    QString exeName;   // file name of the program, without folder
+};
+
+// All running processes in ascending process number. nullopt when /proc cannot be read; the
+// reason is put in *error.
+std::optional<std::vector<ProcessEntry>> ProcessSnapshot(QString* error = nullptr);
+
+// Ends the process at once (it gets no chance to refuse). Returns 0 or the errno of the failure.
+// Process numbers below 1 are refused with EINVAL: kill(2) would take them as process groups.
+int TerminateProcess(std::int32_t pid);
+
+} // namespace platform
