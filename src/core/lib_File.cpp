@@ -11,10 +11,16 @@
 namespace lib_File {
 namespace {
 
-double& pauseOverride()
+std::function<void(double)>& pauseHook()
 {
-    static double ms = -1;
-    return ms;
+    static std::function<void(double)> f;
+    return f;
+}
+
+void pause(double ms)
+{
+    if (pauseHook()) pauseHook()(ms);
+    else lib_misc::Delay(ms);
 }
 
 QString normalised(const QString& path)
@@ -40,7 +46,6 @@ bool FolderExists(const QString& path)
 
 QString MakeDirectory(const QString& strPathName)
 {
-    const double pause = pauseOverride() >= 0 ? pauseOverride() : 500.0;
     bool logged = false;
     auto logFailure = [&](int line, int number, const QString& description) {
         if (logged) return;
@@ -87,13 +92,13 @@ QString MakeDirectory(const QString& strPathName)
             }
             if (created > maxCreated) return QString();
             ++created;
-            lib_misc::Delay(pause);
+            pause(500);
         }
         pos = slash + 1;
     }
     return QString();
 }
 
-void SetMakeDirectoryPauseForTest(double milliseconds) { pauseOverride() = milliseconds; }
+void SetMakeDirectoryPauseForTest(std::function<void(double)> pauseFn) { pauseHook() = std::move(pauseFn); }
 
 } // namespace lib_File

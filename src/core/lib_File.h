@@ -1,6 +1,7 @@
 #pragma once
 // File and folder tests and the creation of a folder path level by level.
 #include <QString>
+#include <functional>
 
 namespace lib_File {
 
@@ -14,7 +15,8 @@ bool FolderExists(const QString& path);
 // writes its own line to the main log. Always returns "".
 QString MakeDirectory(const QString& strPathName);
 
-// Tests shorten the pause after each new level; a negative value restores 500 ms.
-void SetMakeDirectoryPauseForTest(double milliseconds);
+// Tests take the pause after each new level (to count it instead of waiting); an empty function
+// restores the real wait.
+void SetMakeDirectoryPauseForTest(std::function<void(double milliseconds)> pause);
 
 } // namespace lib_File

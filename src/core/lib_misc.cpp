@@ -109,7 +109,12 @@ QString CountOf(const QString& text, const QString& delimiter)
 {
     if (text.isEmpty()) return QStringLiteral("-1");
     if (delimiter.isEmpty()) return QStringLiteral("0");
-    return QString::number(text.count(delimiter, Qt::CaseSensitive));
+    // Non-overlapping, as a split would cut it ("aaaa" holds "aa" twice, not three times).
+    int n = 0;
+    for (qsizetype at = text.indexOf(delimiter, 0, Qt::CaseSensitive); at >= 0;
+         at = text.indexOf(delimiter, at + delimiter.size(), Qt::CaseSensitive))
+        ++n;
+    return QString::number(n);
 }
 
 // ---------------------------------------------------------------- timing

@@ -141,7 +141,7 @@ QString ResolveProfilePath(const QString& file)
     QDir dir = fi.dir();
     const QString name = fi.fileName();
     if (name.isEmpty()) return path;
-    QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& e : entries)
         if (sameName(e, name)) return dir.filePath(e);
     return path;

@@ -63,3 +63,54 @@ TEST_F(LogTest, ErrorScopeLogsFirstFailureOnlyUntilRearmed)
         if (c.lines) { EXPECT_TRUE(text.contains("e)frmMain->Load_Count[Erl:=1, Eno:=13]\r\n   Type mismatch\r\n")) << c.name; }
     }
 }
+
+TEST_F(LogTest, StampsShareTheSecondAndAlwaysShowThreeMillisecondDigits)
+{
+    const int msecs[] = {0, 7, 45, 999};
+    for (int ms : msecs) {
+        platform::SetNowForTest([ms] { return QDateTime(QDate(2026, 3, 4), QTime(23, 6, 7, ms)); });
+        lib_misc::WriteLog(QString::number(ms));
+    }
+    EXPECT_EQ(log(""), QString("[260304-230607.000]0\r\n[260304-230607.007]7\r\n[260304-230607.045]45\r\n"
+                               "[260304-230607.999]999\r\n"));
+}
+
+TEST_F(LogTest, LineJustAfterMidnightKeepsItsStampInTheNewDaysFile)
+{
+    // The stamp is read first, the file's date a moment later.
+    int calls = 0;
+    platform::SetNowForTest([&calls] {
+        return calls++ == 0 ? QDateTime(QDate(2026, 3, 4), QTime(23, 59, 59, 998))
+                            : QDateTime(QDate(2026, 3, 5), QTime(0, 0, 0, 1));
+    });
+    lib_misc::WriteLog("경계");
+    EXPECT_EQ(testenv::ReadFile(path("260305.log")), QString("[260304-235959.998]경계\r\n"));
+    EXPECT_FALSE(QFile::exists(path("260304.log")));
+}
+
+TEST_F(LogTest, ErrorLineWithMultiLineDescriptionAndOtherSinks)
+{
+    EXPECT_EQ(ErrorLogLine("lib_misc", "로그_파일_삭제", 4, 70, "첫째\r\n둘째"),
+              QString("e)lib_misc->로그_파일_삭제[Erl:=4, Eno:=70]\r\n   첫째\r\n둘째"));
+
+    QStringList handed;
+    ErrorScope eh("frmMain", "CMD_Click", [&](const QString& l) { handed << l; }, "E)");
+    eh.on(3, [] { throw RunError(5, "Invalid procedure call or argument"); });
+    EXPECT_EQ(handed, QStringList{"E)frmMain->CMD_Click[Erl:=3, Eno:=5]\r\n   Invalid procedure call or argument"});
+    EXPECT_EQ(log(""), QString());   // a scope with its own sink leaves the main log alone
+
+    ErrorScope dropped("lib_MenuAdd", "XML_Order", ErrorScope::Drop());
+    EXPECT_FALSE(dropped.on(1, [] { throw std::runtime_error("bad"); }));
+    EXPECT_EQ(log(""), QString());
+}
+
+TEST_F(LogTest, ErrorLineIsLostQuietlyWhenTheLogCannotBeWritten)
+{
+    QDir(folder()).mkdir("260304.log");
+    ErrorScope eh("frmMain", "Load_Count");
+    int after = 0;
+    eh.on(1, [] { throw RunError(13, "Type mismatch"); });
+    eh.on(2, [&] { ++after; });
+    EXPECT_EQ(after, 1);
+    EXPECT_TRUE(eh.failed());
+}

@@ -1,0 +1,95 @@
+// The string and number rules the rest of the program relies on.
+#include "core/compat.h"
+#include <gtest/gtest.h>
+#include <climits>
+#include <cmath>
+
+using namespace compat;
+
+TEST(Compat, SplitTrimAndPositions)
+{
+    EXPECT_TRUE(Split("", "◈").isEmpty());
+    EXPECT_EQ(Split("a◈◈b◈", "◈"), (QStringList{"a", "", "b", ""}));
+    EXPECT_EQ(Split("abc", ""), QStringList{"abc"});
+    EXPECT_EQ(Split("aXbxc", "x"), (QStringList{"aXb", "c"}));
+
+    EXPECT_EQ(Trim("  a b \t "), QString("a b \t"));
+    EXPECT_EQ(Trim("\t a \n"), QString("\t a \n"));
+    EXPECT_EQ(LTrim("  a  "), QString("a  "));
+    EXPECT_EQ(RTrim("  a  "), QString("  a"));
+    EXPECT_EQ(Trim("   "), QString(""));
+
+    struct In { QString hay, needle; int start, expected; };
+    const In ins[] = {
+        {"abcabc", "c", 1, 3}, {"abcabc", "c", 4, 6}, {"abcabc", "C", 1, 0}, {"abc", "", 2, 2},
+        {"abc", "", 4, 4}, {"abc", "", 5, 0}, {"abc", "x", 1, 0}, {"abc", "a", 0, 1}, {"", "a", 1, 0},
+        {"가나다", "다", 1, 3},
+    };
+    for (const auto& c : ins)
+        EXPECT_EQ(InStr(c.hay, c.needle, c.start), c.expected) << c.hay.toStdString() << "/" << c.needle.toStdString();
+    EXPECT_EQ(InStrRev("a/b/c", "/"), 4);
+    EXPECT_EQ(InStrRev("abc", "x"), 0);
+
+    EXPECT_EQ(Mid("abcdef", 2, 3), QString("bcd"));
+    EXPECT_EQ(Mid("abcdef", 4), QString("def"));
+    EXPECT_EQ(Mid("abc", 5, 2), QString(""));
+    EXPECT_EQ(Mid("abc", 2, 10), QString("bc"));
+    EXPECT_EQ(Left("abc", 5), QString("abc"));
+    EXPECT_EQ(Left("abc", -1), QString(""));
+    EXPECT_EQ(Right("abc", 2), QString("bc"));
+    EXPECT_EQ(Replace("aaa", "aa", "b"), QString("ba"));
+    EXPECT_EQ(Replace("abc", "", "x"), QString("abc"));
+    EXPECT_EQ(Replace("AaA", "a", "x"), QString("AxA"));
+
+    EXPECT_LT(StrComp("B", "a"), 0);   // by code unit, upper case first
+    EXPECT_EQ(StrComp("a", "a"), 0);
+    EXPECT_GT(StrComp("가", "z"), 0);
+}
+
+TEST(Compat, ValReadsTheLeadingNumber)
+{
+    struct Case { QString text; double expected; };
+    const Case cases[] = {
+        {"12abc", 12}, {" 1 2 3", 123}, {"\t-5\n", -5}, {"- 5", -5}, {"1.5.2", 1.5}, {".5", 0.5}, {"-.5", -0.5},
+        {"1e3", 1000}, {"1E+2x", 100}, {"1e", 1}, {"1d2", 100}, {"abc", 0}, {"", 0}, {"+", 0}, {"1,000", 1},
+        {"7분", 7},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << c.text.toStdString();
+}
+
+TEST(Compat, StrictConversions)
+{
+    struct Case { QString text; std::optional<std::int32_t> expected; };
+    const Case cases[] = {
+        {"12", 12}, {" 12 ", 12}, {"1,234", 1234}, {"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"1e3", 1000},
+        {"12a", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt}, {"1e", std::nullopt},
+        {"1 2", std::nullopt}, {"2147483647", INT_MAX}, {"2147483648", std::nullopt}, {"-2147483648", INT_MIN},
+        {"-2147483648.5", INT_MIN}, {"2147483647.5", std::nullopt}, {"True", -1}, {"false", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CLng(c.text), c.expected) << c.text.toStdString();
+
+    EXPECT_EQ(CDbl("1.25"), 1.25);
+    EXPECT_EQ(CDbl("abc"), std::nullopt);
+    EXPECT_EQ(CDbl("1e999"), std::nullopt);
+
+    EXPECT_EQ(RoundHalfEven(0.5), 0);
+    EXPECT_EQ(RoundHalfEven(1.5), 2);
+    EXPECT_EQ(RoundHalfEven(-1.5), -2);
+    EXPECT_EQ(RoundHalfEven(2.6), 3);
+}
+
+TEST(Compat, NumberTexts)
+{
+    struct Case { double v; QString expected; };
+    const Case numbers[] = {
+        {0, "0"}, {1234, "1234"}, {0.1 + 0.2, "0.3"}, {-2.5, "-2.5"}, {1e16, "1E+16"}, {123456789012345, "123456789012345"},
+        {1e15, "1E+15"}, {1.5e-7, "1.5E-07"},
+    };
+    for (const auto& c : numbers) EXPECT_EQ(NumberText(c.v), c.expected) << c.v;
+
+    const Case grouped[] = {
+        {0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-1234, "-1,234"}, {2.5, "3"},
+        {-2.5, "-3"}, {0.5, "1"}, {-0.4, "0"}, {1499.5, "1,500"},
+    };
+    for (const auto& c : grouped) EXPECT_EQ(FormatThousands(c.v), c.expected) << c.v;
+}
