@@ -1,17 +1,136 @@
 #include "core/Http.h"
+#include "core/ErrorScope.h"
+#include "core/Log.h"
 #include "core/StartUp.h"
+#include "platform/Clock.h"
+#include "platform/Http.h"
+#include <memory>
 
-// Placeholder bodies until the transports land.
+namespace {
+
+QString elapsedSince(std::int64_t start) { return QString::number(platform::Tick() - start); }
+
+} // namespace
+
 namespace lib_misc {
-QString GetWinHttp(const QString&, const QString&) { return QString(); }
-QString GetXmlHttp(const QString&, const QString&) { return QString(); }
+
+QString GetWinHttp(const QString& url, const QString& body)
+{
+    try {
+        const platform::HttpLimits limits = platform::CurrentHttpLimits();
+        const QByteArray bytes = body.toUtf8();
+        const QString logged = MaskPassword(url + QLatin1Char('?') + body);
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            const std::int64_t start = platform::Tick();
+            // A failed attempt logs its error to the reply log, not to the main log.
+            ErrorScope eh(QStringLiteral("lib_misc"), QStringLiteral("GetWinHttp"), ErrorScope::ToChannel("_XmlHttp"));
+            platform::HttpResult r;
+            eh.on(5, [&] {
+                r = platform::PostBlocking(url, bytes, limits);
+                if (!r.completed) throw RunError(r.errorCode, r.errorText);
+            });
+            if (!eh.failed()) {
+                const QString reply = QString::fromUtf8(r.body);
+                if (r.status != 200)
+                    WriteLog(QStringLiteral("GetWinHttp ... <실패> (") + QString::number(r.status) + QStringLiteral("): ") +
+                                 elapsedSince(start) + QStringLiteral("ms 걸림. (") + r.statusText + QStringLiteral(")\r\n") +
+                                 logged,
+                             QStringLiteral("_XmlHttp"));
+                return reply;
+            }
+            WriteLog(QStringLiteral("GetWinHttp ... <실패2>: ") + elapsedSince(start) + QStringLiteral("ms 걸림. ") + logged,
+                     QStringLiteral("_XmlHttp"));
+            if (attempt < 3) WriteLog(QStringLiteral("GetWinHttp ... 재시도"), QStringLiteral("_XmlHttp"));
+        }
+    } catch (...) {
+        // Nothing reaches the caller: no reply.
+    }
+    return QString();
+}
+
+QString GetXmlHttp(const QString& url, const QString& body)
+{
+    try {
+        const platform::HttpLimits limits = platform::CurrentHttpLimits();
+        const QString logged = MaskPassword(url + body);
+        ErrorScope eh(QStringLiteral("lib_misc"), QStringLiteral("GetXmlHttp"));
+        std::unique_ptr<platform::HttpPost> request;
+        eh.on(2, [&] {
+            request = std::make_unique<platform::HttpPost>(url, body.toUtf8(), limits, platform::HttpPost::Mode::Pumping);
+        });
+        const std::int64_t start = platform::Tick();
+        bool completed = false;
+        for (;;) {
+            if (request && request->step(0)) {
+                completed = request->result().completed;
+                // A transfer that has already failed (refused, TLS, dropped) will never complete:
+                // it ends now, through the time-out's lines, instead of waiting out the limit.
+                if (!completed) eh.fail(4, request->result().errorCode, request->result().errorText);
+                break;
+            }
+            if (!request) break;
+            if (platform::Tick() - start > limits.waitMs) break;
+            platform::Delay(limits.pollMs);
+        }
+        if (completed) {
+            WriteLog(QStringLiteral("GetXmlHttp ... 성공: ") + elapsedSince(start) + QStringLiteral("ms 걸림. ") + logged,
+                     QStringLiteral("_XmlHttp"));
+            return QString::fromUtf8(request->result().body);
+        }
+        WriteLog(QStringLiteral("LoopTimer_Timer ... 서버에서 데이터 취득 Timeout!"));
+        WriteLog(QStringLiteral("GetXmlHttp ... <실패>: ") + elapsedSince(start) + QStringLiteral("ms 걸림. ") + logged,
+                 QStringLiteral("_XmlHttp"));
+    } catch (...) {
+        // Nothing reaches the caller: no reply.
+    }
+    return QString();
+}
+
 } // namespace lib_misc
+
+namespace {
+
+QString escapeField(const QString& s)
+{
+    if (!s.contains(QLatin1Char('%')) && !s.contains(QLatin1Char('&'))) return s;
+    QString out;
+    out.reserve(s.size() + 8);
+    for (QChar c : s) {
+        if (c == QLatin1Char('%')) out += QStringLiteral("%25");
+        else if (c == QLatin1Char('&')) out += QStringLiteral("%26");
+        else out += c;
+    }
+    return out;
+}
+
+} // namespace
 
 QString RequestEnvelope(const QString& id, const QString& password, const Params& params)
 {
-    QString s = QStringLiteral("ID=") + id + QStringLiteral("&PassWord=") + password;
-    for (const auto& [n, v] : params) s += QLatin1Char('&') + n + QLatin1Char('=') + v;
+    QString s = QStringLiteral("ID=") + escapeField(id) + QStringLiteral("&PassWord=") + escapeField(password);
+    for (const auto& [n, v] : params) s += QLatin1Char('&') + escapeField(n) + QLatin1Char('=') + escapeField(v);
     return s;
 }
 
 QString RequestEnvelope(const Params& params) { return RequestEnvelope(StartUp::g_ShopID, StartUp::g_Password, params); }
+
+QString MaskPassword(const QString& text)
+{
+    static const QString key = QStringLiteral("PassWord=");
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype p = text.indexOf(key); p >= 0; p = text.indexOf(key, p + key.size())) {
+        // Only a field name: at the start, or after "&" or "?".
+        if (p > 0 && text[p - 1] != QLatin1Char('&') && text[p - 1] != QLatin1Char('?')) continue;
+        const qsizetype valueStart = p + key.size();
+        qsizetype valueEnd = text.indexOf(QLatin1Char('&'), valueStart);
+        if (valueEnd < 0) valueEnd = text.size();
+        out += QStringView(text).mid(from, valueStart - from);
+        out += QStringLiteral("****");
+        from = valueEnd;
+        p = valueEnd - key.size();  // the search goes on after the value
+    }
+    if (from == 0) return text;
+    out += QStringView(text).mid(from);
+    return out;
+}

@@ -7,15 +7,22 @@
 namespace lib_misc {
 
 // Blocks (no window events) until a reply; up to three attempts; "" when none produced a reply.
+// The body of any HTTP status is the reply.
 QString GetWinHttp(const QString& url, const QString& body);
-// Waits while letting window events run; "" after the time-out.
+// Waits while letting window events run; "" after the time-out or when the transfer failed.
 QString GetXmlHttp(const QString& url, const QString& body);
 
 } // namespace lib_misc
 
 using Params = std::vector<std::pair<QString, QString>>;
 
-// "ID=" + id + "&PassWord=" + password, then "&" + name + "=" + value per parameter.
+// "ID=" + id + "&PassWord=" + password, then "&" + name + "=" + value per parameter. Every name and
+// value has its "%" and "&" percent-encoded (and nothing else), so a typed "&" cannot split a field
+// or inject another one; "+", "=", Korean text and the escaping markers go out as they are.
 QString RequestEnvelope(const QString& id, const QString& password, const Params& params = {});
 // The same with the logged-in shop's credentials.
 QString RequestEnvelope(const Params& params = {});
+
+// The text of a request for a log line: the value of every "PassWord=" field of a body (or of a
+// URL + "?" + body) shows "****". Every line that logs a request body goes through this.
+QString MaskPassword(const QString& text);

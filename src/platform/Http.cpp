@@ -1,0 +1,234 @@
+#include "platform/Http.h"
+#include "platform/Clock.h"
+#include <curl/curl.h>
+#include <algorithm>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+std::optional<HttpLimits>& limitsOverride()
+{
+    static std::optional<HttpLimits> l;
+    return l;
+}
+
+void globalInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// A reply larger than this is refused rather than exhausting memory.
+constexpr qsizetype kMaxReplyBytes = qsizetype(256) * 1024 * 1024;
+
+} // namespace
+
+HttpLimits CurrentHttpLimits() { return limitsOverride().value_or(HttpLimits{}); }
+void SetHttpLimitsForTest(std::optional<HttpLimits> limits) { limitsOverride() = limits; }
+
+ScopedHttpLimits::ScopedHttpLimits(const HttpLimits& limits) : m_previous(limitsOverride())
+{
+    limitsOverride() = limits;
+}
+ScopedHttpLimits::~ScopedHttpLimits() { limitsOverride() = m_previous; }
+
+struct HttpPost::Impl {
+    CURL* easy = nullptr;
+    CURLM* multi = nullptr;
+    curl_slist* headers = nullptr;
+    bool added = false;
+    bool done = false;
+    HttpResult result;
+    Mode mode = Mode::Blocking;
+    HttpLimits limits;
+    char errbuf[CURL_ERROR_SIZE] = {};
+
+    // Inactivity watch of the blocking mode.
+    bool connected = false;
+    std::int64_t lastActivity = 0;
+    curl_off_t lastUp = -1, lastDown = -1;
+    bool uploadDone = false;
+
+    static size_t onWrite(char* data, size_t size, size_t n, void* user)
+    {
+        auto* self = static_cast<Impl*>(user);
+        const size_t bytes = size * n;
+        if (self->result.body.size() + qsizetype(bytes) > kMaxReplyBytes) return 0;  // aborts the transfer
+        self->result.body.append(data, qsizetype(bytes));
+        self->lastActivity = Tick();
+        return bytes;
+    }
+
+    static size_t onHeader(char* data, size_t size, size_t n, void* user)
+    {
+        auto* self = static_cast<Impl*>(user);
+        const size_t bytes = size * n;
+        // Keep the reason phrase of the last status line ("HTTP/1.1 500 Internal Server Error").
+        QByteArray line(data, qsizetype(bytes));
+        if (line.startsWith("HTTP/")) {
+            line = line.trimmed();
+            const qsizetype sp1 = line.indexOf(' ');
+            const qsizetype sp2 = sp1 < 0 ? -1 : line.indexOf(' ', sp1 + 1);
+            self->result.statusText = sp2 < 0 ? QString() : QString::fromUtf8(line.mid(sp2 + 1));
+        }
+        self->lastActivity = Tick();
+        return bytes;
+    }
+
+    static int onProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow)
+    {
+        (void)dltotal;
+        auto* self = static_cast<Impl*>(user);
+        if (dlnow != self->lastDown || ulnow != self->lastUp) {
+            self->lastDown = dlnow;
+            self->lastUp = ulnow;
+            self->lastActivity = Tick();
+        }
+        self->uploadDone = ultotal > 0 ? ulnow >= ultotal : true;
+        return 0;
+    }
+
+    static int onConnected(void* user, char*, char*, int, int)
+    {
+        auto* self = static_cast<Impl*>(user);
+        self->connected = true;
+        self->lastActivity = Tick();
+        return CURL_PREREQFUNC_OK;
+    }
+
+    void fail(int code, const QString& text)
+    {
+        done = true;
+        result.completed = false;
+        result.errorCode = code;
+        result.errorText = text;
+    }
+
+    void finishFromCurl(CURLcode rc)
+    {
+        done = true;
+        if (rc == CURLE_OK) {
+            long status = 0;
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            result.completed = true;
+            result.status = status;
+        } else {
+            QString text = QString::fromUtf8(errbuf).trimmed();
+            if (text.isEmpty()) text = QString::fromUtf8(curl_easy_strerror(rc));
+            fail(int(rc), text);
+        }
+    }
+
+    // The blocking client's phase time-outs: once connected, a pause longer than the send or
+    // receive limit ends the attempt.
+    bool watchdogTripped()
+    {
+        if (mode != Mode::Blocking || !connected) return false;
+        const int limit = uploadDone ? limits.receiveMs : limits.sendMs;
+        const std::int64_t idle = Tick() - lastActivity;
+        if (idle <= limit) return false;
+        fail(int(CURLE_OPERATION_TIMEDOUT),
+             QStringLiteral("Operation timed out after %1 milliseconds with %2 bytes received")
+                 .arg(idle)
+                 .arg(result.body.size()));
+        return true;
+    }
+};
+
+HttpPost::HttpPost(const QString& url, const QByteArray& body, const HttpLimits& limits, Mode mode)
+    : d(std::make_unique<Impl>())
+{
+    globalInit();
+    d->mode = mode;
+    d->limits = limits;
+    d->lastActivity = Tick();
+    d->easy = curl_easy_init();
+    d->multi = curl_multi_init();
+    if (!d->easy || !d->multi) {
+        d->fail(int(CURLE_FAILED_INIT), QStringLiteral("The request object could not be created"));
+        return;
+    }
+    CURL* e = d->easy;
+    const QByteArray u = url.toUtf8();
+    curl_easy_setopt(e, CURLOPT_URL, u.constData());
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, d->errbuf);
+    curl_easy_setopt(e, CURLOPT_POST, 1L);
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+    curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body.constData());
+    // Exactly the two headers the server expects; curl's own Accept and Expect are removed.
+    d->headers = curl_slist_append(d->headers, "Content-Type: application/x-www-form-urlencoded");
+    d->headers = curl_slist_append(d->headers, "User-Agent: Firefox 3.6.4");
+    d->headers = curl_slist_append(d->headers, "Accept:");
+    d->headers = curl_slist_append(d->headers, "Expect:");
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, d->headers);
+    curl_easy_setopt(e, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+    // Straight to the shop's server, as the original client went: no proxy from the environment.
+    curl_easy_setopt(e, CURLOPT_PROXY, "");
+    // Certificates are checked (curl's default, kept explicit).
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    const long connectMs = mode == Mode::Blocking ? long(std::max(1, limits.resolveMs + limits.connectMs))
+                                                  : long(std::max(1, limits.waitMs));
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::onWrite);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, d.get());
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Impl::onHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, d.get());
+    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Impl::onProgress);
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, d.get());
+    curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &Impl::onConnected);
+    curl_easy_setopt(e, CURLOPT_PREREQDATA, d.get());
+    if (curl_multi_add_handle(d->multi, e) != CURLM_OK) {
+        d->fail(int(CURLE_FAILED_INIT), QStringLiteral("The request could not be sent"));
+        return;
+    }
+    d->added = true;
+    step(0);
+}
+
+HttpPost::~HttpPost()
+{
+    if (d->added) curl_multi_remove_handle(d->multi, d->easy);
+    if (d->easy) curl_easy_cleanup(d->easy);
+    if (d->multi) curl_multi_cleanup(d->multi);
+    if (d->headers) curl_slist_free_all(d->headers);
+}
+
+bool HttpPost::step(int waitMs)
+{
+    if (d->done) return true;
+    int running = 0;
+    if (curl_multi_perform(d->multi, &running) != CURLM_OK) {
+        d->fail(int(CURLE_FAILED_INIT), QStringLiteral("The transfer could not be driven"));
+        return true;
+    }
+    int queued = 0;
+    while (CURLMsg* m = curl_multi_info_read(d->multi, &queued)) {
+        if (m->msg == CURLMSG_DONE && m->easy_handle == d->easy) {
+            d->finishFromCurl(m->data.result);
+            return true;
+        }
+    }
+    if (d->watchdogTripped()) return true;
+    if (waitMs > 0) curl_multi_poll(d->multi, nullptr, 0, waitMs, nullptr);
+    return false;
+}
+
+bool HttpPost::finished() const { return d->done; }
+const HttpResult& HttpPost::result() const { return d->result; }
+
+HttpResult PostBlocking(const QString& url, const QByteArray& body, const HttpLimits& limits)
+{
+    HttpPost post(url, body, limits, HttpPost::Mode::Blocking);
+    while (!post.step(10)) {
+    }
+    return post.result();
+}
+
+} // namespace platform

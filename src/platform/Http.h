@@ -1,0 +1,75 @@
+#pragma once
+// The HTTP layer under the two request routines: one POST of a form body over libcurl, sent with
+// exactly the console's two headers, answered by the body of whatever status came back.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+// How long a request may take. The blocking transport bounds each phase of an attempt; the
+// message-pumping one bounds the whole exchange and looks at it every pollMs.
+struct HttpLimits {
+    int resolveMs = 10000;   // blocking: name resolution
+    int connectMs = 10000;   // blocking: connection (resolution and connection share curl's budget)
+    int sendMs = 10000;      // blocking: longest pause while the body goes out
+    int receiveMs = 10000;   // blocking: longest pause while waiting for or reading the reply
+    int waitMs = 10000;      // message-pumping: the whole exchange
+    int pollMs = 10;         // message-pumping: the wait between two looks
+};
+
+// The limits in force: the defaults above unless a test set others.
+HttpLimits CurrentHttpLimits();
+// Tests shorten the limits; std::nullopt restores the defaults.
+void SetHttpLimitsForTest(std::optional<HttpLimits> limits);
+
+// Sets limits for a scope and restores the previous ones afterwards.
+class ScopedHttpLimits {
+public:
+    explicit ScopedHttpLimits(const HttpLimits& limits);
+    ~ScopedHttpLimits();
+    ScopedHttpLimits(const ScopedHttpLimits&) = delete;
+    ScopedHttpLimits& operator=(const ScopedHttpLimits&) = delete;
+private:
+    std::optional<HttpLimits> m_previous;
+};
+
+struct HttpResult {
+    bool completed = false;  // a whole response arrived (any status)
+    long status = 0;         // HTTP status of the final response
+    QString statusText;      // its reason phrase, e.g. "Internal Server Error"
+    QByteArray body;         // the response body as received
+    int errorCode = 0;       // when not completed: curl's error number
+    QString errorText;       // when not completed: what went wrong
+};
+
+// One POST in flight. Creating it starts the transfer; step() moves it along; destroying it drops
+// the transfer and its connection. Nothing is shared between two requests.
+class HttpPost {
+public:
+    enum class Mode {
+        Blocking,  // resolve/connect/send/receive limits apply per phase, as a blocking client's do
+        Pumping,   // only the caller's overall wait applies
+    };
+    HttpPost(const QString& url, const QByteArray& body, const HttpLimits& limits, Mode mode);
+    ~HttpPost();
+    HttpPost(const HttpPost&) = delete;
+    HttpPost& operator=(const HttpPost&) = delete;
+
+    // Does the work that is ready, then waits up to waitMs for the sockets (0: no wait). True once
+    // the transfer has ended, completed or failed.
+    bool step(int waitMs = 0);
+    bool finished() const;
+    const HttpResult& result() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// Runs one POST to its end on the calling thread, letting no window events run.
+HttpResult PostBlocking(const QString& url, const QByteArray& body, const HttpLimits& limits);
+
+} // namespace platform

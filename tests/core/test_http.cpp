@@ -1,0 +1,452 @@
+// The two transports end to end: libcurl against the loopback fake shop server.
+#include "core/Http.h"
+#include "core/Log.h"
+#include "core/StartUp.h"
+#include "platform/Clock.h"
+#include "platform/Http.h"
+#include "support/FakeShopServer.h"
+#include "support/TestEnv.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTimer>
+#include <memory>
+
+using fakeshop::FakeShopServer;
+using fakeshop::Reply;
+
+namespace {
+
+using Transport = QString (*)(const QString&, const QString&);
+struct NamedTransport {
+    const char* name;
+    Transport call;
+};
+const NamedTransport kTransports[] = {{"GetWinHttp", &lib_misc::GetWinHttp}, {"GetXmlHttp", &lib_misc::GetXmlHttp}};
+
+// The entries of a log, without their time stamps and line ends.
+QStringList Entries(const QString& text)
+{
+    static const QRegularExpression stamp(QStringLiteral("(?:^|\\r\\n)\\[\\d{6}-\\d{6}\\.\\d{3}\\]"));
+    QStringList parts = text.split(stamp);
+    parts.removeAll(QString());
+    for (QString& p : parts)
+        if (p.endsWith(QStringLiteral("\r\n"))) p.chop(2);
+    return parts;
+}
+
+// "...: 123ms 걸림..." -> 123; -1 when the text holds no elapsed time.
+qint64 ElapsedIn(const QString& entry)
+{
+    static const QRegularExpression re(QStringLiteral(": (\\d+)ms 걸림\\."));
+    auto m = re.match(entry);
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+}
+
+// A port on which nothing listens: a server's port after it stopped.
+int ClosedPort()
+{
+    FakeShopServer s;
+    const int p = s.port();
+    s.stop();
+    return p;
+}
+
+} // namespace
+
+class HttpTest : public testenv::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(server.running());
+        platform::HttpLimits l;
+        l.resolveMs = l.connectMs = l.sendMs = l.receiveMs = 1000;
+        l.waitMs = 1000;
+        limits = std::make_unique<platform::ScopedHttpLimits>(l);
+    }
+    void TearDown() override
+    {
+        limits.reset();
+        ProgramTest::TearDown();
+    }
+    void shorten(int ms)
+    {
+        platform::HttpLimits l;
+        l.resolveMs = l.connectMs = l.sendMs = l.receiveMs = ms;
+        l.waitMs = ms;
+        limits.reset();  // the old scope restores what it found, so it must go first
+        limits = std::make_unique<platform::ScopedHttpLimits>(l);
+    }
+    void clearLogs()
+    {
+        for (const QString& f : QDir(folder()).entryList({"*.log"}, QDir::Files)) QFile::remove(path(f));
+    }
+    QStringList entries(const QString& channel) const { return Entries(log(channel)); }
+    // Every log line written so far, all channels.
+    QString allLogs() const
+    {
+        QString all;
+        for (const QString& f : QDir(folder()).entryList({"*.log"}, QDir::Files)) all += testenv::ReadFile(path(f));
+        return all;
+    }
+
+    FakeShopServer server;
+    std::unique_ptr<platform::ScopedHttpLimits> limits;
+    const QString body = QStringLiteral("ID=shop1&PassWord=pw1&TONum=7");
+    const QString masked = QStringLiteral("ID=shop1&PassWord=****&TONum=7");
+};
+
+TEST_F(HttpTest, ReplyOfAnyStatusIsReturnedAndLoggedPerTransport)
+{
+    struct Case {
+        const char* name;
+        Reply reply;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"200 with body", Reply("성공 <ok>"), "성공 <ok>"},
+        {"500 with body", Reply(500, "서버 오류"), "서버 오류"},
+        {"200 empty", Reply(""), ""},
+        {"404 empty", Reply(404, ""), ""},
+    };
+    for (const auto& t : kTransports) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(t.name) + ": " + c.name);
+            clearLogs();
+            server.reply("/Admin/x.php", c.reply);
+            const QString url = server.url("/Admin/x.php");
+            EXPECT_EQ(t.call(url, body), c.expected);
+            const QStringList xml = entries("_XmlHttp");
+            EXPECT_EQ(log(""), QString());
+            if (QString(t.name) == "GetXmlHttp") {
+                ASSERT_EQ(xml.size(), 1);
+                EXPECT_TRUE(xml[0].startsWith("GetXmlHttp ... 성공: ")) << xml[0].toStdString();
+                EXPECT_TRUE(xml[0].endsWith("ms 걸림. " + url + masked)) << xml[0].toStdString();
+                EXPECT_GE(ElapsedIn(xml[0]), 0);
+            } else if (c.reply.status == 200) {
+                EXPECT_TRUE(xml.isEmpty()) << xml.join("|").toStdString();
+            } else {
+                ASSERT_EQ(xml.size(), 1);
+                const QString status = QString::number(c.reply.status);
+                const QString text = c.reply.status == 500 ? "Internal Server Error" : "Not Found";
+                EXPECT_TRUE(xml[0].startsWith("GetWinHttp ... <실패> (" + status + "): ")) << xml[0].toStdString();
+                EXPECT_TRUE(xml[0].endsWith("ms 걸림. (" + text + ")\r\n" + url + "?" + masked)) << xml[0].toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(server.count("/Admin/x.php"), 8);  // one attempt each: a status is not a failure
+}
+
+TEST_F(HttpTest, GetXmlHttpGivesUpAfterItsWaitWithTheTimeOutLines)
+{
+    shorten(250);
+    server.reply("/Admin/slow.php", Reply::Hang());
+    const QString url = server.url("/Admin/slow.php");
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(lib_misc::GetXmlHttp(url, body), QString());
+    EXPECT_GE(t.elapsed(), 250);
+    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_EQ(entries(""), QStringList{"LoopTimer_Timer ... 서버에서 데이터 취득 Timeout!"});
+    const QStringList xml = entries("_XmlHttp");
+    ASSERT_EQ(xml.size(), 1);
+    EXPECT_TRUE(xml[0].startsWith("GetXmlHttp ... <실패>: ")) << xml[0].toStdString();
+    EXPECT_TRUE(xml[0].endsWith("ms 걸림. " + url + masked));
+    EXPECT_GT(ElapsedIn(xml[0]), 250);
+}
+
+TEST_F(HttpTest, GetWinHttpMakesThreeAttemptsAgainstASilentServer)
+{
+    shorten(200);
+    server.reply("/Admin/slow.php", Reply::Hang());
+    const QString url = server.url("/Admin/slow.php");
+    EXPECT_EQ(lib_misc::GetWinHttp(url, body), QString());
+    EXPECT_EQ(server.count("/Admin/slow.php"), 3);
+    EXPECT_EQ(log(""), QString());  // errors of this transport go to the reply log
+    const QStringList xml = entries("_XmlHttp");
+    ASSERT_EQ(xml.size(), 8) << xml.join("\n|").toStdString();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const QString& err = xml[attempt * 3];
+        EXPECT_TRUE(err.startsWith("e)lib_misc->GetWinHttp[Erl:=5, Eno:=28]\r\n   ")) << err.toStdString();
+        const QString& fail = xml[attempt * 3 + 1];
+        EXPECT_TRUE(fail.startsWith("GetWinHttp ... <실패2>: ")) << fail.toStdString();
+        EXPECT_TRUE(fail.endsWith("ms 걸림. " + url + "?" + masked)) << fail.toStdString();
+        EXPECT_GE(ElapsedIn(fail), 200);
+        if (attempt < 2) {
+            EXPECT_EQ(xml[attempt * 3 + 2], "GetWinHttp ... 재시도");
+        }
+    }
+}
+
+TEST_F(HttpTest, GetWinHttpRetriesAfterAFailureAndReturnsTheLaterReply)
+{
+    struct Case {
+        const char* name;
+        std::vector<Reply> replies;
+        QString expected;
+        int attempts;
+    };
+    const Case cases[] = {
+        {"dropped mid-reply, then answered", {Reply::Drop("<menuliner>half of it</menuliner>"), Reply("둘째")}, "둘째", 2},
+        {"closed twice, then answered", {Reply::Close(), Reply::Close(), Reply("셋째")}, "셋째", 3},
+        {"closed three times", {Reply::Close(), Reply::Close(), Reply::Close(), Reply("never asked")}, "", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearLogs();
+        server.clearRequests();
+        server.clearRoutes();
+        server.queue("/Admin/x.php", c.replies);
+        EXPECT_EQ(lib_misc::GetWinHttp(server.url("/Admin/x.php"), body), c.expected);
+        EXPECT_EQ(server.count("/Admin/x.php"), c.attempts);
+        const QString xml = log("_XmlHttp");
+        const int failures = c.expected.isEmpty() ? 3 : c.attempts - 1;
+        EXPECT_EQ(xml.count("e)lib_misc->GetWinHttp[Erl:=5, Eno:="), failures);
+        EXPECT_EQ(xml.count("GetWinHttp ... <실패2>: "), failures);
+        EXPECT_EQ(xml.count("GetWinHttp ... 재시도"), std::min(failures, 2));
+    }
+}
+
+TEST_F(HttpTest, GetXmlHttpEndsAtOnceWhenTheTransferFailed)
+{
+    // The limit stays long: these must not wait it out.
+    shorten(8000);
+    const int closed = ClosedPort();
+    struct Case {
+        const char* name;
+        QString url;
+        Reply reply;
+        int eno;
+    };
+    const Case cases[] = {
+        {"connection refused", QString("http://127.0.0.1:%1/Admin/x.php").arg(closed), Reply(), 7},
+        {"dropped mid-reply", server.url("/Admin/drop.php"), Reply::Drop("<menuliner>half of it</menuliner>"), 18},
+        {"closed without an answer", server.url("/Admin/close.php"), Reply::Close(), 52},
+        {"https against a plain port", QString(server.url("/Admin/x.php")).replace("http://", "https://"), Reply(), 35},
+    };
+    server.reply("/Admin/drop.php", cases[1].reply);
+    server.reply("/Admin/close.php", cases[2].reply);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearLogs();
+        QElapsedTimer t;
+        t.start();
+        EXPECT_EQ(lib_misc::GetXmlHttp(c.url, body), QString());
+        EXPECT_LT(t.elapsed(), 3000);
+        const QStringList main = entries("");
+        ASSERT_EQ(main.size(), 2) << main.join("\n|").toStdString();
+        EXPECT_TRUE(main[0].startsWith(QString("e)lib_misc->GetXmlHttp[Erl:=4, Eno:=%1]\r\n   ").arg(c.eno)))
+            << main[0].toStdString();
+        EXPECT_EQ(main[1], "LoopTimer_Timer ... 서버에서 데이터 취득 Timeout!");
+        const QStringList xml = entries("_XmlHttp");
+        ASSERT_EQ(xml.size(), 1);
+        EXPECT_TRUE(xml[0].startsWith("GetXmlHttp ... <실패>: ")) << xml[0].toStdString();
+        EXPECT_TRUE(xml[0].endsWith("ms 걸림. " + c.url + masked));
+    }
+}
+
+TEST_F(HttpTest, RefusedAndHttpsAgainstAPlainPortFailFastOnBothTransports)
+{
+    // With the real limits: neither may wait them out, so the login's fallback to http is quick.
+    limits.reset();
+    const QString refused = QString("http://127.0.0.1:%1/program/logins.php").arg(ClosedPort());
+    const QString https = QString(server.url("/program/logins.php")).replace("http://", "https://");
+    server.reply("/program/logins.php", "성공");
+    for (const auto& t : kTransports) {
+        for (const QString& url : {refused, https}) {
+            SCOPED_TRACE(std::string(t.name) + " " + url.toStdString());
+            QElapsedTimer timer;
+            timer.start();
+            EXPECT_EQ(t.call(url, body), QString());
+            EXPECT_LT(timer.elapsed(), 3000);
+        }
+    }
+    EXPECT_EQ(lib_misc::GetWinHttp(server.url("/program/logins.php"), body), "성공");
+}
+
+TEST_F(HttpTest, RequestCarriesExactlyTheTwoHeadersAndTheBodyAsSent)
+{
+    server.reply("/Admin/x.php", "ok");
+    StartUp::g_ShopID = "가게1";
+    StartUp::g_Password = "p&w%d";
+    const QString sent = RequestEnvelope({{"memo", "a&b%c=d+e 플랏뚜ㅋ !줄바꿈!"}, {"TONum", "7"}});
+    for (const auto& t : kTransports) {
+        SCOPED_TRACE(t.name);
+        server.clearRequests();
+        ASSERT_EQ(t.call(server.url("/Admin/x.php"), sent), "ok");
+        const auto r = server.last("/Admin/x.php");
+        EXPECT_EQ(r.method, "POST");
+        QStringList names;
+        for (const auto& h : r.headers) names << h.first.toLower();
+        names.sort();
+        // Host and Content-Length are HTTP/1.1 itself; nothing else but the two of the console.
+        EXPECT_EQ(names, QStringList({"content-length", "content-type", "host", "user-agent"}));
+        EXPECT_EQ(r.header("Content-Type"), "application/x-www-form-urlencoded");
+        EXPECT_EQ(r.header("User-Agent"), "Firefox 3.6.4");
+        EXPECT_EQ(r.header("Content-Length"), QString::number(sent.toUtf8().size()));
+        EXPECT_EQ(r.rawBody, sent.toUtf8());
+        EXPECT_EQ(r.form["ID"], "가게1");
+        EXPECT_EQ(r.form["PassWord"], "p&w%d");
+        // "&" and "%" arrive whole; "+" is a blank at the server, as it always was.
+        EXPECT_EQ(r.form["memo"], "a&b%c=d e 플랏뚜ㅋ !줄바꿈!");
+        EXPECT_EQ(r.form["TONum"], "7");
+        EXPECT_EQ(r.fields.size(), 4u);
+    }
+}
+
+TEST_F(HttpTest, KoreanRepliesRandomBytesAndLargeRepliesComeBackWhole)
+{
+    QByteArray random(64 * 1024, '\0');
+    QRandomGenerator gen(7);
+    for (char& c : random) c = char(gen.bounded(256));
+    QByteArray big;
+    big.reserve(20 * 1024 * 1024 + 64);
+    while (big.size() < 20 * 1024 * 1024) big += "<menuliner><mnuname>김치찌개 ( x1 )</mnuname><mnucount>1</mnucount>";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"korean", QString("성공[알림해라]\r\n포장 주문").toUtf8()},
+        {"random bytes", random},
+        {"invalid utf-8", QByteArray("ok\xff\xfe\xc3(\xe2\x82 end")},
+        {"20 MB", big},
+    };
+    for (const auto& t : kTransports) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(t.name) + ": " + c.name);
+            server.reply("/Admin/x.php", Reply::Bytes(c.bytes));
+            const QString got = t.call(server.url("/Admin/x.php"), body);
+            EXPECT_EQ(got.size(), QString::fromUtf8(c.bytes).size());
+            EXPECT_TRUE(got == QString::fromUtf8(c.bytes));
+        }
+    }
+}
+
+TEST_F(HttpTest, NoLogLineHoldsThePassword)
+{
+    shorten(200);
+    const QString password = QStringLiteral("Zq9&%secret");
+    const QString sent = RequestEnvelope("shop1", password, {{"memo", "x"}});
+    server.reply("/ok.php", "성공");
+    server.reply("/err.php", Reply(500, "err"));
+    server.reply("/hang.php", Reply::Hang());
+    server.reply("/drop.php", Reply::Drop("abcdefgh"));
+    const QString refused = QString("http://127.0.0.1:%1/x.php").arg(ClosedPort());
+    for (const auto& t : kTransports)
+        for (const QString& url : {server.url("/ok.php"), server.url("/err.php"), server.url("/hang.php"),
+                                   server.url("/drop.php"), refused})
+            t.call(url, sent);
+    const QString logs = allLogs();
+    EXPECT_FALSE(logs.isEmpty());
+    EXPECT_FALSE(logs.contains("secret"));
+    EXPECT_FALSE(logs.contains("Zq9"));
+    EXPECT_TRUE(logs.contains("ID=shop1&PassWord=****&memo=x"));
+}
+
+TEST_F(HttpTest, WindowEventsRunDuringGetXmlHttpButNotDuringGetWinHttp)
+{
+    server.reply("/Admin/slow.php", Reply("ok").after(300));
+    for (const auto& t : kTransports) {
+        SCOPED_TRACE(t.name);
+        const bool pumps = QString(t.name) == "GetXmlHttp";
+        int ticks = 0, clicks = 0, ticksDuring = -1, clicksDuring = -1;
+        QPushButton button("확인");
+        button.resize(80, 30);
+        button.show();
+        QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(20);
+        const QPointF at(10, 10);
+        QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonPress, at, button.mapToGlobal(at),
+                                                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonRelease, at, button.mapToGlobal(at),
+                                                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        EXPECT_EQ(t.call(server.url("/Admin/slow.php"), body), "ok");
+        ticksDuring = ticks;
+        clicksDuring = clicks;
+        EXPECT_EQ(ticksDuring, pumps ? 1 : 0);
+        EXPECT_EQ(clicksDuring, pumps ? 1 : 0);
+        // What was held back runs as soon as the event loop does.
+        platform::Delay(50);
+        EXPECT_EQ(ticks, 1);
+        EXPECT_EQ(clicks, 1);
+    }
+}
+
+// The real limits, once per transport.
+TEST_F(HttpTest, GetXmlHttpWaitsTheRealTenSeconds)
+{
+    limits.reset();
+    server.reply("/Admin/slow.php", Reply::Hang());
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(lib_misc::GetXmlHttp(server.url("/Admin/slow.php"), body), QString());
+    EXPECT_GE(t.elapsed(), 10000);
+    EXPECT_LT(t.elapsed(), 13000);
+    const QStringList xml = entries("_XmlHttp");
+    ASSERT_EQ(xml.size(), 1);
+    EXPECT_GT(ElapsedIn(xml[0]), 10000);
+}
+
+TEST_F(HttpTest, GetWinHttpWaitsTheRealTenSecondsForAReply)
+{
+    limits.reset();
+    server.queue("/Admin/slow.php", {Reply::Hang(), Reply("second")});
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(lib_misc::GetWinHttp(server.url("/Admin/slow.php"), body), "second");
+    EXPECT_GE(t.elapsed(), 10000);
+    EXPECT_LT(t.elapsed(), 13000);
+    const QStringList xml = entries("_XmlHttp");
+    ASSERT_EQ(xml.size(), 3) << xml.join("\n|").toStdString();
+    EXPECT_GE(ElapsedIn(xml[1]), 10000);
+}
+
+TEST(RequestEnvelope, EscapesOnlyPercentAndAmpersandInNamesAndValues)
+{
+    struct Case {
+        QString id, password;
+        Params params;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"shop", "pw", {}, "ID=shop&PassWord=pw"},
+        {"shop", "pw", {{"TONum", "12"}, {"YNt", "Y"}}, "ID=shop&PassWord=pw&TONum=12&YNt=Y"},
+        {"s&1", "p%&", {{"a&b", "1%2&3"}}, "ID=s%261&PassWord=p%25%26&a%26b=1%252%263"},
+        {"shop", "pw", {{"memo", "a+b=c 한글 플랏뚜ㅋ !123! !줄바꿈!\r\n"}},
+         "ID=shop&PassWord=pw&memo=a+b=c 한글 플랏뚜ㅋ !123! !줄바꿈!\r\n"},
+        {"", "", {{"", ""}}, "ID=&PassWord=&="},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RequestEnvelope(c.id, c.password, c.params), c.expected);
+}
+
+TEST(RequestEnvelope, UsesTheLoggedInShop)
+{
+    StartUp::g_ShopID = "가게";
+    StartUp::g_Password = "비번";
+    EXPECT_EQ(RequestEnvelope({{"x", "1"}}), "ID=가게&PassWord=비번&x=1");
+    StartUp::ResetForTest();
+}
+
+TEST(MaskPassword, HidesEveryPasswordFieldAndNothingElse)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"ID=a&PassWord=secret&x=1", "ID=a&PassWord=****&x=1"},
+        {"http://h/p.php?ID=a&PassWord=secret", "http://h/p.php?ID=a&PassWord=****"},
+        {"http://h/p.phpID=a&PassWord=s%26t&x=PassWord=y", "http://h/p.phpID=a&PassWord=****&x=PassWord=y"},
+        {"PassWord=&ID=a", "PassWord=****&ID=a"},
+        {"ID=a&PassWord=1&PassWord=2", "ID=a&PassWord=****&PassWord=****"},
+        {"no password here", "no password here"},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(MaskPassword(in), out) << in.toStdString();
+}
