@@ -1,5 +1,7 @@
 #include "platform/Form.h"
+#include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -32,7 +34,10 @@ void FormWindow::mousePressEvent(QMouseEvent* e)
 void FormWindow::keyPressEvent(QKeyEvent* e)
 {
     bool handled = false;
-    try { handled = m_owner.Form_KeyPreview(e); } catch (...) {}
+    // With key preview the form has seen this key already, before the focused control.
+    if (!m_owner.keyPreview()) {
+        try { handled = m_owner.Form_KeyPreview(e); } catch (...) {}
+    }
     if (!handled) QWidget::keyPressEvent(e);
 }
 
@@ -49,12 +54,63 @@ void FormWindow::closeEvent(QCloseEvent* e)
     m_owner.Unload();
 }
 
+namespace {
+
+// Hands every key press aimed at a form's window to the form before the focused control.
+class KeyPreviewFilter : public QObject {
+public:
+    explicit KeyPreviewFilter(Form& form) : m_form(form) {}
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* w = qobject_cast<QWidget*>(obj);
+        FormWindow* win = m_form.window();
+        if (!w || !win || w->window() != win) return false;
+        // A key the focused control leaves unhandled travels on to its parents; the form sees
+        // it only once, at its first receiver.
+        QWidget* first = win->focusWidget() ? win->focusWidget() : win;
+        if (w != first) return false;
+        try { return m_form.Form_KeyPreview(static_cast<QKeyEvent*>(e)); } catch (...) { return true; }
+    }
+private:
+    Form& m_form;
+};
+
+std::function<void()>& allUnloadedHook() { static std::function<void()> f; return f; }
+
+} // namespace
+
 Form::Form(QString name) : m_name(std::move(name)) {}
 
 Form::~Form()
 {
+    removePreview();
     delete m_window;
     m_window = nullptr;
+}
+
+void Form::setKeyPreview(bool on)
+{
+    m_keyPreview = on;
+    if (on && m_window) installPreview();
+    if (!on) removePreview();
+}
+
+void Form::installPreview()
+{
+    if (m_previewFilter || !QCoreApplication::instance()) return;
+    m_previewFilter = new KeyPreviewFilter(*this);
+    QCoreApplication::instance()->installEventFilter(m_previewFilter);
+}
+
+void Form::removePreview()
+{
+    if (!m_previewFilter) return;
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(m_previewFilter);
+    // The form may unload from inside the filter's own call (Enter that logs in), so the filter
+    // goes once that call has returned.
+    m_previewFilter->deleteLater();
+    m_previewFilter = nullptr;
 }
 
 bool Form::isVisible() const { return m_window && m_window->isVisible(); }
@@ -65,6 +121,7 @@ void Form::Load()
     m_window = new FormWindow(*this);
     m_shownOnce = false;
     createControls(m_window);
+    if (m_keyPreview) installPreview();
     try { Form_Load(); } catch (...) {}
 }
 
@@ -78,8 +135,16 @@ void Form::Unload()
     w->hide();
     w->deleteLater();
     m_unloading = false;
+    removePreview();
     try { controlsDestroyed(); } catch (...) {}
     m_shownOnce = false;
+    if (allUnloadedHook() && !Forms::anyLoaded()) {
+        // Checked again once events settle: an unload that hands over to another window (the
+        // login opening the board) must not end the run.
+        QTimer::singleShot(0, [] {
+            if (allUnloadedHook() && !Forms::anyLoaded()) allUnloadedHook()();
+        });
+    }
 }
 
 void Form::Show()
@@ -145,5 +210,14 @@ void Forms::clear()
     for (auto& [k, f] : m) f->Unload();
     m.clear();
 }
+
+bool Forms::anyLoaded()
+{
+    for (auto& [k, f] : map())
+        if (f->isLoaded()) return true;
+    return false;
+}
+
+void Forms::setOnAllUnloaded(std::function<void()> handler) { allUnloadedHook() = std::move(handler); }
 
 } // namespace platform

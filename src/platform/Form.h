@@ -57,8 +57,13 @@ public:
     // Raises Form_Activate (first show, and when a modal child this form opened returns).
     void Activate();
 
-    // Key presses reach the form first when set (the form's own key preview).
+    // Key presses reach the form first when set (the form's own key preview). Without key preview
+    // the form sees only the keys its controls leave unhandled; with it (setKeyPreview(true)) it
+    // sees every key press of its window before the focused control does. Returning true
+    // swallows the key.
     virtual bool Form_KeyPreview(QKeyEvent*) { return false; }
+    void setKeyPreview(bool on);
+    bool keyPreview() const { return m_keyPreview; }
     // A mouse press on the window's free area (after any drag started).
     virtual void Form_MouseDown(QMouseEvent*) {}
 
@@ -77,6 +82,10 @@ private:
     FormWindow* m_window = nullptr;
     bool m_shownOnce = false;
     bool m_unloading = false;
+    bool m_keyPreview = false;
+    QObject* m_previewFilter = nullptr;
+    void installPreview();
+    void removePreview();
 };
 
 // Shows the form modally: returns when it hides or unloads; timers keep running meanwhile. When
@@ -104,6 +113,11 @@ public:
     }
     // Unloads and drops every form (end of a test, end of the run before the application goes).
     static void clear();
+    // True while any form of the registry is loaded.
+    static bool anyLoaded();
+    // Runs the handler (once events have settled) whenever an unload leaves no form loaded: the
+    // program's main ends the run then, as a program without windows has nothing left to do.
+    static void setOnAllUnloaded(std::function<void()> handler);
 
 private:
     static std::map<std::type_index, std::unique_ptr<Form>>& map();

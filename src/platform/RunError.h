@@ -8,7 +8,9 @@ namespace platform {
 struct RunError : std::runtime_error {
     int number;
     QString description;
-    RunError(int n, const QString& d) : std::runtime_error(d.toStdString()), number(n), description(d) {}
+    QString source;   // the component that raised it, where one says so
+    RunError(int n, const QString& d, const QString& src = QString())
+        : std::runtime_error(d.toStdString()), number(n), description(d), source(src) {}
 };
 
 } // namespace platform
