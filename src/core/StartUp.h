@@ -21,6 +21,11 @@ extern bool g_OrderChanged;
 // Clears everything the login and start-up set (tests start each case from a clean run).
 void ResetForTest();
 
+// The first code of the run: the single-instance rule, the program-wide state, the configuration
+// file, the folders, the start-up lines of the main log, the pruning of old logs, and the login
+// window. Returns once the login window shows; the run goes on from window events.
+void Main();
+
 } // namespace StartUp
 
 #include <functional>
