@@ -3,7 +3,9 @@
 #include "core/Log.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
+#include "platform/InstanceLock.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
 #include <QFile>
 
 namespace testenv {
@@ -27,6 +29,8 @@ void ProgramTest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
     platform::SetProgramFolder(m_dir.path());
+    // The saved login and other per-user settings go to the case's own folder, never the user's.
+    platform::SetSettingsFolderForTest(platform::JoinPath(m_dir.path(), QStringLiteral(".user-config/Ovantix")));
     StartUp::ResetForTest();
     platform::SetMsgBoxHandler([this](const platform::MsgBoxCall& c) {
         boxes.push_back(c);
@@ -45,6 +49,9 @@ void ProgramTest::TearDown()
     platform::SetMsgBoxHandler({});
     platform::SetEndProgramHandler({});
     platform::SetNowForTest({});
+    platform::ReleaseInstanceLockForTest();
+    platform::SetSettingsFolderForTest(QString());
+    StartUp::g_ShowBoard = {};
     StartUp::ResetForTest();
 }
 

@@ -17,8 +17,9 @@ void WriteFile(const QString& path, const QByteArray& bytes);
 // Today's log of a channel in the current program folder.
 QString ReadLog(const QString& channel = QString());
 
-// Base fixture: a fresh program folder, program-wide state cleared, message boxes answered from
-// a script (OK when the script is empty) and recorded, and the program's end recorded.
+// Base fixture: a fresh program folder, per-user settings inside it, program-wide state cleared,
+// message boxes answered from a script (OK when the script is empty) and recorded, and the
+// program's end recorded.
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -1,12 +1,15 @@
 // One main for every test program: a QApplication on the offscreen platform, then GoogleTest.
 #include "platform/Form.h"
 #include <QApplication>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <cstdlib>
 
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Whatever a test writes to the user's folders goes to a test location instead.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     int rc = RUN_ALL_TESTS();

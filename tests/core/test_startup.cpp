@@ -1,0 +1,134 @@
+#include "core/ConfigFile.h"
+#include "core/StartUp.h"
+#include "core/frmLogin.h"
+#include "core/lib_File.h"
+#include "platform/Clock.h"
+#include "platform/Form.h"
+#include "platform/InstanceLock.h"
+#include "platform/ProgramFolder.h"
+#include "support/TestEnv.h"
+#include <QDir>
+#include <QLockFile>
+
+using testenv::ProgramTest;
+
+class StartUpTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        platform::SetNowForTest([] { return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 7)); });
+        lib_File::SetMakeDirectoryPauseForTest(0);
+    }
+    void TearDown() override
+    {
+        lib_File::SetMakeDirectoryPauseForTest(-1);
+        ProgramTest::TearDown();
+    }
+    // Daily logs of the channel for days 1..n of January 2025.
+    void oldLogs(const QString& channel, int n)
+    {
+        for (int d = 1; d <= n; ++d) testenv::WriteFile(path(QString("2501%1%2.log").arg(d, 2, 10, QChar('0')).arg(channel)), "x");
+    }
+    QStringList files(const QString& pattern) const
+    {
+        return QDir(folder()).entryList({pattern}, QDir::Files, QDir::Name);
+    }
+    QStringList everything() const
+    {
+        return QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    }
+};
+
+TEST_F(StartUpTest, NormalStartSetsTheStateWritesTwoLinesAndShowsTheLogin)
+{
+    ASSERT_FALSE(QDir(path("menu_img")).exists());
+    StartUp::Main();
+
+    const QString stamp = "[260304-050607.007]";
+    EXPECT_TRUE(log().startsWith(stamp + QString(40, '=') + "\r\n" + stamp + "Version: 1.0.0.0 #14\r\n"))
+        << log().toStdString();
+    // After them only the login window's own line.
+    EXPECT_EQ(log().count("\r\n"), 3);
+    EXPECT_TRUE(log().endsWith(stamp + "  [frmLogin→Form_Activate] Enter\r\n"));
+
+    EXPECT_TRUE(QDir(path("menu_img")).exists());
+    EXPECT_EQ(StartUp::g_ResumeOnError, -1);
+    EXPECT_EQ(StartUp::g_LoginSeparator, QString("◈"));
+    EXPECT_EQ(StartUp::g_TokenSeparator, QString("◈"));
+    EXPECT_EQ(StartUp::g_SkinFolder, folder() + "/skin");
+    EXPECT_EQ(StartUp::g_SoundFolder, folder() + "/sound");
+    EXPECT_EQ(StartUp::g_MenuImgFolder, folder() + "/menu_img");
+    EXPECT_EQ(StartUp::g_Version, QString("1.0.0.0 #14"));
+    ASSERT_TRUE(StartUp::g_Settings);
+    EXPECT_EQ(StartUp::g_Settings->path(), folder() + "/Quenal.cfg");
+    EXPECT_GT(StartUp::g_TwipsPerPixelX, 0);
+    EXPECT_GT(StartUp::g_TwipsPerPixelY, 0);
+    EXPECT_EQ(StartUp::g_TwipsPerPixelXCopy, StartUp::g_TwipsPerPixelX);
+    EXPECT_EQ(StartUp::g_TwipsPerPixelYCopy, StartUp::g_TwipsPerPixelY);
+    // The login has not run yet.
+    EXPECT_TRUE(StartUp::g_BaseUrl.isEmpty());
+    EXPECT_TRUE(StartUp::g_ShopID.isEmpty());
+    EXPECT_TRUE(StartUp::g_Password.isEmpty());
+
+    ASSERT_TRUE(platform::Forms::exists<frmLogin>());
+    auto& login = platform::Forms::get<frmLogin>();
+    EXPECT_TRUE(login.isVisible());
+    EXPECT_FALSE(login.m_FirstActivated);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(StartUpTest, ExistingPictureFolderIsLeftAsItIs)
+{
+    QDir(folder()).mkdir("menu_img");
+    testenv::WriteFile(path("menu_img/12.png"), "keep");
+    StartUp::Main();
+    EXPECT_EQ(testenv::ReadFile(path("menu_img/12.png")), QString("keep"));
+}
+
+TEST_F(StartUpTest, PruningKeepsTheNewestMainAndXmlHttpLogsOnly)
+{
+    oldLogs("", 30);
+    oldLogs("_XmlHttp", 25);
+    oldLogs("_WinHttp", 25);
+    oldLogs("_WinHttp_1", 23);
+    StartUp::Main();
+
+    // Today's main log (just written) counts among the 21 newest.
+    const QStringList main = files("??????.log");
+    ASSERT_EQ(main.size(), 21);
+    EXPECT_EQ(main.first(), QString("250111.log"));
+    EXPECT_EQ(main.last(), QString("260304.log"));
+    const QStringList xml = files("??????_XmlHttp.log");
+    ASSERT_EQ(xml.size(), 21);
+    EXPECT_EQ(xml.first(), QString("250105_XmlHttp.log"));
+    EXPECT_EQ(files("??????_WinHttp.log").size(), 25);
+    EXPECT_EQ(files("??????_WinHttp_1.log").size(), 23);
+}
+
+TEST_F(StartUpTest, SecondInstanceIsRefusedAndTouchesNothing)
+{
+    oldLogs("", 25);
+    QLockFile first(platform::InstanceLockPath(folder()));
+    ASSERT_TRUE(first.tryLock(0));
+    const QStringList before = everything();
+
+    StartUp::Main();
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QString("이미 실행중이어서 종료합니다!"));
+    EXPECT_EQ(boxes[0].icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(boxes[0].buttons, platform::MsgButtons::OK);
+    EXPECT_EQ(boxes[0].title, platform::AppTitle());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(log(), QString("[260304-050607.007]이미 실행중이어서 종료합니다!\r\n"));
+
+    // Only today's main log is new: no picture folder, no pruning, no configuration, no window.
+    EXPECT_EQ(everything(), QStringList(before) << "260304.log");
+    EXPECT_FALSE(StartUp::g_Settings);
+    EXPECT_TRUE(StartUp::g_Version.isEmpty());
+    EXPECT_FALSE(platform::Forms::exists<frmLogin>());
+    // The first instance still holds its lock.
+    EXPECT_TRUE(first.isLocked());
+}

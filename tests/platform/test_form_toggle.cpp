@@ -1,0 +1,125 @@
+#include "platform/Form.h"
+#include "platform/Toggle.h"
+#include "support/TestEnv.h"
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using testenv::ProgramTest;
+
+namespace {
+
+// A window with one text box; it records the keys its preview sees and swallows F2.
+class PreviewForm : public platform::Form {
+public:
+    PreviewForm() : platform::Form("PreviewForm") {}
+    QLineEdit* box = nullptr;
+    QStringList seen;
+    bool Form_KeyPreview(QKeyEvent* e) override
+    {
+        seen << QKeySequence(e->key()).toString();
+        return e->key() == Qt::Key_F2;
+    }
+protected:
+    void createControls(platform::FormWindow* w) override
+    {
+        w->resize(200, 100);
+        box = new QLineEdit(w);
+        box->setGeometry(10, 10, 150, 30);
+    }
+    void controlsDestroyed() override { box = nullptr; }
+};
+
+struct OtherForm : PreviewForm {};
+
+} // namespace
+
+using FormTest = ProgramTest;
+
+TEST_F(FormTest, KeyPreviewSeesEveryKeyFirstAndCanSwallowIt)
+{
+    for (bool preview : {false, true}) {
+        auto& f = platform::Forms::get<PreviewForm>();
+        f.setKeyPreview(preview);
+        f.Show();
+        f.box->setFocus();
+        QTest::keyClick(f.box, Qt::Key_A);
+        QTest::keyClick(f.box, Qt::Key_F2);
+        QTest::keyClick(f.box, Qt::Key_B);
+        if (preview) {
+            // Each key once, before the box; F2 never reaches the box, the letters do.
+            EXPECT_EQ(f.seen, QStringList({"A", "F2", "B"}));
+        } else {
+            // Without preview the window sees only what the box leaves alone.
+            EXPECT_EQ(f.seen, QStringList({"F2"}));
+        }
+        EXPECT_EQ(f.box->text(), QString("ab"));
+        platform::Forms::clear();
+    }
+}
+
+TEST_F(FormTest, KeyPreviewEndsWithTheWindowAndReturnsWithTheNextLoad)
+{
+    auto& f = platform::Forms::get<PreviewForm>();
+    f.setKeyPreview(true);
+    f.Show();
+    f.Unload();
+    auto& g = platform::Forms::get<OtherForm>();
+    g.Show();
+    g.box->setFocus();
+    QTest::keyClick(g.box, Qt::Key_A);
+    EXPECT_TRUE(f.seen.isEmpty());
+    f.Show();
+    f.box->setFocus();
+    QTest::keyClick(f.box, Qt::Key_C);
+    EXPECT_EQ(f.seen, QStringList({"C"}));
+}
+
+TEST_F(FormTest, RunEndsOnlyWhenAnUnloadLeavesNoWindowLoaded)
+{
+    int ends = 0;
+    platform::Forms::setOnAllUnloaded([&] { ++ends; });
+    auto& a = platform::Forms::get<PreviewForm>();
+    auto& b = platform::Forms::get<OtherForm>();
+    a.Show();
+    // A hand-over: the next window shows before the first unloads.
+    b.Show();
+    a.Unload();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ends, 0);
+    // Unloaded, then another shown in the same turn of events: still running.
+    b.Unload();
+    a.Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ends, 0);
+    a.Unload();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ends, 1);
+    platform::Forms::setOnAllUnloaded({});
+}
+
+TEST(Toggle, ClickFlipsAndReportsSettingFromCodeDoesNot)
+{
+    platform::Toggle t;
+    t.resize(29, 29);
+    QSignalSpy clicks(&t, &QAbstractButton::clicked);
+    t.setValue(true);
+    EXPECT_TRUE(t.value());
+    EXPECT_EQ(clicks.count(), 0);
+    QTest::mouseClick(&t, Qt::LeftButton);
+    EXPECT_FALSE(t.value());
+    ASSERT_EQ(clicks.count(), 1);
+    QTest::mouseClick(&t, Qt::LeftButton);
+    EXPECT_TRUE(t.value());
+    EXPECT_EQ(clicks.count(), 2);
+
+    // Up picture while off, down picture while on.
+    QPixmap up(29, 29), down(29, 29);
+    up.fill(Qt::red);
+    down.fill(Qt::blue);
+    t.setPictures(up, down);
+    EXPECT_EQ(t.grab().toImage().pixelColor(14, 14), QColor(Qt::blue));
+    t.setValue(false);
+    EXPECT_EQ(t.grab().toImage().pixelColor(14, 14), QColor(Qt::red));
+}
