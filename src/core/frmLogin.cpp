@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QScreen>
 
 namespace {
@@ -61,6 +62,18 @@ QPixmap plainBackdrop(const QSize& size)
     p.drawText(QRect(266, 367, 150, 29), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("자동 로그인"));
     return pm;
 }
+
+// The password box masks each character with "*".
+class StarPasswordStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter) return '*';
+        if (hint == SH_LineEdit_PasswordMaskDelay) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 // Runs an event procedure so that nothing it throws reaches Qt.
 template <class F>
@@ -170,6 +183,9 @@ void frmLogin::createControls(platform::FormWindow* w)
     PW->setObjectName(QStringLiteral("PW"));
     PW->setGeometry(51, 309, 342, 38);
     PW->setEchoMode(QLineEdit::Password);
+    auto* star = new StarPasswordStyle();
+    star->setParent(PW);
+    PW->setStyle(star);
     PW->setAttribute(Qt::WA_InputMethodEnabled, false);
     PW->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     for (QLineEdit* box : {ID, PW}) {
