@@ -18,11 +18,11 @@ protected:
     {
         ProgramTest::SetUp();
         platform::SetNowForTest([] { return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 7)); });
-        lib_File::SetMakeDirectoryPauseForTest(0);
+        lib_File::SetMakeDirectoryPauseForTest([](double) {});
     }
     void TearDown() override
     {
-        lib_File::SetMakeDirectoryPauseForTest(-1);
+        lib_File::SetMakeDirectoryPauseForTest({});
         ProgramTest::TearDown();
     }
     // Daily logs of the channel for days 1..n of January 2025.
