@@ -30,6 +30,7 @@ QString Trim(const QString& s) { return LTrim(RTrim(s)); }
 int InStr(const QString& hay, const QString& needle, int start)
 {
     if (start < 1) start = 1;
+    if (hay.isEmpty()) return 0;   // nothing is found in an empty text, not even ""
     if (start > hay.size() + 1) return 0;
     if (needle.isEmpty()) return start;
     qsizetype i = hay.indexOf(needle, start - 1, Qt::CaseSensitive);

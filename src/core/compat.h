@@ -14,7 +14,8 @@ QStringList Split(const QString& text, const QString& sep);
 QString Trim(const QString& s);
 QString LTrim(const QString& s);
 QString RTrim(const QString& s);
-// 1-based position of needle at or after start, 0 when absent; an empty needle gives start.
+// 1-based position of needle at or after start, 0 when absent; an empty needle gives start,
+// except in an empty text, where the answer is always 0.
 int InStr(const QString& hay, const QString& needle, int start = 1);
 int InStrRev(const QString& hay, const QString& needle);
 // 1-based substring; a length below 0 means "to the end".

@@ -22,7 +22,7 @@ TEST(Compat, SplitTrimAndPositions)
     struct In { QString hay, needle; int start, expected; };
     const In ins[] = {
         {"abcabc", "c", 1, 3}, {"abcabc", "c", 4, 6}, {"abcabc", "C", 1, 0}, {"abc", "", 2, 2},
-        {"abc", "", 4, 4}, {"abc", "", 5, 0}, {"abc", "x", 1, 0}, {"abc", "a", 0, 1}, {"", "a", 1, 0},
+        {"abc", "", 4, 4}, {"abc", "", 5, 0}, {"abc", "x", 1, 0}, {"abc", "a", 0, 1}, {"", "a", 1, 0}, {"", "", 1, 0},
         {"가나다", "다", 1, 3},
     };
     for (const auto& c : ins)
