@@ -1,11 +1,122 @@
 #pragma once
-// Stand-in for the order board until the board itself is built: a plain window that says the login
-// worked. Replaced by the real board.
+// The order board: the program's main window. It shows one of four channel panels at a time
+// (0 takeout, 1 waiting list, 2 delivery, 3 reservations), each with its lists, a count strip and a
+// bottom strip of switches and options, plus a title bar with the clock and a bottom bar with the
+// channel tabs and the ready and revert buttons. It stays for the whole run; its close label ends
+// the program.
 #include "platform/Form.h"
+#include "platform/ImageList.h"
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMouseEvent;
+class QRadioButton;
+class QTimer;
+
+namespace platform {
+class ClickLabel;
+class DatePicker;
+class ListView;
+class Panel;
+class PanelButton;
+class SpreadGrid;
+} // namespace platform
 
 class frmMain : public platform::Form {
 public:
     frmMain();
+
+    // ---- window state ----
+    int JobNO = 0;                       // current channel 0..3
+    bool 로딩중 = false;                  // true while Form_Load reads settings and runs the first load
+    std::array<int, 4> ChannelCount{};   // order count per channel
+    std::array<bool, 11> 기능상태{};       // switch states; 4 is the local seat-highlight option
+    int 배달기간선택 = 0;                  // index of the selected optTerm option
+    int 예약기간선택 = 0;                  // index of the selected optTerm2 option
+
+    // ---- controls (index = channel number unless noted) ----
+    std::array<platform::Panel*, 4> picFrame{};   // channel panels
+    std::array<platform::Panel*, 4> picNum{};     // count strips
+    std::array<platform::Panel*, 4> C1{};         // white bar behind a panel's bottom strip
+    std::array<platform::Panel*, 4> B1{}, B2{};   // frames around L1 / L2
+    std::array<platform::Panel*, 4> F1{}, F2{};   // heading strips above L1 / L2
+    std::array<QLabel*, 4> LB1{}, LB2{};          // headings inside F1 / F2
+    std::array<platform::ListView*, 4> L1{}, L2{}, L3{};
+    std::array<platform::SpreadGrid*, 4> SprL{}, SprR{}, Spr{};
+    std::array<platform::Panel*, 4> picBg{};      // drawing surface of L2's row background
+    std::array<QComboBox*, 4> cob순서{};           // sort boxes in F2
+    std::array<platform::PanelButton*, 13> CMD{}; // 0..3 tabs, 4 POS, 5 ready, 6/7 apply, 8/10 search, 9/11 layout, 12 revert
+    std::array<platform::Panel*, 10> P1{};        // flat panels of the bottom strips (fixed indexes)
+    std::array<platform::Panel*, 5> p기능상태{};    // switch pictures (fixed indexes)
+    std::array<QRadioButton*, 3> optTerm{}, optTerm2{};
+    std::array<platform::DatePicker*, 2> 배달_기간{}, 배달_기간2{};
+    QLineEdit* txt최소준비시간 = nullptr;
+    QLineEdit* txt팀당준비시간 = nullptr;
+    std::array<QLabel*, 6> lbl포장_갯수{};
+    std::array<QLabel*, 5> lbl웨이팅_갯수{};
+    std::array<QLabel*, 6> lbl배달_갯수{};
+    platform::ClickLabel* lblTitle = nullptr;
+    QLabel* lblClock = nullptr;
+    platform::ClickLabel* lblMinimize = nullptr;
+    platform::ClickLabel* lblTerminate = nullptr;
+    QTimer* Timer_Refresh = nullptr;   // 15000 ms, off until the first activation
+    QTimer* TimerClock = nullptr;      // 500 ms, on from the start
+    QTimer* Timer_Closer = nullptr;    // 1000 ms, never runs
+
+    platform::ImageList imgList;      // 1 switch on, 2 switch off
+    platform::ImageList imgLstView;   // the window icon, 32 pixels high: the lists' row height
+    platform::ImageList imgGlobal;    // pictures of the takeout grids
+
+    // ---- routines ----
+    bool Init_Form();
+    bool Init_CMD();
+    bool Load_포장();
+    bool Load_웨이팅();
+    bool Load_배달();
+    bool Load_예약();
+    void Load_Count();
+    // Shows image 1 (on) or 2 (off) of imgList in p기능상태(i) from 기능상태(i); a missing picture
+    // raises to the caller.
+    void ShowSwitchPicture(int i);
+
+    // ---- event procedures ----
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_MouseDown(QMouseEvent* e) override;
+    void lblMinimize_Click();
+    void lblTerminate_Click();
+    void lblTitle_Click();
+    void TimerClock_Timer();
+    void Timer_Refresh_Timer();
+    void CMD_Click(int Index);
+    void CMD_MouseDown(int Index);
+    void CMD_MouseUp(int Index);
+    void cob순서_Click(int Index);
+    void optTerm_Click(int Index);
+    void optTerm2_Click(int Index);
+    void p기능상태_Click(int Index);
+    void L2_DblClick(int Index);
+
+    // The clock's text for a moment: date, weekday without "요일", time with AM/PM in front.
+    static QString ClockText(const QDateTime& t);
+    // The title's text colour: invalid while it is still the system's button-text colour.
+    QColor titleColor() const { return m_titleColor; }
+
 protected:
     void createControls(platform::FormWindow* w) override;
+    void controlsDestroyed() override;
+
+private:
+    void wireEvents();
+    void placeList(platform::ListView* list, platform::Panel* frame, platform::Panel* strip, QLabel* heading,
+                   QComboBox* sortBox);
+    void styleList(platform::ListView* list);
+    void applyTitleColor();
+
+    QColor m_titleColor;   // invalid = system button-text colour
 };

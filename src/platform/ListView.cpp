@@ -1,0 +1,170 @@
+#include "platform/ListView.h"
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace platform {
+namespace {
+
+// Gives every row the list's fixed height, whatever its text or font.
+class RowHeightDelegate : public QStyledItemDelegate {
+public:
+    RowHeightDelegate(ListView* list) : QStyledItemDelegate(list), m_list(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        if (m_list->rowHeight() > 0) s.setHeight(m_list->rowHeight());
+        return s;
+    }
+private:
+    ListView* m_list;
+};
+
+Qt::Alignment toQt(ListView::Align a)
+{
+    switch (a) {
+    case ListView::Align::Right: return Qt::AlignRight;
+    case ListView::Align::Center: return Qt::AlignHCenter;
+    case ListView::Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+} // namespace
+
+ListView::ListView(QWidget* parent) : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setIndentation(0);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTextElideMode(Qt::ElideRight);
+    setColumnCount(0);
+    setItemDelegate(new RowHeightDelegate(this));
+    header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(0);
+    header()->setSectionsMovable(false);
+    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+int ListView::addColumn(const QString& heading, int width, Align align)
+{
+    const int col = columnCount();
+    // The first column of a report list always sits on the left.
+    if (col == 0) align = Align::Left;
+    m_align.push_back(align);
+    setColumnCount(col + 1);
+    QTreeWidgetItem* h = headerItem();
+    h->setText(col, heading);
+    h->setTextAlignment(col, toQt(align) | Qt::AlignVCenter);
+    header()->setSectionResizeMode(col, QHeaderView::Interactive);
+    setColumnWidthPx(col, width);
+    return col;
+}
+
+void ListView::clearColumns()
+{
+    clear();
+    m_align.clear();
+    setColumnCount(0);
+}
+
+QString ListView::columnHeading(int col) const
+{
+    if (col < 0 || col >= columnCount()) return QString();
+    return headerItem()->text(col);
+}
+
+int ListView::columnWidthPx(int col) const { return header()->sectionSize(col); }
+
+void ListView::setColumnWidthPx(int col, int width)
+{
+    if (col < 0 || col >= columnCount()) return;
+    header()->resizeSection(col, width < 0 ? 0 : width);
+}
+
+ListView::Align ListView::columnAlign(int col) const
+{
+    if (col < 0 || col >= columnCount()) return Align::Left;
+    return m_align[std::size_t(col)];
+}
+
+void ListView::setBorder(bool on) { setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame); }
+
+bool ListView::hasBorder() const { return frameShape() != QFrame::NoFrame; }
+
+void ListView::setRowHeight(int px)
+{
+    m_rowHeight = px;
+    // Let the view measure its rows again.
+    doItemsLayout();
+}
+
+void ListView::setHeadingBackColor(const QColor& c)
+{
+    m_headBack = c;
+    applyHeaderStyle();
+}
+
+void ListView::applyHeaderStyle()
+{
+    if (!m_headBack.isValid()) {
+        header()->setStyleSheet(QString());
+        return;
+    }
+    header()->setStyleSheet(QStringLiteral(
+        "QHeaderView { background-color: %1; } QHeaderView::section { background-color: %1; color: rgb(0,0,0); padding: 2px 4px;"
+        " border: none; border-right: 1px solid rgb(200,206,220); border-bottom: 1px solid rgb(200,206,220); }")
+                                .arg(m_headBack.name()));
+}
+
+Qt::Alignment ListView::itemAlignment(int col) const { return toQt(columnAlign(col)) | Qt::AlignVCenter; }
+
+int ListView::addRow(const QString& text)
+{
+    auto* item = new QTreeWidgetItem(this);
+    for (int c = 0; c < columnCount(); ++c) item->setTextAlignment(c, itemAlignment(c));
+    item->setText(0, text);
+    return indexOfTopLevelItem(item);
+}
+
+void ListView::setCell(int row, int col, const QString& text)
+{
+    QTreeWidgetItem* item = topLevelItem(row);
+    if (!item || col < 0 || col >= columnCount()) return;
+    item->setText(col, text);
+}
+
+QString ListView::cell(int row, int col) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    if (!item || col < 0 || col >= columnCount()) return QString();
+    return item->text(col);
+}
+
+int ListView::selectedRow() const
+{
+    const QTreeWidgetItem* item = currentItem();
+    if (!item || !item->isSelected()) return -1;
+    return indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
+}
+
+void ListView::selectRow(int row)
+{
+    QTreeWidgetItem* item = topLevelItem(row);
+    if (!item) return;
+    setCurrentItem(item);
+    item->setSelected(true);
+}
+
+void ListView::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QTreeWidget::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton) emit rowDoubleClicked();
+}
+
+} // namespace platform

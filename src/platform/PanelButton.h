@@ -1,0 +1,52 @@
+#pragma once
+// A flat panel used as a button: a caption of one or more lines (kept exactly as given, line breaks
+// included), a back colour, a raised or flat bevel, and an enabled flag of its own. The flag does not
+// grey the button out: a disabled button keeps its look and still reports clicks, which its owner
+// checks; only the pressed look is withheld from it.
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace platform {
+
+class PanelButton : public QWidget {
+    Q_OBJECT
+public:
+    enum class Bevel { Raised, Flat };
+
+    explicit PanelButton(QWidget* parent = nullptr);
+
+    const QString& caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+
+    QColor backColor() const { return m_back; }
+    void setBackColor(const QColor& c);
+    QColor foreColor() const { return m_fore; }
+    void setForeColor(const QColor& c);
+
+    bool enabledFlag() const { return m_enabled; }
+    void setEnabledFlag(bool on);
+
+    Bevel bevel() const { return m_bevel; }
+    void setBevel(Bevel b);
+
+signals:
+    void mouseDown(Qt::MouseButton button);
+    void mouseUp(Qt::MouseButton button);
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    QString m_caption;
+    QColor m_back{231, 231, 231};
+    QColor m_fore{0, 0, 0};
+    bool m_enabled = true;
+    bool m_down = false;
+    Bevel m_bevel = Bevel::Raised;
+};
+
+} // namespace platform

@@ -1,0 +1,175 @@
+// The controls that stand in for the original's panel buttons, report lists, grids, date pickers
+// and image lists.
+#include "platform/DatePicker.h"
+#include "platform/ImageList.h"
+#include "platform/ListView.h"
+#include "platform/Panel.h"
+#include "platform/PanelButton.h"
+#include "platform/RunError.h"
+#include "platform/SpreadGrid.h"
+#include <QHeaderView>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::ListView;
+using platform::PanelButton;
+
+TEST(PanelButton, KeepsItsCaptionExactly)
+{
+    PanelButton b;
+    const QString caption = QStringLiteral("포  장\r\n( 12 )");
+    b.setCaption(caption);
+    EXPECT_EQ(b.caption(), caption);
+}
+
+TEST(PanelButton, PressedLookOnlyWhileEnabledAndPressed)
+{
+    struct Case {
+        const char* name;
+        bool enabled;
+        QPoint releaseAt;
+        PanelButton::Bevel whilePressed;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"enabled, released on it", true, {10, 10}, PanelButton::Bevel::Flat, 1},
+        {"enabled, released outside", true, {200, 200}, PanelButton::Bevel::Flat, 0},
+        // A disabled button keeps its look; the click still reaches its owner, who checks the flag.
+        {"disabled", false, {10, 10}, PanelButton::Bevel::Raised, 1},
+    };
+    for (const auto& c : cases) {
+        PanelButton b;
+        b.resize(80, 55);
+        b.setEnabledFlag(c.enabled);
+        QSignalSpy down(&b, &PanelButton::mouseDown), up(&b, &PanelButton::mouseUp), clicked(&b, &PanelButton::clicked);
+        QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_EQ(b.bevel(), c.whilePressed) << c.name;
+        QTest::mouseRelease(&b, Qt::LeftButton, {}, c.releaseAt);
+        EXPECT_EQ(b.bevel(), PanelButton::Bevel::Raised) << c.name;
+        EXPECT_EQ(down.count(), 1) << c.name;
+        EXPECT_EQ(up.count(), 1) << c.name;
+        EXPECT_EQ(clicked.count(), c.clicks) << c.name;
+    }
+}
+
+TEST(PanelButton, PaintsItsBackColour)
+{
+    PanelButton b;
+    b.resize(75, 55);
+    b.setBackColor(QColor(255, 213, 0));
+    const QImage img = b.grab().toImage();
+    EXPECT_EQ(QColor(img.pixel(5, 50)), QColor(255, 213, 0));
+}
+
+class ListViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        lv.resize(400, 300);
+        lv.addColumn("NO", 0, ListView::Align::Center);   // the first column stays left
+        lv.addColumn("주소", 120, ListView::Align::Right);
+        lv.addColumn("수량", 60, ListView::Align::Center);
+        lv.addColumn("요청", 90, ListView::Align::Left);
+        lv.addColumn("Odd", 0, ListView::Align::Left);
+    }
+    ListView lv;
+};
+
+TEST_F(ListViewTest, ColumnsKeepHeadingsWidthsAndAlignments)
+{
+    ASSERT_EQ(lv.columnCount(), 5);
+    const struct { int w; ListView::Align a; Qt::Alignment qt; } want[] = {
+        {0, ListView::Align::Left, Qt::AlignLeft},   {120, ListView::Align::Right, Qt::AlignRight},
+        {60, ListView::Align::Center, Qt::AlignHCenter}, {90, ListView::Align::Left, Qt::AlignLeft},
+        {0, ListView::Align::Left, Qt::AlignLeft},
+    };
+    const int row = lv.addRow("17");
+    for (int c = 0; c < 5; ++c) {
+        lv.setCell(row, c, QStringLiteral("x"));
+        EXPECT_EQ(lv.columnWidthPx(c), want[c].w) << c;
+        EXPECT_EQ(lv.columnAlign(c), want[c].a) << c;
+        const auto itemAlign = Qt::Alignment(lv.topLevelItem(row)->textAlignment(c));
+        EXPECT_EQ(itemAlign & Qt::AlignHorizontal_Mask, want[c].qt) << "cell " << c;
+        const auto headAlign = Qt::Alignment(lv.headerItem()->textAlignment(c));
+        EXPECT_EQ(headAlign & Qt::AlignHorizontal_Mask, want[c].qt) << "heading " << c;
+    }
+    EXPECT_FALSE(lv.header()->isSectionHidden(0));   // a zero-width column is still there
+    EXPECT_EQ(lv.cell(row, 0), "x");
+    EXPECT_EQ(lv.cell(row, 9), "");                   // past the last column: empty, no crash
+    EXPECT_EQ(lv.cell(5, 1), "");
+}
+
+TEST_F(ListViewTest, RowsTakeTheFixedHeightAndHeadingsTheirColour)
+{
+    lv.setRowHeight(32);
+    lv.setHeadingBackColor(QColor(238, 243, 253));
+    lv.addRow("1");
+    lv.addRow("2");
+    lv.show();
+    QApplication::processEvents();
+    EXPECT_EQ(lv.visualItemRect(lv.topLevelItem(0)).height(), 32);
+    EXPECT_EQ(lv.visualItemRect(lv.topLevelItem(1)).top(), lv.visualItemRect(lv.topLevelItem(0)).top() + 32);
+
+    // A point of the heading away from its text, and one past the last column, show the colour.
+    const QImage head = lv.header()->grab().toImage();
+    const int x1 = lv.header()->sectionPosition(1) + 3;
+    EXPECT_EQ(QColor(head.pixel(x1, 3)), QColor(238, 243, 253));
+    EXPECT_EQ(QColor(head.pixel(head.width() - 3, 3)), QColor(238, 243, 253));
+}
+
+TEST_F(ListViewTest, SelectionAndBorder)
+{
+    EXPECT_EQ(lv.selectedRow(), -1);
+    lv.addRow("1");
+    lv.addRow("2");
+    lv.selectRow(1);
+    EXPECT_EQ(lv.selectedRow(), 1);
+    lv.setBorder(false);
+    EXPECT_FALSE(lv.hasBorder());
+}
+
+TEST(SpreadGrid, CellsHeadersAndTabStop)
+{
+    platform::SpreadGrid g;
+    g.setMaxCols(3);
+    g.setMaxRows(2);
+    g.setTabStop(false);
+    EXPECT_FALSE(g.tabStop());
+    g.setCellText(1, 0, "상품명");
+    g.setCellText(2, 2, "3");
+    EXPECT_EQ(g.cellText(1, 0), "상품명");
+    EXPECT_EQ(g.cellText(2, 2), "3");
+    EXPECT_EQ(g.cellText(3, 1), "");
+    EXPECT_EQ(g.cellText(9, 9), "");   // outside the grid: empty
+}
+
+TEST(DatePicker, ShowsIsoDatesWhateverTheLocale)
+{
+    platform::DatePicker d;
+    d.setValue(QDate(2026, 12, 31));
+    EXPECT_EQ(d.text(), "2026-12-31");
+    EXPECT_EQ(d.value(), QDate(2026, 12, 31));
+}
+
+TEST(ImageList, MissingPictureRaises)
+{
+    platform::ImageList il;
+    QPixmap pm(4, 4);
+    il.add(pm);
+    EXPECT_NO_THROW(il.image(1));
+    EXPECT_THROW(il.image(2), platform::RunError);
+    EXPECT_THROW(il.image(0), platform::RunError);
+}
+
+TEST(Panel, ShapeLetsTheMouseThroughAndPanelReportsClicks)
+{
+    platform::Panel p;
+    p.resize(50, 50);
+    QSignalSpy clicked(&p, &platform::Panel::clicked);
+    QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clicked.count(), 1);
+    p.setShapeOnly(true);
+    EXPECT_TRUE(p.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
