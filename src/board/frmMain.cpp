@@ -3,6 +3,7 @@
 #include "core/ConfigFile.h"
 #include "core/ErrorScope.h"
 #include "core/StartUp.h"
+#include "core/WindowUtils.h"
 #include "core/compat.h"
 #include "platform/ClickLabel.h"
 #include "platform/Clock.h"
@@ -12,6 +13,7 @@
 #include "platform/ListView.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
+#include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SpreadGrid.h"
 #include <QApplication>
@@ -43,7 +45,6 @@ const QColor kFrameBorder(176, 176, 176);
 const QColor kGreyText(80, 80, 80);
 const QColor kTabShown(255, 213, 0);
 const QColor kTabOther(231, 231, 231);
-const QColor kHeadingBack(238, 243, 253);
 const QColor kSwitchBack(224, 224, 224);
 
 // Runs one statement of a procedure that ignores its errors without a word.
@@ -137,9 +138,9 @@ QString SkinFile(const QString& name)
 
 QPixmap LoadPictureFile(const QString& path)
 {
-    QPixmap pm;
-    if (!pm.load(path)) throw RunError(481, QStringLiteral("Invalid picture"));
-    return pm;
+    const QImage img = platform::DecodePicture(path);
+    if (img.isNull()) throw RunError(481, QStringLiteral("Invalid picture"));
+    return QPixmap::fromImage(img);
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geo, const QFont& font,
@@ -675,7 +676,7 @@ void frmMain::styleList(ListView* list)
     list->setRowHeight(imgLstView.imageHeight());
     list->setBorder(false);
     // Column headings on RGB(238, 243, 253).
-    list->setHeadingBackColor(kHeadingBack);
+    if (!lib_ListView::SubclassListView(list)) throw RunError(91, QStringLiteral("Object variable not set"));
 }
 
 void frmMain::Form_Activate()

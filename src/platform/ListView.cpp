@@ -104,24 +104,6 @@ void ListView::setRowHeight(int px)
     doItemsLayout();
 }
 
-void ListView::setHeadingBackColor(const QColor& c)
-{
-    m_headBack = c;
-    applyHeaderStyle();
-}
-
-void ListView::applyHeaderStyle()
-{
-    if (!m_headBack.isValid()) {
-        header()->setStyleSheet(QString());
-        return;
-    }
-    header()->setStyleSheet(QStringLiteral(
-        "QHeaderView { background-color: %1; } QHeaderView::section { background-color: %1; color: rgb(0,0,0); padding: 2px 4px;"
-        " border: none; border-right: 1px solid rgb(200,206,220); border-bottom: 1px solid rgb(200,206,220); }")
-                                .arg(m_headBack.name()));
-}
-
 Qt::Alignment ListView::itemAlignment(int col) const { return toQt(columnAlign(col)) | Qt::AlignVCenter; }
 
 int ListView::addRow(const QString& text)

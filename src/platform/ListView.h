@@ -1,9 +1,8 @@
 #pragma once
 // A list in report form on QTreeWidget: one line per row, columns with headings, widths in pixels
 // (a width of 0 hides a column without removing it), a per-column alignment that applies to the
-// heading and to every cell of the column (column 0 is always left-aligned), a fixed row height and
-// a heading background colour. Rows hold the row's own text in column 0 and sub-items after it.
-#include <QColor>
+// heading and to every cell of the column (column 0 is always left-aligned) and a fixed row height.
+// Rows hold the row's own text in column 0 and sub-items after it.
 #include <QTreeWidget>
 #include <vector>
 
@@ -30,9 +29,6 @@ public:
     bool hasBorder() const;
     void setRowHeight(int px);
     int rowHeight() const { return m_rowHeight; }
-    // Background of every column heading; an invalid colour gives the plain header back.
-    void setHeadingBackColor(const QColor& c);
-    QColor headingBackColor() const { return m_headBack; }
 
     // Rows: index 0 is the first row.
     int rowCount() const { return topLevelItemCount(); }
@@ -50,12 +46,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
-    void applyHeaderStyle();
     Qt::Alignment itemAlignment(int col) const;
 
     std::vector<Align> m_align;
     int m_rowHeight = 0;
-    QColor m_headBack;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "board/frmMain.h"
 #include "core/ConfigFile.h"
 #include "core/StartUp.h"
+#include "core/WindowUtils.h"
 #include "platform/ClickLabel.h"
 #include "platform/Clock.h"
 #include "platform/DatePicker.h"
@@ -492,8 +493,9 @@ TEST_F(BoardTest, OrderListsOfEveryChannel)
             EXPECT_EQ(lv->font().families().value(0), "Mapo당인리발전소");
             EXPECT_TRUE(lv->font().families().contains("NanumGothic"));
             EXPECT_EQ(lv->rowHeight(), 32);
-            EXPECT_EQ(lv->headingBackColor(), QColor(238, 243, 253));
+            EXPECT_TRUE(lib_ListView::IsSubclassed(lv));
         }
+        EXPECT_FALSE(lib_ListView::IsSubclassed(b.L3[i]));
         EXPECT_EQ(b.L3[i]->font().families().value(0), "굴림");
         EXPECT_TRUE(b.L3[i]->font().bold());
 

@@ -101,22 +101,15 @@ TEST_F(ListViewTest, ColumnsKeepHeadingsWidthsAndAlignments)
     EXPECT_EQ(lv.cell(5, 1), "");
 }
 
-TEST_F(ListViewTest, RowsTakeTheFixedHeightAndHeadingsTheirColour)
+TEST_F(ListViewTest, RowsTakeTheFixedHeight)
 {
     lv.setRowHeight(32);
-    lv.setHeadingBackColor(QColor(238, 243, 253));
     lv.addRow("1");
     lv.addRow("2");
     lv.show();
     QApplication::processEvents();
     EXPECT_EQ(lv.visualItemRect(lv.topLevelItem(0)).height(), 32);
     EXPECT_EQ(lv.visualItemRect(lv.topLevelItem(1)).top(), lv.visualItemRect(lv.topLevelItem(0)).top() + 32);
-
-    // A point of the heading away from its text, and one past the last column, show the colour.
-    const QImage head = lv.header()->grab().toImage();
-    const int x1 = lv.header()->sectionPosition(1) + 3;
-    EXPECT_EQ(QColor(head.pixel(x1, 3)), QColor(238, 243, 253));
-    EXPECT_EQ(QColor(head.pixel(head.width() - 3, 3)), QColor(238, 243, 253));
 }
 
 TEST_F(ListViewTest, SelectionAndBorder)
