@@ -365,8 +365,7 @@ QString frmLogin::loginAttempt()
     const QString url = StartUp::g_BaseUrl + QStringLiteral("/program/logins.php");
     const QString body = RequestEnvelope(ID->text(), PW->text());
     // The password never reaches a log file.
-    lib_misc::WriteLog(QStringLiteral("logins() ... ") + url + QStringLiteral("?") +
-                           RequestEnvelope(ID->text(), QStringLiteral("****")),
+    lib_misc::WriteLog(MaskPassword(QStringLiteral("logins() ... ") + url + QStringLiteral("?") + body),
                        QStringLiteral("_WinHttp"));
     const QString sendTo = sendUrlMap() ? sendUrlMap()(url) : url;
     QString reply = lib_misc::GetWinHttp(sendTo, body);
