@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QMouseEvent>
+#include <QWindow>
 
 using platform::ListView;
 using platform::Panel;
@@ -725,9 +727,16 @@ void frmMain::ShowSwitchPicture(int i)
 // ---------------------------------------------------------------------------------------------
 // Window events.
 
-void frmMain::Form_MouseDown(QMouseEvent*)
+void frmMain::Form_MouseDown(QMouseEvent* e)
 {
-    // The window itself starts the move on its free area (the platform's form window).
+    // The form window already moves itself for the left button on its free area; any other
+    // button on the free area drags it too.
+    Quietly([&] {
+        platform::FormWindow* w = window();
+        if (!w || !e || e->button() == Qt::LeftButton) return;
+        if (w->childAt(e->position().toPoint())) return;
+        if (QWindow* h = w->windowHandle()) h->startSystemMove();
+    });
 }
 
 void frmMain::lblMinimize_Click()
@@ -757,6 +766,7 @@ void frmMain::applyTitleColor()
 
 void frmMain::lblTitle_Click()
 {
+    if (!isLoaded()) return;
     if (m_titleColor.isValid() && m_titleColor == QColor(0, 0, 0)) {
         // Grids to the front.
         m_titleColor = QColor(0, 0, 255);
