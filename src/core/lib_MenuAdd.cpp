@@ -1,0 +1,176 @@
+#include "core/lib_MenuAdd.h"
+#include "core/ErrorScope.h"
+#include "core/Reply.h"
+#include "core/StartUp.h"
+#include "core/compat.h"
+#include <cmath>
+
+namespace lib_MenuAdd {
+namespace {
+
+const QString kPlusMarker = QStringLiteral("플랏뚜ㅋ");          // U+D50C U+B78F U+B69C U+314B
+const QString kOldPlusMarker = QStringLiteral("ccdd!!");
+const QString kAmpMarker = QStringLiteral("!123!");
+const QString kCrLfMarker = QStringLiteral("!줄바꿈!");
+const QString kLfMarker = QStringLiteral("!줄!");
+const QString kFullWidthAmp = QString(QChar(0xFF06));
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Replaces every occurrence, left to right without overlaps; what is inserted is not scanned again.
+void replaceAll(QString& s, const QString& find, const QString& with)
+{
+    if (s.contains(find)) s.replace(find, with, Qt::CaseSensitive);
+}
+
+// The token separator of the run ("◈"); also before start-up has set it.
+QString separator()
+{
+    return StartUp::g_TokenSeparator.isEmpty() ? QStringLiteral("◈") : StartUp::g_TokenSeparator;
+}
+
+// The text after the first `open` of the block up to the next `close` (or the end of the block).
+std::optional<QStringView> between(QStringView block, QStringView open, QStringView close)
+{
+    const qsizetype at = block.indexOf(open);
+    if (at < 0) return std::nullopt;
+    QStringView rest = block.mid(at + open.size());
+    const qsizetype end = rest.indexOf(close);
+    return end < 0 ? rest : rest.left(end);
+}
+
+// "#,##0": grouped whole number; a text that is not a number is written as it is ("" stays "").
+QString formatPrice(const QString& text)
+{
+    const auto v = compat::CDbl(text);
+    return v ? compat::FormatThousands(*v) : text;
+}
+
+// Thrown inside the codec for a malformed input; never leaves it.
+struct Malformed {};
+
+} // namespace
+
+QString QelEncodeAA(const QString& text)
+{
+    QString s = text;
+    ErrorScope eh(QStringLiteral("lib_MenuAdd"), QStringLiteral("QelEncodeAA"));
+    eh.on(1, [&] { replaceAll(s, QStringLiteral("+"), kPlusMarker); });
+    eh.on(2, [&] { replaceAll(s, QStringLiteral("&"), kAmpMarker); });
+    eh.on(3, [&] { replaceAll(s, kFullWidthAmp, kAmpMarker); });
+    eh.on(4, [&] { replaceAll(s, kCrLf, kCrLfMarker); });
+    eh.on(5, [&] { replaceAll(s, QStringLiteral("\n"), kLfMarker); });
+    return s;
+}
+
+QString QelDecodeAA(const QString& text)
+{
+    QString s = text;
+    ErrorScope eh(QStringLiteral("lib_MenuAdd"), QStringLiteral("QelDecodeAA"));
+    eh.on(1, [&] { replaceAll(s, kOldPlusMarker, QStringLiteral("+")); });
+    eh.on(2, [&] { replaceAll(s, kPlusMarker, QStringLiteral("+")); });
+    eh.on(3, [&] { replaceAll(s, kAmpMarker, kFullWidthAmp); });
+    eh.on(4, [&] { replaceAll(s, kCrLfMarker, kCrLf); });
+    eh.on(5, [&] { replaceAll(s, kLfMarker, kCrLf); });
+    return s;
+}
+
+std::optional<QString> TryXML_Order(const QString& tokens)
+{
+    try {
+        const QString sep = separator();
+        const QString lineSep = sep + sep + sep, groupSep = sep + sep;
+        QString out;
+        for (const QString& line : compat::Split(tokens, lineSep)) {
+            const QStringList groups = compat::Split(line, groupSep);
+            if (groups.isEmpty()) throw Malformed{};
+            const QStringList f = compat::Split(groups[0], sep);
+            if (f.size() < 5) throw Malformed{};
+            out += QStringLiteral("<menuliner>\r\n");
+            out += QStringLiteral("<mnuname>") + f[0] + QStringLiteral(" ( x") + f[1] + QStringLiteral(" )</mnuname>\r\n");
+            out += QStringLiteral("<mnucount>") + f[2] + QStringLiteral("</mnucount>\r\n");
+            out += QStringLiteral("<mnuprice>") + f[4] + QStringLiteral("</mnuprice>\r\n");
+            for (qsizetype g = 1; g < groups.size(); ++g) {
+                const QStringList o = compat::Split(groups[g], sep);
+                if (o.isEmpty()) throw Malformed{};
+                // Title, then title and price pairs: an option without its price is malformed.
+                if (o.size() % 2 == 0) throw Malformed{};
+                out += QStringLiteral("<menubrr>\r\n");
+                out += QStringLiteral("<field>") + o[0] + QStringLiteral("</field>\r\n");
+                for (qsizetype k = 1; k + 1 < o.size(); k += 2) {
+                    out += QStringLiteral("<submenu>") + o[k] + QStringLiteral("</submenu>\r\n");
+                    out += QStringLiteral("<subprice>+") + formatPrice(o[k + 1]) + QStringLiteral("원</subprice>\r\n");
+                }
+                out += QStringLiteral("</menubrr>\r\n");
+            }
+            out += QStringLiteral("</menuliner>\r\n");
+        }
+        return out;
+    } catch (...) {
+        // Malformed input (or no memory): the text of the failure is built nowhere, as before.
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> TryTOKEN_Order(const QString& text)
+{
+    try {
+        const QString sep = separator();
+        const QList<QStringView> lines =
+            RecordBlockViews(text, QStringLiteral("<menuliner>"), QStringLiteral("</menuliner>"));
+        QString out;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString block = QelDecodeAA(lines[i].toString());
+
+            // Name and multiplier. A line without "<mnuname>" gets an empty name and multiplier 1.
+            QString name = between(block, u"<mnuname>", u"</mnuname>").value_or(QStringView()).toString();
+            QString multiplier;
+            const qsizetype x = name.indexOf(QStringLiteral(" ( x"));
+            if (x >= 0) {
+                QStringView rest = QStringView(name).mid(x + 4);
+                const qsizetype end = rest.indexOf(u" )");
+                multiplier = (end < 0 ? rest : rest.left(end)).toString();
+            }
+            if (multiplier.isEmpty()) multiplier = QStringLiteral("1");
+            name.remove(QStringLiteral(" ( x") + multiplier + QStringLiteral(" )"));
+
+            // Quantity and total as read; the unit price is computed from them.
+            const auto quantity = between(block, u"<mnucount>", u"</mnucount>");
+            const auto total = between(block, u"<mnuprice>", u"</mnuprice>");
+            if (!quantity || !total) throw Malformed{};
+            const auto q = compat::CDbl(quantity->toString());
+            const auto t = compat::CDbl(total->toString());
+            if (!q || !t || *q == 0) throw Malformed{};
+            const double unit = *t / *q;
+            if (!std::isfinite(unit)) throw Malformed{};
+
+            if (i > 0) out += sep + sep + sep;
+            out += name + sep + multiplier + sep + quantity->toString() + sep + compat::NumberText(unit) + sep +
+                   total->toString();
+
+            for (QStringView group : RecordBlockViews(block, u"<menubrr>", u"</menubrr>")) {
+                const auto title = between(group, u"<field>", u"</field>");
+                if (!title) throw Malformed{};
+                out += sep + sep + title->toString();
+                const QList<QStringView> options = RecordBlockViews(group, u"<submenu>", u"</submenu>");
+                const QList<QStringView> prices = RecordBlockViews(group, u"<subprice>", u"</subprice>");
+                if (prices.size() < options.size()) throw Malformed{};
+                for (qsizetype k = 0; k < options.size(); ++k) {
+                    QString price = prices[k].toString();
+                    price.remove(QLatin1Char(' '));
+                    price.remove(QStringLiteral("원"));
+                    price.remove(QLatin1Char(','));
+                    price.remove(QLatin1Char('+'));
+                    out += sep + options[k].toString() + sep + price;
+                }
+            }
+        }
+        return out;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+QString XML_Order(const QString& tokens) { return TryXML_Order(tokens).value_or(QString()); }
+QString TOKEN_Order(const QString& text) { return TryTOKEN_Order(text).value_or(QString()); }
+
+} // namespace lib_MenuAdd

@@ -1,0 +1,36 @@
+#pragma once
+// Text that travels between the console and the server: the escaping of free text, and an order's
+// menu lines in their two forms, the server's MenuLineText and the in-memory OrderTokenString.
+#include <QString>
+#include <optional>
+
+namespace lib_MenuAdd {
+
+// Escapes, in this order: "+" -> "플랏뚜ㅋ", "&" and "＆" -> "!123!", CR LF -> "!줄바꿈!", a lone LF
+// -> "!줄!". A lone CR is kept. Encoding twice changes nothing more.
+QString QelEncodeAA(const QString& text);
+// Unescapes, in this order: "ccdd!!" and "플랏뚜ㅋ" -> "+", "!123!" -> "＆" (full width), "!줄바꿈!"
+// and "!줄!" -> CR LF. Not the inverse of QelEncodeAA: "&" comes back full width, a lone LF as CR LF.
+QString QelDecodeAA(const QString& text);
+
+// OrderTokenString -> MenuLineText, one "<menuliner>" element per line, CR LF after every element.
+// "" for an empty token string and for a malformed one (a line with fewer than five fields in its
+// first group, an empty group, or an option without a price).
+QString XML_Order(const QString& tokens);
+// MenuLineText (a whole reply may be passed) -> OrderTokenString. "" when the text holds no
+// "<menuliner>" and when any line is malformed (quantity or total missing or not a number, a
+// quantity of 0, an option group without "<field>", fewer prices than options).
+QString TOKEN_Order(const QString& text);
+
+// The same conversions telling a malformed input (std::nullopt) from an empty order (""), so a save
+// never sends an empty menu in place of one it failed to convert.
+std::optional<QString> TryXML_Order(const QString& tokens);
+std::optional<QString> TryTOKEN_Order(const QString& text);
+
+} // namespace lib_MenuAdd
+
+// The order codec is also known under the module that reads replies.
+namespace lib_misc {
+using lib_MenuAdd::TOKEN_Order;
+using lib_MenuAdd::XML_Order;
+} // namespace lib_misc
