@@ -229,6 +229,7 @@ TEST_F(HttpTest, GetXmlHttpEndsAtOnceWhenTheTransferFailed)
         {"dropped mid-reply", server.url("/Admin/drop.php"), Reply::Drop("<menuliner>half of it</menuliner>"), 18},
         {"closed without an answer", server.url("/Admin/close.php"), Reply::Close(), 52},
         {"https against a plain port", QString(server.url("/Admin/x.php")).replace("http://", "https://"), Reply(), 35},
+        {"no server host yet", "/Admin/x.php", Reply(), 3},
     };
     server.reply("/Admin/drop.php", cases[1].reply);
     server.reply("/Admin/close.php", cases[2].reply);
