@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QScreen>
+#include <cmath>
 
 namespace {
 
@@ -74,6 +75,22 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+// The wait picture when the skin folder has none: a ring of dots.
+QPixmap plainWaitPicture()
+{
+    QPixmap pm(64, 64);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * 3.14159265358979 / 4;
+        p.setBrush(QColor(232, 90, 48, 70 + i * 23));
+        p.drawEllipse(QPointF(32 + 22 * std::cos(a), 32 + 22 * std::sin(a)), 6, 6);
+    }
+    return pm;
+}
 
 // Runs an event procedure so that nothing it throws reaches Qt.
 template <class F>
@@ -265,7 +282,9 @@ void frmLogin::Form_Load()
             lblLogin->setFallbackCaption(QStringLiteral("LOGIN"));
         }
         const QString wait = platform::JoinPath(StartUp::g_SkinFolder, QStringLiteral("0106.gif"));
-        if (!StartUp::g_SkinFolder.isEmpty() && lib_File::FileExists(wait)) imgWait->setPixmap(QPixmap(wait));
+        QPixmap waitPicture;
+        if (!StartUp::g_SkinFolder.isEmpty() && lib_File::FileExists(wait)) waitPicture = QPixmap(wait);
+        imgWait->setPixmap(waitPicture.isNull() ? plainWaitPicture() : waitPicture);
     });
     eh.on(2, [&] {
         picWait->move((w->width() - picWait->width()) / 2, (w->height() - picWait->height()) / 2);

@@ -1,0 +1,16 @@
+#pragma once
+// The demo shop behind the console's run command: a small shop with one account that answers the
+// console's endpoints the way the shop's web server does. Endpoints join here as the console grows.
+#include "support/FakeShopServer.h"
+#include <QString>
+
+namespace demo {
+
+// The demo shop's account, as the README gives it.
+inline const QString kShopID = QStringLiteral("demo");
+inline const QString kPassword = QStringLiteral("demo1234");
+
+// Puts the demo shop's routes on the server.
+void InstallDemoShop(fakeshop::FakeShopServer& server);
+
+} // namespace demo
