@@ -136,6 +136,21 @@ TEST_F(LoginTest, HttpsFailsHttpSucceedsAndTheRunIsSetUp)
     EXPECT_TRUE(log("_XmlHttp").contains("GetWinHttp ... <실패2>"));
 }
 
+TEST_F(LoginTest, CredentialsWithAmpersandAndPercentArriveWhole)
+{
+    server.reply(kLogin, "성공");
+    auto& f = open();
+    typeLogin(f, "가게&ID=x", "p%26&PassWord=y");
+    f.lblLogin_Click();
+    ASSERT_EQ(server.count(kLogin), 1);
+    const auto req = server.last(kLogin);
+    EXPECT_EQ(req.fields.size(), 2u);
+    EXPECT_EQ(req.form["ID"], QString("가게&ID=x"));
+    EXPECT_EQ(req.form["PassWord"], QString("p%26&PassWord=y"));
+    EXPECT_EQ(StartUp::g_Password, QString("p%26&PassWord=y"));
+    EXPECT_FALSE(allLogs().contains("p%26")) << allLogs().toStdString();
+}
+
 TEST_F(LoginTest, WhatTheHttpsReplyDecides)
 {
     struct Case { const char* name; QString httpsReply; bool retried; bool success; };
