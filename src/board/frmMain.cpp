@@ -1,5 +1,6 @@
 #include "board/frmMain.h"
 #include "board/BoardPictures.h"
+#include "board/Quietly.h"
 #include "core/ConfigFile.h"
 #include "core/ErrorScope.h"
 #include "core/StartUp.h"
@@ -49,15 +50,7 @@ const QColor kTabShown(255, 213, 0);
 const QColor kTabOther(231, 231, 231);
 const QColor kSwitchBack(224, 224, 224);
 
-// Runs one statement of a procedure that ignores its errors without a word.
-template <class F>
-void Quietly(F&& f)
-{
-    try {
-        std::forward<F>(f)();
-    } catch (...) {
-    }
-}
+using board::Quietly;
 
 struct Column {
     const char* heading;
@@ -464,6 +457,14 @@ void frmMain::wireEvents()
             if (idx >= 0) Quietly([&] { cob순서_Click(i); });
         });
         QObject::connect(L2[i], &ListView::rowDoubleClicked, this, [this, i] { Quietly([&] { L2_DblClick(i); }); });
+        QObject::connect(SprL[i], &platform::SpreadGrid::drawItem, this,
+                         [this, i](int col, int row, QPainter* p, const QRect& r) {
+                             Quietly([&] { SprL_DrawItem(i, col, row, p, r); });
+                         });
+        QObject::connect(SprR[i], &platform::SpreadGrid::drawItem, this,
+                         [this, i](int col, int row, QPainter* p, const QRect& r) {
+                             Quietly([&] { SprR_DrawItem(i, col, row, p, r); });
+                         });
     }
     for (int k = 0; k < 3; ++k) {
         QObject::connect(optTerm[k], &QRadioButton::toggled, this, [this, k](bool on) {
@@ -704,7 +705,8 @@ bool frmMain::Init_CMD()
     if (!isLoaded()) return true;
     for (int i = 0; i < 4; ++i) {
         eh.on(1, [&] {
-            CMD[i]->setCaption(kTabWord[i] + QStringLiteral("\r\n( ") + QString::number(ChannelCount[i]) +
+            // A count below 0 (no answer to the count request) shows as 0, never as a negative.
+            CMD[i]->setCaption(kTabWord[i] + QStringLiteral("\r\n( ") + QString::number(std::max(0, ChannelCount[i])) +
                                QStringLiteral(" )"));
         });
         if (i == JobNO) {
@@ -812,13 +814,9 @@ void frmMain::TimerClock_Timer()
 // ---------------------------------------------------------------------------------------------
 // The refresh cycle, the channel loaders and the controls' actions grow here.
 
-void frmMain::Timer_Refresh_Timer() {}
-
-bool frmMain::Load_포장() { return true; }
 bool frmMain::Load_웨이팅() { return true; }
 bool frmMain::Load_배달() { return true; }
 bool frmMain::Load_예약() { return true; }
-void frmMain::Load_Count() {}
 
 void frmMain::CMD_Click(int) {}
 void frmMain::CMD_MouseDown(int) {}

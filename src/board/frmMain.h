@@ -15,6 +15,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMouseEvent;
+class QPainter;
+class QRect;
 class QRadioButton;
 class QTimer;
 
@@ -80,6 +82,10 @@ public:
     bool Load_배달();
     bool Load_예약();
     void Load_Count();
+    // The board's list request: sends the body to the URL with GetWinHttp, logs it by its phase
+    // label (one short line when the reply equals the phase's previous reply, else the request
+    // line and the reply), keeps the reply in the phase's store and returns it.
+    QString OrderListRequest(const QString& label, const QString& url, const QString& body, QString& store);
     // Shows image 1 (on) or 2 (off) of imgList in p기능상태(i) from 기능상태(i); a missing picture
     // raises to the caller.
     void ShowSwitchPicture(int i);
@@ -101,6 +107,23 @@ public:
     void optTerm2_Click(int Index);
     void p기능상태_Click(int Index);
     void L2_DblClick(int Index);
+    // Paint the owner-drawn heading cells of the takeout grids (rectangle in pixels).
+    void SprL_DrawItem(int Index, int Col, int Row, QPainter* hDC, const QRect& rect);
+    void SprR_DrawItem(int Index, int Col, int Row, QPainter* hDC, const QRect& rect);
+
+    // Board actions and switch saves hold one of these while they run, and so do the loaders: a
+    // refresh tick that arrives meanwhile (inside a request that lets window events run) does
+    // nothing.
+    class BusyScope {
+    public:
+        explicit BusyScope(frmMain& f) : m_f(f) { ++m_f.m_busy; }
+        ~BusyScope() { --m_f.m_busy; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+    private:
+        frmMain& m_f;
+    };
+    bool busy() const { return m_busy > 0; }
 
     // The clock's text for a moment: date, weekday without "요일", time with AM/PM in front.
     static QString ClockText(const QDateTime& t);
@@ -117,6 +140,9 @@ private:
                    QComboBox* sortBox);
     void styleList(platform::ListView* list);
     void applyTitleColor();
+    void prepareTakeoutGrids();
+    void drawHeading(platform::SpreadGrid* grid, int Col, int Row, QPainter* hDC, const QRect& rect);
 
     QColor m_titleColor;   // invalid = system button-text colour
+    int m_busy = 0;        // board actions, switch saves and loaders running
 };

@@ -17,6 +17,11 @@ extern QString g_Version;
 extern QString g_BaseUrl, g_ShopID, g_Password;
 extern QString g_SelectedOrder;
 extern bool g_OrderChanged;
+// The previous reply of each of the order board's list requests, kept for the run so that an
+// unchanged reply logs one short line.
+extern QString g_LastReplyTOCheck, g_LastReplyTOList, g_LastReplyWaitCheck, g_LastReplyWaitList,
+    g_LastReplyDeliveryList, g_LastReplyZZimList, g_LastReplyTOCount, g_LastReplyWaitCount,
+    g_LastReplyDeliveryCount, g_LastReplyZZimCount;
 
 // Clears everything the login and start-up set (tests start each case from a clean run).
 void ResetForTest();

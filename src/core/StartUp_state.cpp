@@ -12,6 +12,8 @@ QString g_Version;
 QString g_BaseUrl, g_ShopID, g_Password;
 QString g_SelectedOrder;
 bool g_OrderChanged = false;
+QString g_LastReplyTOCheck, g_LastReplyTOList, g_LastReplyWaitCheck, g_LastReplyWaitList, g_LastReplyDeliveryList,
+    g_LastReplyZZimList, g_LastReplyTOCount, g_LastReplyWaitCount, g_LastReplyDeliveryCount, g_LastReplyZZimCount;
 std::function<void()> g_ShowBoard;
 
 void ResetForTest()
@@ -29,6 +31,10 @@ void ResetForTest()
     g_Password.clear();
     g_SelectedOrder.clear();
     g_OrderChanged = false;
+    for (QString* s : {&g_LastReplyTOCheck, &g_LastReplyTOList, &g_LastReplyWaitCheck, &g_LastReplyWaitList,
+                       &g_LastReplyDeliveryList, &g_LastReplyZZimList, &g_LastReplyTOCount, &g_LastReplyWaitCount,
+                       &g_LastReplyDeliveryCount, &g_LastReplyZZimCount})
+        s->clear();
 }
 
 } // namespace StartUp

@@ -2,6 +2,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -141,6 +142,103 @@ void ListView::selectRow(int row)
     if (!item) return;
     setCurrentItem(item);
     item->setSelected(true);
+}
+
+QTreeWidgetItem* ListView::makeItem(const QStringList& cells) const
+{
+    auto* item = new QTreeWidgetItem();
+    const int n = columnCount();
+    for (int c = 0; c < n; ++c) item->setTextAlignment(c, itemAlignment(c));
+    for (int c = 0; c < n && c < cells.size(); ++c) item->setText(c, cells[c]);
+    return item;
+}
+
+// The place of a new row with this key among sorted rows: after every row whose key is not greater.
+int ListView::sortedPlace(const QString& key) const
+{
+    int lo = 0, hi = topLevelItemCount();
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (QStringView(key).compare(topLevelItem(mid)->text(m_sortCol), Qt::CaseSensitive) < 0) hi = mid;
+        else lo = mid + 1;
+    }
+    return lo;
+}
+
+int ListView::addRowCells(const QStringList& cells)
+{
+    QTreeWidgetItem* item = makeItem(cells);
+    if (m_sortCol >= 0) {
+        const int at = sortedPlace(item->text(m_sortCol));
+        insertTopLevelItem(at, item);
+        return at;
+    }
+    addTopLevelItem(item);
+    return topLevelItemCount() - 1;
+}
+
+void ListView::addRowsCells(const QList<QStringList>& rows)
+{
+    if (rows.isEmpty()) return;
+    if (m_sortCol >= 0 && topLevelItemCount() > 0) {
+        for (const QStringList& r : rows) addRowCells(r);
+        return;
+    }
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const QStringList& r : rows) items.append(makeItem(r));
+    if (m_sortCol >= 0) {
+        const int col = m_sortCol;
+        std::stable_sort(items.begin(), items.end(), [col](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+            return QStringView(a->text(col)).compare(b->text(col), Qt::CaseSensitive) < 0;
+        });
+    }
+    addTopLevelItems(items);
+}
+
+void ListView::setSortColumn(int col)
+{
+    m_sortCol = col >= 0 && col < columnCount() ? col : -1;
+    if (m_sortCol < 0 || topLevelItemCount() < 2) return;
+    QList<QTreeWidgetItem*> items;
+    while (topLevelItemCount() > 0) items.append(takeTopLevelItem(0));
+    const int c = m_sortCol;
+    std::stable_sort(items.begin(), items.end(), [c](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+        return QStringView(a->text(c)).compare(b->text(c), Qt::CaseSensitive) < 0;
+    });
+    addTopLevelItems(items);
+}
+
+void ListView::setCellForeColor(int row, int col, const QColor& c)
+{
+    QTreeWidgetItem* item = topLevelItem(row);
+    if (!item || col < 0 || col >= columnCount()) return;
+    if (c.isValid()) item->setForeground(col, c);
+    else item->setData(col, Qt::ForegroundRole, QVariant());
+}
+
+QColor ListView::cellForeColor(int row, int col) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    if (!item || col < 0 || col >= columnCount()) return QColor();
+    const QVariant v = item->data(col, Qt::ForegroundRole);
+    return v.isValid() ? v.value<QBrush>().color() : QColor();
+}
+
+void ListView::setCellBold(int row, int col, bool on)
+{
+    QTreeWidgetItem* item = topLevelItem(row);
+    if (!item || col < 0 || col >= columnCount()) return;
+    QFont f = font();
+    f.setBold(on);
+    item->setFont(col, f);
+}
+
+bool ListView::cellBold(int row, int col) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    if (!item || col < 0 || col >= columnCount()) return false;
+    return item->font(col).bold();
 }
 
 void ListView::mouseDoubleClickEvent(QMouseEvent* e)

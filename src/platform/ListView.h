@@ -39,6 +39,22 @@ public:
     int selectedRow() const;   // -1 when none
     void selectRow(int row);
 
+    // Adds rows with the texts of columns 0, 1, 2 ... at once (fewer texts leave the rest empty).
+    // While the list keeps its rows sorted, each row goes to its place; rows with equal texts keep
+    // the order they were added in. Returns the index of the last row added (-1 for none).
+    int addRowCells(const QStringList& cells);
+    void addRowsCells(const QList<QStringList>& rows);
+    // Keeps the rows sorted ascending by the text of a column (compared by code unit) from now on,
+    // the present rows included; -1 switches sorting off (rows stay where they are).
+    void setSortColumn(int col);
+    int sortColumn() const { return m_sortCol; }
+
+    // The look of one cell: its text colour (invalid: the list's own) and bold text.
+    void setCellForeColor(int row, int col, const QColor& c);
+    QColor cellForeColor(int row, int col) const;
+    void setCellBold(int row, int col, bool on);
+    bool cellBold(int row, int col) const;
+
 signals:
     void rowDoubleClicked();
 
@@ -48,8 +64,12 @@ protected:
 private:
     Qt::Alignment itemAlignment(int col) const;
 
+    QTreeWidgetItem* makeItem(const QStringList& cells) const;
+    int sortedPlace(const QString& key) const;
+
     std::vector<Align> m_align;
     int m_rowHeight = 0;
+    int m_sortCol = -1;
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "core/ConfigFile.h"
 #include "core/StartUp.h"
 #include "core/WindowUtils.h"
+#include "core/Log.h"
 #include "platform/ClickLabel.h"
 #include "platform/Clock.h"
 #include "platform/DatePicker.h"
@@ -98,10 +99,11 @@ TEST_F(BoardTest, FirstStartOpensTakeoutWithDefaults)
         EXPECT_TRUE(shown(b.CMD[12]));
         EXPECT_EQ(b.CMD[11]->caption(), "◀");
         EXPECT_EQ(b.CMD[9]->caption(), "◀");
-        // The design placeholders are gone; the clock waits for its first tick.
-        EXPECT_EQ(b.txt최소준비시간->text(), "");
+        // The design placeholders are gone; the clock waits for its first tick. The first takeout
+        // load, here without a server, shows 0 for the minimum time and its counts.
+        EXPECT_EQ(b.txt최소준비시간->text(), "0");
         EXPECT_EQ(b.txt팀당준비시간->text(), "");
-        for (auto* l : b.lbl포장_갯수) EXPECT_EQ(l->text(), "");
+        for (auto* l : b.lbl포장_갯수) EXPECT_EQ(l->text(), "0");
         for (auto* l : b.lbl웨이팅_갯수) EXPECT_EQ(l->text(), "");
         for (auto* l : b.lbl배달_갯수) EXPECT_EQ(l->text(), "");
         EXPECT_EQ(b.lblClock->text(), "");
@@ -339,7 +341,10 @@ TEST_F(BoardTest, SkinPicturesReplaceTheBuiltInOnes)
         EXPECT_EQ(b.imgList.count(), c.count);
         if (c.on || c.off) EXPECT_EQ(b.imgList.image(1).size(), QSize(1, 1));
         else EXPECT_EQ(b.imgList.image(1).size(), QSize(81, 34));   // the built-in pair
-        EXPECT_EQ(log(), "");
+        EXPECT_FALSE(log().contains("Form_Load")) << log().toStdString();
+        // Without a second picture the takeout loader cannot show its switch off, and says so.
+        EXPECT_EQ(log().contains("e)frmMain->Load_포장[Erl:=4,"), c.count == 1) << log().toStdString();
+        QFile::remove(lib_misc::LogFilePath(QString()));
         Forms::clear();
     }
 

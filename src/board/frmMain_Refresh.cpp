@@ -1,0 +1,129 @@
+// The board's refresh cycle: the timer's tick, the list request every loader shares, and the count
+// poll that ends every loader with the four channel counts and the alert sound.
+#include "board/Quietly.h"
+#include "board/frmMain.h"
+#include "core/ErrorScope.h"
+#include "core/Http.h"
+#include "core/Reply.h"
+#include "core/StartUp.h"
+#include "core/compat.h"
+#include "core/lib_misc.h"
+#include "platform/DatePicker.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Sound.h"
+#include <QTimer>
+
+using board::Quietly;
+
+namespace {
+
+// A picker's date as the server reads it.
+QString PickerDate(const platform::DatePicker* picker)
+{
+    if (!picker) throw RunError(91, QStringLiteral("Object variable not set"));
+    return picker->value().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+} // namespace
+
+void frmMain::Timer_Refresh_Timer()
+{
+    // A tick inside a board action's request (it lets window events run) waits for the next one.
+    if (busy()) return;
+    Quietly([&] {
+        switch (JobNO) {
+        case 0: Load_포장(); break;
+        case 1: Load_웨이팅(); break;
+        case 2: Load_배달(); break;
+        case 3: Load_예약(); break;
+        default: break;
+        }
+    });
+}
+
+QString frmMain::OrderListRequest(const QString& label, const QString& url, const QString& body, QString& store)
+{
+    const std::int64_t start = lib_misc::GetTick();
+    const QString reply = lib_misc::GetWinHttp(url, body);
+    if (reply == store) {
+        lib_misc::WriteLog(label + QStringLiteral(" ... ResponseStr: 직전과 동일. ") +
+                               QString::number(lib_misc::GetTick() - start) + QStringLiteral("ms 걸림."),
+                           QStringLiteral("_WinHttp_1"));
+    } else {
+        // The password never reaches a log file.
+        const QString line = label + QStringLiteral(" ... ") + MaskPassword(url + QLatin1Char('?') + body);
+        lib_misc::WriteLog(line);
+        lib_misc::WriteLog(line, QStringLiteral("_WinHttp_1"));
+        lib_misc::WriteLog(label + QStringLiteral(" ... ResponseStr:\r\n") + reply, QStringLiteral("_WinHttp_1"));
+    }
+    store = reply;
+    return reply;
+}
+
+void frmMain::Load_Count()
+{
+    ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_Count"));
+    int alerts = 0;
+
+    // One section: the request (its failure logged once per section), then the count and the
+    // alert marks, whose failures are skipped without a line.
+    auto section = [&](int step, const QString& label, const QString& path, auto&& params, QString& store,
+                       auto&& storeCount) {
+        eh.rearm();
+        QString reply;
+        eh.on(step, [&] {
+            const QString body = RequestEnvelope(params());
+            reply = OrderListRequest(label, StartUp::g_BaseUrl + path, body, store);
+        });
+        Quietly([&] { storeCount(reply); });
+        Quietly([&] {
+            const int marks = lib_misc::ToLong(lib_misc::CountOf(reply, QStringLiteral("[알림해라]")));
+            if (marks >= 1) alerts += marks;
+        });
+    };
+    // "allcount" read leniently; a reply without the field keeps the count.
+    auto lenientCount = [&](int channel) {
+        return [this, channel](const QString& reply) {
+            if (auto v = TaggedField(reply, QStringLiteral("allcount")))
+                ChannelCount[std::size_t(channel)] = lib_misc::ToLong(*v);
+        };
+    };
+
+    section(1, QStringLiteral("Load_포장(Count)"), QStringLiteral("/vbPHP/toorderloadtavrel.php"),
+            [] { return Params{}; }, StartUp::g_LastReplyTOCount, lenientCount(0));
+    section(2, QStringLiteral("Load_웨이팅(Count)"), QStringLiteral("/vbPHP/waitorderloadtavrel.php"),
+            [] { return Params{}; }, StartUp::g_LastReplyWaitCount, lenientCount(1));
+    section(
+        3, QStringLiteral("Load_배달(Count)"), QStringLiteral("/vbPHP/deliveryorderloadtavrel.php"),
+        [&] {
+            return Params{{QStringLiteral("Optionstring1"), QString::number(배달기간선택 + 1)},
+                          {QStringLiteral("Optionstring2"), PickerDate(배달_기간[0])},
+                          {QStringLiteral("Optionstring3"), PickerDate(배달_기간[1])}};
+        },
+        StartUp::g_LastReplyDeliveryCount,
+        [this](const QString& reply) {
+            // Only a whole number counts; anything else keeps the count.
+            if (auto v = TaggedField(reply, QStringLiteral("allcount")))
+                if (auto n = compat::CLng(*v)) ChannelCount[2] = *n;
+        });
+    section(
+        4, QStringLiteral("Load_예약(Count)"), QStringLiteral("/vbPHP/zzimorderload.php"),
+        [&] {
+            return Params{{QStringLiteral("day"), PickerDate(배달_기간2[0])},
+                          {QStringLiteral("day2"), PickerDate(배달_기간2[1])},
+                          {QStringLiteral("select"), QStringLiteral("Y")}};
+        },
+        StartUp::g_LastReplyZZimCount,
+        [this](const QString& reply) {
+            // The number of reservation records. An empty reply has none (not -1: a tab never
+            // shows a negative count).
+            ChannelCount[3] = std::max(0, lib_misc::ToLong(lib_misc::CountOf(reply, QStringLiteral("<menubrrs>"))));
+        });
+
+    eh.rearm();
+    eh.on(5, [&] {
+        // Once per cycle however many marks came; a new start cuts off a sound still playing.
+        if (alerts >= 1 && !StartUp::g_SoundFolder.isEmpty())
+            platform::PlaySoundAsync(platform::JoinPath(StartUp::g_SoundFolder, QStringLiteral("접수.wav")));
+    });
+}

@@ -1,0 +1,228 @@
+// The takeout channel of the board: its loader, which fills the takeout lists and grids, and the
+// painting of the grids' heading cells.
+#include "board/Quietly.h"
+#include "board/TakeoutOrders.h"
+#include "board/frmMain.h"
+#include "board/lib_Spread.h"
+#include "core/ErrorScope.h"
+#include "core/Http.h"
+#include "core/Reply.h"
+#include "core/StartUp.h"
+#include "core/lib_misc.h"
+#include "platform/ListView.h"
+#include "platform/Panel.h"
+#include "platform/PanelButton.h"
+#include "platform/SpreadGrid.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+using board::Quietly;
+using platform::SpreadGrid;
+
+namespace {
+
+template <class T>
+T* Need(T* control)
+{
+    if (!control) throw RunError(91, QStringLiteral("Object variable not set"));
+    return control;
+}
+
+const QColor kOddBack(255, 255, 245), kOddText(0, 0, 0);
+const QColor kEvenBack(255, 249, 239), kEvenText(39, 99, 140);
+const QColor kMainText(0, 0, 255);
+
+// Keeps a grid from repainting while it is filled, and lets it repaint afterwards whatever happened.
+class FrozenGrid {
+public:
+    explicit FrozenGrid(SpreadGrid* g) : m_grid(g), m_was(g && g->reDraw())
+    {
+        if (m_was) m_grid->setReDraw(false);
+    }
+    ~FrozenGrid()
+    {
+        if (m_was) m_grid->setReDraw(true);
+    }
+    FrozenGrid(const FrozenGrid&) = delete;
+    FrozenGrid& operator=(const FrozenGrid&) = delete;
+private:
+    SpreadGrid* m_grid;
+    bool m_was;
+};
+
+} // namespace
+
+void frmMain::prepareTakeoutGrids()
+{
+    SpreadGrid* hidden = Need(Spr[0]);
+    hidden->setMaxRows(0);
+    hidden->setMaxCols(8);
+
+    auto prepare = [&](SpreadGrid* g, const QStringList& headings, const std::vector<int>& widths) {
+        const int cols = int(headings.size()) - 1;
+        g->setMaxRows(0);
+        g->setMaxCols(cols);
+        g->setRowHeightPx(-1, 35);
+        g->setRowHeightPx(0, 20);
+        for (int c = 0; c <= cols; ++c) g->setCellText(c, 0, headings[c]);
+        for (int c = 0; c <= cols; ++c) g->setColWidthPx(c, widths[std::size_t(c)]);
+        for (int c = 1; c <= cols; ++c) lib_Spread::SetSpreadColumnType(g, c, 4, QString(), &imgGlobal);
+        lib_Spread::스프레드_색상초기화77(g);
+        for (int c = 0; c <= cols; ++c) g->setOwnerDrawn(c, 0, true);
+    };
+    prepare(Need(SprL[0]), {QStringLiteral("NO"), QStringLiteral("상품명"), QStringLiteral("수량")}, {0, 229, 67});
+    prepare(Need(SprR[0]),
+            {QStringLiteral("NO"), QStringLiteral("고객번호"), QStringLiteral("남은시간"), QStringLiteral("상품명"),
+             QStringLiteral("수량"), QStringLiteral("check"), QStringLiteral("name"), QStringLiteral("in/out"),
+             QStringLiteral("요청사항"), QStringLiteral("Odd")},
+            {0, 161, 109, 229, 66, 0, 0, 98, 310, 0});
+}
+
+bool frmMain::Load_포장()
+{
+    BusyScope busyScope(*this);
+    ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_포장"));
+    const QString body = RequestEnvelope();
+    QString checkReply, listReply;
+
+    // 1. No ready or revert while the list is rebuilt.
+    eh.on(1, [&] { Need(CMD[5])->setEnabledFlag(false); });
+    eh.on(1, [&] { Need(CMD[12])->setEnabledFlag(false); });
+    // 2. Empty and prepare the grids.
+    eh.on(2, [&] { prepareTakeoutGrids(); });
+    // 3. The shop's switches.
+    eh.on(3, [&] {
+        checkReply = OrderListRequest(QStringLiteral("Load_포장(0)"), StartUp::g_BaseUrl + QStringLiteral("/Admin/functioncheck.php"),
+                                      body, StartUp::g_LastReplyTOCheck);
+    });
+    // 4. Takeout switch and minimum preparation time; a missing field reads as empty.
+    QString takeoutYN, toTime;
+    Quietly([&] { takeoutYN = TaggedField(checkReply, QStringLiteral("takeoutYN")).value_or(QString()); });
+    Quietly([&] { toTime = TaggedField(checkReply, QStringLiteral("TOTime")).value_or(QString()); });
+    eh.on(4, [&] { 기능상태[0] = takeoutYN == QStringLiteral("Y"); });
+    eh.on(4, [&] { ShowSwitchPicture(0); });
+    eh.on(4, [&] {
+        const QString minutes = QString::number(lib_misc::ToLong(toTime));
+        Need(txt최소준비시간)->setText(minutes);
+        txt최소준비시간->setProperty("Tag", minutes);
+    });
+    // 5. The takeout orders.
+    eh.on(5, [&] {
+        listReply = OrderListRequest(QStringLiteral("Load_포장(1)"), StartUp::g_BaseUrl + QStringLiteral("/vbPHP/toorderloadtavrel.php"),
+                                     body, StartUp::g_LastReplyTOList);
+    });
+
+    // From here on a failing statement is skipped without a line.
+    // 6. Counts, the channel's count and the tabs.
+    static const char* const kCountTags[6] = {"allcount", "scount", "ycount", "pcount", "sbcount", "fcount"};
+    int counts[6] = {};
+    for (int k = 0; k < 6; ++k)
+        Quietly([&] {
+            counts[k] = lib_misc::ToLong(TaggedField(listReply, QString::fromLatin1(kCountTags[k])).value_or(QString()));
+        });
+    for (int k = 0; k < int(lbl포장_갯수.size()); ++k)
+        Quietly([&] { Need(lbl포장_갯수[std::size_t(k)])->setText(QString::number(counts[k])); });
+    ChannelCount[0] = counts[0];
+    Quietly([&] { Init_CMD(); });
+    // 7. Empty the lists.
+    Quietly([&] { Need(L1[0])->clearRows(); });
+    Quietly([&] { Need(L2[0])->clearRows(); });
+    Quietly([&] { Need(L3[0])->clearRows(); });
+    // 8. Order: by time ("남은시간순", the first entry) or as the server sent them.
+    bool byTime = false;
+    Quietly([&] { byTime = Need(cob순서[0])->currentIndex() == 0; });
+    Quietly([&] { Need(L3[0])->setSortColumn(byTime ? 1 : -1); });
+
+    // 9. The orders, each read from empty fields.
+    std::vector<takeout::Order> orders;
+    Quietly([&] { orders = takeout::ReadOrders(listReply); });
+    std::vector<takeout::Order> gridOrders;   // orders with a number, the hidden grid's rows
+    for (const auto& o : orders)
+        if (!o.num.isEmpty()) gridOrders.push_back(o);
+    std::vector<takeout::Order> listOrders = orders;
+    if (byTime) {
+        takeout::SortByDaytimes(gridOrders);
+        takeout::SortByDaytimes(listOrders);
+    }
+    Quietly([&] {
+        SpreadGrid* g = Need(Spr[0]);
+        FrozenGrid frozen(g);
+        for (const auto& o : gridOrders)
+            g->addRow({o.num, o.daytimes, o.remain, o.YN, o.menus, o.phone, o.name, o.where, o.memo});
+    });
+    Quietly([&] {
+        QList<QStringList> rows;
+        rows.reserve(qsizetype(orders.size()));
+        for (const auto& o : orders)
+            rows.append({o.num, o.daytimes, o.remain, o.YN, o.menus, o.phone, o.name, o.where, takeout::OneLine(o.memo)});
+        Need(L3[0])->addRowsCells(rows);
+    });
+
+    // 10 to 12. The grid views: totals and line rows, each row coloured by its order's stripe.
+    Quietly([&] {
+        const takeout::Views v = takeout::BuildViews(gridOrders, false);
+        SpreadGrid* totals = Need(SprL[0]);
+        SpreadGrid* lines = Need(SprR[0]);
+        FrozenGrid frozenTotals(totals), frozenLines(lines);
+        for (const auto& [name, count] : v.totals) totals->addRow({QString(), name, count});
+        for (const QStringList& row : v.lines) {
+            const int r = lines->addRow(row);
+            const bool odd = row.value(9) == QStringLiteral("Odd");
+            lines->setRowColor(r, odd ? kOddBack : kEvenBack, odd ? kOddText : kEvenText);
+        }
+    });
+
+    // 13. The list views, in the hidden list's order; main rows in blue and bold.
+    Quietly([&] {
+        const takeout::Views v = takeout::BuildViews(listOrders, true);
+        platform::ListView* lines = Need(L2[0]);
+        platform::ListView* totals = Need(L1[0]);
+        QList<QStringList> lineRows;
+        lineRows.reserve(qsizetype(v.lines.size()));
+        for (const QStringList& row : v.lines) lineRows.append(row);
+        lines->addRowsCells(lineRows);
+        for (int r = 0; r < lines->rowCount(); ++r) {
+            if (lines->cell(r, 5) != QStringLiteral("main")) continue;
+            lines->setCellForeColor(r, 0, kMainText);
+            for (int c = 0; c <= 5; ++c) lines->setCellBold(r, c, true);
+        }
+        QList<QStringList> totalRows;
+        int position = 0;
+        for (const auto& [name, count] : v.totals) totalRows.append({QString::number(++position), name, count});
+        totals->addRowsCells(totalRows);
+    });
+
+    // 14. Whatever happened: the count poll, then ready and revert again.
+    Quietly([&] { Load_Count(); });
+    Quietly([&] { Need(CMD[5])->setEnabledFlag(true); });
+    Quietly([&] { Need(CMD[12])->setEnabledFlag(true); });
+    return true;
+}
+
+void frmMain::drawHeading(SpreadGrid* grid, int Col, int Row, QPainter* hDC, const QRect& rect)
+{
+    if (Row != 0 && Col != 0) return;   // only heading cells are the board's to paint
+    if (!hDC) return;
+    Quietly([&] { hDC->fillRect(rect, QColor(0, 141, 238)); });
+    QString text;
+    Quietly([&] { text = Need(grid)->cellText(Col, Row); });
+    if (text.isEmpty()) return;
+    Quietly([&] {
+        hDC->setPen(QColor(255, 255, 255));
+        hDC->drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
+    });
+}
+
+void frmMain::SprL_DrawItem(int Index, int Col, int Row, QPainter* hDC, const QRect& rect)
+{
+    if (Index < 0 || Index >= int(SprL.size())) return;
+    drawHeading(SprL[std::size_t(Index)], Col, Row, hDC, rect);
+}
+
+void frmMain::SprR_DrawItem(int Index, int Col, int Row, QPainter* hDC, const QRect& rect)
+{
+    if (Index < 0 || Index >= int(SprR.size())) return;
+    drawHeading(SprR[std::size_t(Index)], Col, Row, hDC, rect);
+}
