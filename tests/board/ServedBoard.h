@@ -1,0 +1,114 @@
+#pragma once
+// A board test against the loopback fake shop: the logged-in shop, a sound folder with the alert
+// sound, sounds recorded instead of played, a fixed clock, and readers of the day's logs without
+// their time stamps.
+#include "board/frmMain.h"
+#include "core/ConfigFile.h"
+#include "core/Log.h"
+#include "core/StartUp.h"
+#include "platform/Clock.h"
+#include "platform/Form.h"
+#include "platform/Sound.h"
+#include "support/FakeShopServer.h"
+#include "support/TestEnv.h"
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace boardtest {
+
+// Pieces of a takeout list reply, written as the server writes them.
+inline QString Group(const QString& field, const QStringList& options)
+{
+    QString s = QStringLiteral("<menubrr>\r\n<field>") + field + QStringLiteral("</field>\r\n");
+    for (const QString& o : options)
+        s += QStringLiteral("<submenu>") + o + QStringLiteral("</submenu>\r\n<subprice>+500원</subprice>\r\n");
+    return s + QStringLiteral("</menubrr>\r\n");
+}
+inline QString Line(const QString& name, const QString& count, const QString& groups = QString())
+{
+    return QStringLiteral("<menuliner>\r\n<mnuname>") + name + QStringLiteral("</mnuname>\r\n<mnucount>") + count +
+           QStringLiteral("</mnucount>\r\n<mnuprice>9000</mnuprice>\r\n") + groups + QStringLiteral("</menuliner>\r\n");
+}
+// A record of the given fields in the given order: name[value]name each.
+inline QString Record(const std::vector<std::pair<QString, QString>>& fields)
+{
+    QString s = QStringLiteral("<menubrrs>");
+    for (const auto& [k, v] : fields) s += k + QLatin1Char('[') + v + QLatin1Char(']') + k;
+    return s + QStringLiteral("</menubrrs>");
+}
+// A takeout record with every field.
+inline QString Order(const QString& num, const QString& daytimes, const QString& timeeffect, const QString& name,
+                     const QString& phone, const QString& where, const QString& memo, const QString& menus)
+{
+    return Record({{"num", num}, {"daytimes", daytimes}, {"YN", "Y"}, {"timeeffect", timeeffect}, {"requestname", name},
+                   {"phone", phone}, {"where", where}, {"memo", memo}, {"menus", menus}});
+}
+inline QString Counts(int all, int s = 0, int y = 0, int p = 0, int sb = 0, int f = 0)
+{
+    return QStringLiteral("allcount[%1]allcountscount[%2]scountycount[%3]ycountpcount[%4]pcountsbcount[%5]sbcount"
+                          "fcount[%6]fcount")
+        .arg(all).arg(s).arg(y).arg(p).arg(sb).arg(f);
+}
+
+class ServedBoardTest : public testenv::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        platform::SetNowForTest([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 7, 45)); });
+        StartUp::g_Settings = std::make_shared<lib_config::ConfigFile>();
+        StartUp::g_Settings->LoadFile(path("Quenal.cfg"));
+        StartUp::g_BaseUrl = server.baseUrl();
+        StartUp::g_ShopID = QStringLiteral("shop");
+        StartUp::g_Password = QStringLiteral("pw1234");
+        QDir(folder()).mkdir(QStringLiteral("sound"));
+        StartUp::g_SoundFolder = path(QStringLiteral("sound"));
+        testenv::WriteFile(path(QStringLiteral("sound/접수.wav")), QByteArray("RIFF"));
+        platform::SetPlaySoundHookForTest([this](const QString& p) { played.push_back(p); });
+        // A quiet shop until a test says otherwise.
+        server.reply("/Admin/functioncheck.php", "takeoutYN[Y]takeoutYNTOTime[15]TOTime");
+        server.reply("/vbPHP/toorderloadtavrel.php", Counts(0));
+        server.reply("/vbPHP/waitorderloadtavrel.php", "allcount[0]allcount");
+        server.reply("/vbPHP/deliveryorderloadtavrel.php", "allcount[0]allcount");
+        server.reply("/vbPHP/zzimorderload.php", "목록없음");
+    }
+    void TearDown() override
+    {
+        platform::SetPlaySoundHookForTest({});
+        ProgramTest::TearDown();
+    }
+
+    frmMain& board() { return platform::Forms::get<frmMain>(); }
+    frmMain& load()
+    {
+        board().Load();
+        return board();
+    }
+    // Forgets what the server got and what was logged so far.
+    void forget()
+    {
+        server.clearRequests();
+        for (const QString& ch : {QString(), QStringLiteral("_WinHttp_1"), QStringLiteral("_XmlHttp")})
+            QFile::remove(lib_misc::LogFilePath(ch));
+        played.clear();
+    }
+    // The day's log of a channel with the time stamps taken off every line.
+    QString plainLog(const QString& channel = QString()) const
+    {
+        static const QRegularExpression stamp(QStringLiteral("^\\[\\d{6}-\\d{6}\\.\\d{3}\\]"),
+                                              QRegularExpression::MultilineOption);
+        QString s = testenv::ReadLog(channel);
+        s.remove(stamp);
+        return s;
+    }
+    QString url(const QString& p) const { return server.url(p); }
+
+    fakeshop::FakeShopServer server;
+    std::vector<QString> played;
+};
+
+} // namespace boardtest

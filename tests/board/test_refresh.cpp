@@ -1,0 +1,288 @@
+// The refresh cycle: the count poll's four requests, their log lines by phase, the counts it
+// stores, the alert sound, the timer's tick and when the counts reach the tabs.
+#include "ServedBoard.h"
+#include "platform/DatePicker.h"
+#include "platform/ListView.h"
+#include "platform/PanelButton.h"
+#include <QRegularExpression>
+
+using boardtest::Counts;
+using boardtest::ServedBoardTest;
+
+namespace {
+
+const QString kTO = QStringLiteral("/vbPHP/toorderloadtavrel.php");
+const QString kWait = QStringLiteral("/vbPHP/waitorderloadtavrel.php");
+const QString kDelivery = QStringLiteral("/vbPHP/deliveryorderloadtavrel.php");
+const QString kZZim = QStringLiteral("/vbPHP/zzimorderload.php");
+const QString kCheck = QStringLiteral("/Admin/functioncheck.php");
+
+class RefreshTest : public ServedBoardTest {};
+
+} // namespace
+
+TEST_F(RefreshTest, CountPollSendsFourRequestsAndLogsEachPhaseByItsPreviousReply)
+{
+    frmMain& b = load();
+    b.배달기간선택 = 2;
+    b.배달_기간[0]->setValue(QDate(2026, 12, 1));
+    b.배달_기간[1]->setValue(QDate(2026, 12, 31));
+    b.배달_기간2[0]->setValue(QDate(2026, 11, 30));
+    b.배달_기간2[1]->setValue(QDate(2027, 1, 2));
+    server.reply(kTO, "allcount[4]allcount");
+    server.reply(kWait, "allcount[2]allcount");
+    server.reply(kDelivery, "allcount[7]allcount");
+    server.reply(kZZim, "<menubrrs>a</menubrrs>");
+    forget();
+
+    b.Load_Count();
+
+    // One request each, in this order, with these bodies.
+    const auto got = server.requests();
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[0].path, kTO);
+    EXPECT_EQ(got[1].path, kWait);
+    EXPECT_EQ(got[2].path, kDelivery);
+    EXPECT_EQ(got[3].path, kZZim);
+    EXPECT_EQ(got[0].body, "ID=shop&PassWord=pw1234");
+    EXPECT_EQ(got[1].body, "ID=shop&PassWord=pw1234");
+    EXPECT_EQ(got[2].body, "ID=shop&PassWord=pw1234&Optionstring1=3&Optionstring2=2026-12-01&Optionstring3=2026-12-31");
+    EXPECT_EQ(got[3].body, "ID=shop&PassWord=pw1234&day=2026-11-30&day2=2027-01-02&select=Y");
+
+    // Every reply differs from its phase's previous one: the request line (password masked) to the
+    // main log and, with the reply, to "_WinHttp_1".
+    const QString lines[4] = {
+        "Load_포장(Count) ... " + url(kTO) + "?ID=shop&PassWord=****",
+        "Load_웨이팅(Count) ... " + url(kWait) + "?ID=shop&PassWord=****",
+        "Load_배달(Count) ... " + url(kDelivery) +
+            "?ID=shop&PassWord=****&Optionstring1=3&Optionstring2=2026-12-01&Optionstring3=2026-12-31",
+        "Load_예약(Count) ... " + url(kZZim) + "?ID=shop&PassWord=****&day=2026-11-30&day2=2027-01-02&select=Y"};
+    EXPECT_EQ(plainLog(), lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2] + "\r\n" + lines[3] + "\r\n");
+    EXPECT_EQ(plainLog("_WinHttp_1"),
+              lines[0] + "\r\nLoad_포장(Count) ... ResponseStr:\r\nallcount[4]allcount\r\n" +
+              lines[1] + "\r\nLoad_웨이팅(Count) ... ResponseStr:\r\nallcount[2]allcount\r\n" +
+              lines[2] + "\r\nLoad_배달(Count) ... ResponseStr:\r\nallcount[7]allcount\r\n" +
+              lines[3] + "\r\nLoad_예약(Count) ... ResponseStr:\r\n<menubrrs>a</menubrrs>\r\n");
+    EXPECT_EQ(StartUp::g_LastReplyTOCount, "allcount[4]allcount");
+    EXPECT_EQ(StartUp::g_LastReplyZZimCount, "<menubrrs>a</menubrrs>");
+
+    // The same replies again: one short line per phase, nothing in the main log, and the replies
+    // are still read.
+    b.ChannelCount = {0, 0, 0, 0};
+    forget();
+    b.Load_Count();
+    EXPECT_EQ(plainLog(), "");
+    static const QRegularExpression same(
+        "^Load_(포장|웨이팅|배달|예약)\\(Count\\) \\.\\.\\. ResponseStr: 직전과 동일\\. \\d+ms 걸림\\.$");
+    const QStringList w1 = plainLog("_WinHttp_1").split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(w1.size(), 4);
+    const char* order[4] = {"포장", "웨이팅", "배달", "예약"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(same.match(w1[i]).hasMatch()) << w1[i].toStdString();
+        EXPECT_TRUE(w1[i].startsWith(QStringLiteral("Load_") + QString::fromUtf8(order[i]))) << w1[i].toStdString();
+    }
+    EXPECT_EQ(b.ChannelCount, (std::array<int, 4>{4, 2, 7, 1}));
+    EXPECT_EQ(server.requests().size(), 4u);
+
+    // The password is in no log at all.
+    for (const QString& ch : {QString(), QStringLiteral("_WinHttp_1"), QStringLiteral("_XmlHttp")})
+        EXPECT_FALSE(testenv::ReadLog(ch).contains("pw1234")) << ch.toStdString();
+}
+
+TEST_F(RefreshTest, AnEmptyReplyEqualsTheEmptyStoreAtFirst)
+{
+    frmMain& b = load();
+    StartUp::g_LastReplyWaitCount.clear();
+    server.reply(kWait, "");
+    forget();
+    b.Load_Count();
+    EXPECT_FALSE(plainLog().contains("Load_웨이팅(Count)"));
+    EXPECT_TRUE(plainLog("_WinHttp_1").contains("Load_웨이팅(Count) ... ResponseStr: 직전과 동일. "));
+    EXPECT_EQ(StartUp::g_LastReplyWaitCount, "");
+}
+
+TEST_F(RefreshTest, CountsByEachChannelsRule)
+{
+    struct Case {
+        const char* what;
+        int channel;
+        QString reply;
+        int want;   // from a previous count of 9
+    };
+    const Case cases[] = {
+        {"takeout number", 0, "allcount[5]allcount", 5},
+        {"takeout missing field keeps the count", 0, "scount[3]scount", 9},
+        {"takeout empty value is 0", 0, "allcount[]allcount", 0},
+        {"takeout lenient reading", 0, "allcount[12개]allcount", 12},
+        {"waiting number", 1, "allcount[3]allcount", 3},
+        {"waiting missing field keeps the count", 1, "", 9},
+        {"waiting empty value is 0", 1, "allcount[]allcount", 0},
+        {"delivery number", 2, "allcount[6]allcount", 6},
+        {"delivery non-numeric keeps the count", 2, "allcount[12개]allcount", 9},
+        {"delivery empty value keeps the count", 2, "allcount[]allcount", 9},
+        {"delivery missing field keeps the count", 2, "", 9},
+        {"reservations count their records", 3, "<menubrrs>1</menubrrs><menubrrs>2</menubrrs><menubrrs>3</menubrrs>", 3},
+        {"reservations without records", 3, "목록없음", 0},
+        // No answer: the count is 0, never -1 on the tab.
+        {"reservations empty reply", 3, "", 0},
+    };
+    const QString paths[4] = {kTO, kWait, kDelivery, kZZim};
+    frmMain& b = load();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.reply(paths[c.channel], c.reply);
+        b.ChannelCount[std::size_t(c.channel)] = 9;
+        b.Load_Count();
+        EXPECT_EQ(b.ChannelCount[std::size_t(c.channel)], c.want);
+        b.Init_CMD();
+        EXPECT_FALSE(b.CMD[c.channel]->caption().contains("-"));
+    }
+    // A negative count stored by anything still shows as 0 on its tab.
+    b.ChannelCount[3] = -1;
+    b.Init_CMD();
+    EXPECT_EQ(b.CMD[3]->caption(), "예  약\r\n( 0 )");
+}
+
+TEST_F(RefreshTest, AlertSoundStartsOncePerCycleWhileAnyListIsFlagged)
+{
+    frmMain& b = load();
+    const QString wav = path("sound/접수.wav");
+
+    // Two flagged replies, one of them twice: one start.
+    server.reply(kTO, "allcount[1]allcount[알림해라][알림해라]");
+    server.reply(kDelivery, "allcount[1]allcount[알림해라]");
+    forget();
+    b.Load_Count();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0], wav);
+
+    // The server keeps the mark: it starts again in the next cycle (the replies are unchanged).
+    b.Load_Count();
+    EXPECT_EQ(played.size(), 2u);
+
+    // Marks in the reservation list count too.
+    server.reply(kTO, "allcount[1]allcount");
+    server.reply(kDelivery, "allcount[1]allcount");
+    server.reply(kZZim, "<menubrrs>x</menubrrs>[알림해라]");
+    forget();
+    b.Load_Count();
+    EXPECT_EQ(played.size(), 1u);
+
+    // No mark anywhere: nothing.
+    server.reply(kZZim, "목록없음");
+    forget();
+    b.Load_Count();
+    EXPECT_TRUE(played.empty());
+
+    // A missing sound file plays nothing and logs nothing.
+    QFile::remove(wav);
+    server.reply(kWait, "allcount[1]allcount[알림해라]");
+    forget();
+    b.Load_Count();
+    EXPECT_TRUE(played.empty());
+    EXPECT_EQ(plainLog(), "Load_웨이팅(Count) ... " + url(kWait) + "?ID=shop&PassWord=****\r\n");
+}
+
+TEST_F(RefreshTest, NoAnswerKeepsCountsAndLogsTheShortLineNextTime)
+{
+    frmMain& b = load();
+    server.reply(kTO, "allcount[3]allcount");
+    server.reply(kWait, "allcount[2]allcount");
+    server.reply(kDelivery, "allcount[4]allcount");
+    server.reply(kZZim, "<menubrrs>1</menubrrs>");
+    b.Load_Count();
+    ASSERT_EQ(b.ChannelCount, (std::array<int, 4>{3, 2, 4, 1}));
+
+    // The server goes away: every request gives up with "".
+    server.stop();
+    forget();
+    b.Load_Count();
+    EXPECT_EQ(b.ChannelCount, (std::array<int, 4>{3, 2, 4, 0}));
+    EXPECT_TRUE(played.empty());
+    // The empty replies were logged as changed once, and are the stores now.
+    EXPECT_TRUE(plainLog("_WinHttp_1").contains("Load_포장(Count) ... ResponseStr:\r\n\r\n"));
+    EXPECT_EQ(StartUp::g_LastReplyTOCount, "");
+    forget();
+    b.Load_Count();
+    EXPECT_EQ(plainLog(), "");
+    EXPECT_EQ(plainLog("_WinHttp_1").count("직전과 동일"), 4);
+}
+
+TEST_F(RefreshTest, TickRunsTheCurrentChannelsLoaderOnly)
+{
+    frmMain& b = load();
+    server.reply(kTO, Counts(1) + boardtest::Order("7", "2026-12-10 15:30", "5", "손님", "010", "포장", "",
+                                                   boardtest::Line("라면", "1")));
+
+    // Takeout: its two requests, then the four of the count poll.
+    b.JobNO = 0;
+    forget();
+    b.Timer_Refresh_Timer();
+    EXPECT_EQ(server.count(kCheck), 1);
+    EXPECT_EQ(server.count(kTO), 2);
+    EXPECT_EQ(server.count(kWait), 1);
+    EXPECT_EQ(server.count(kDelivery), 1);
+    EXPECT_EQ(server.count(kZZim), 1);
+    EXPECT_EQ(b.L2[0]->rowCount(), 1);
+
+    // Another channel: the takeout loader does not run, so its list is not rebuilt.
+    server.reply(kTO, Counts(0));
+    for (int ch : {1, 2, 3}) {
+        SCOPED_TRACE(ch);
+        b.JobNO = ch;
+        forget();
+        b.Timer_Refresh_Timer();
+        EXPECT_LE(server.count(kTO), 1);
+        EXPECT_EQ(b.L2[0]->rowCount(), 1);
+    }
+
+    // No channel at all: nothing.
+    b.JobNO = 7;
+    forget();
+    b.Timer_Refresh_Timer();
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(RefreshTest, TickDoesNothingWhileABoardActionRuns)
+{
+    frmMain& b = load();
+    b.JobNO = 0;
+    forget();
+    {
+        frmMain::BusyScope action(b);
+        EXPECT_TRUE(b.busy());
+        b.Timer_Refresh_Timer();
+        EXPECT_TRUE(server.requests().empty());
+    }
+    EXPECT_FALSE(b.busy());
+    b.Timer_Refresh_Timer();
+    EXPECT_EQ(server.count(kCheck), 1);
+}
+
+TEST_F(RefreshTest, CountsOfOtherChannelsReachTheirTabsAtTheNextInitCmd)
+{
+    server.reply(kTO, Counts(2));
+    server.reply(kWait, "allcount[5]allcount");
+    server.reply(kDelivery, "allcount[6]allcount");
+    server.reply(kZZim, "<menubrrs>1</menubrrs><menubrrs>2</menubrrs>");
+    frmMain& b = load();
+
+    // The load's takeout loader showed its own count; the count poll after it stored the others.
+    EXPECT_EQ(b.CMD[0]->caption(), "포  장\r\n( 2 )");
+    EXPECT_EQ(b.CMD[1]->caption(), "웨이팅\r\n( 0 )");
+    EXPECT_EQ(b.CMD[2]->caption(), "배  달\r\n( 0 )");
+    EXPECT_EQ(b.CMD[3]->caption(), "예  약\r\n( 0 )");
+    EXPECT_EQ(b.ChannelCount, (std::array<int, 4>{2, 5, 6, 2}));
+
+    // The next loader run shows them.
+    server.reply(kWait, "allcount[8]allcount");
+    b.Load_포장();
+    EXPECT_EQ(b.CMD[1]->caption(), "웨이팅\r\n( 5 )");
+    EXPECT_EQ(b.CMD[2]->caption(), "배  달\r\n( 6 )");
+    EXPECT_EQ(b.CMD[3]->caption(), "예  약\r\n( 2 )");
+    EXPECT_EQ(b.ChannelCount[1], 8);
+
+    // So does an activation of the board.
+    b.Activate();
+    EXPECT_EQ(b.CMD[1]->caption(), "웨이팅\r\n( 8 )");
+}

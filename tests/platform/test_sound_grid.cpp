@@ -1,0 +1,134 @@
+// The alert sound, and the grid and list behaviour the board's takeout views rely on: sorting
+// rows as units with equal keys kept in order, sorted insertion, per-row colours and sizes.
+#include "platform/ListView.h"
+#include "platform/Sound.h"
+#include "platform/SpreadGrid.h"
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A short silent PCM WAV file.
+QByteArray SilentWav()
+{
+    const int samples = 800, rate = 8000;
+    QByteArray d;
+    auto u32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) d.append(char((v >> (8 * i)) & 0xff)); };
+    auto u16 = [&](quint16 v) { for (int i = 0; i < 2; ++i) d.append(char((v >> (8 * i)) & 0xff)); };
+    d.append("RIFF");
+    u32(36 + samples * 2);
+    d.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    d.append("data");
+    u32(samples * 2);
+    d.append(QByteArray(samples * 2, '\0'));
+    return d;
+}
+
+} // namespace
+
+TEST(Sound, StartsOnlyAnExistingFileAndNeverWaits)
+{
+    QTemporaryDir dir;
+    const QString wav = dir.filePath("접수.wav");
+    std::vector<QString> played;
+    platform::SetPlaySoundHookForTest([&](const QString& p) { played.push_back(p); });
+    platform::PlaySoundAsync(wav);   // missing: nothing
+    platform::PlaySoundAsync("");
+    EXPECT_TRUE(played.empty());
+    QFile f(wav);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(SilentWav());
+    f.close();
+    platform::PlaySoundAsync(wav);
+    EXPECT_EQ(played, std::vector<QString>({wav}));
+    platform::SetPlaySoundHookForTest({});
+
+    // Real playback: with or without an audio output the call returns at once and reports nothing;
+    // a file that is not a sound stays silent too.
+    QElapsedTimer t;
+    t.start();
+    platform::PlaySoundAsync(wav);
+    platform::PlaySoundAsync(wav);   // a new start cuts off the first
+    QFile bad(dir.filePath("bad.wav"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a sound");
+    bad.close();
+    platform::PlaySoundAsync(dir.filePath("bad.wav"));
+    EXPECT_LT(t.elapsed(), 2000);
+}
+
+TEST(SpreadGridRows, SortMovesRowsAsUnitsAndKeepsEqualKeysInOrder)
+{
+    platform::SpreadGrid g;
+    g.setMaxCols(2);
+    g.setRowHeightPx(-1, 35);
+    g.addRow({"1", "b", "first b"});
+    g.addRow({"2", "a", "first a"});
+    g.addRow({"3", "b", "second b"});
+    g.addRow({"4", "a", "second a"});
+    g.setRowColor(3, Qt::yellow, Qt::blue);
+    g.sortRows(1);
+    const char* want[4][3] = {{"2", "a", "first a"}, {"4", "a", "second a"}, {"1", "b", "first b"}, {"3", "b", "second b"}};
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 0; c <= 2; ++c) EXPECT_EQ(g.cellText(c, r), want[r - 1][c]) << r << "," << c;
+    EXPECT_EQ(g.cellBackColor(1, 4), QColor(Qt::yellow));   // the colour went with its row
+    EXPECT_EQ(g.cellForeColor(2, 4), QColor(Qt::blue));
+    EXPECT_EQ(g.rowHeightPx(4), 35);
+    g.sortRows(0, false);
+    EXPECT_EQ(g.cellText(0, 1), "4");
+
+    // Sizes: rows added later take the common height; width 0 hides a column or the row headers.
+    g.setRowHeightPx(0, 20);
+    EXPECT_EQ(g.rowHeightPx(0), 20);
+    EXPECT_EQ(g.rowHeightPx(g.addRow({"5"})), 35);
+    g.setColWidthPx(0, 0);
+    g.setColWidthPx(2, 0);
+    EXPECT_EQ(g.colWidthPx(0), 0);
+    EXPECT_EQ(g.colWidthPx(2), 0);
+    // Setting zero rows removes them all.
+    g.setMaxRows(0);
+    EXPECT_EQ(g.maxRows(), 0);
+    EXPECT_EQ(g.cellText(1, 1), "");
+}
+
+TEST(ListViewRows, SortedInsertionKeepsEqualKeysInOrder)
+{
+    platform::ListView l;
+    l.addColumn("NO", 0);
+    l.addColumn("time", 50);
+    l.addColumn("what", 50);
+    l.setSortColumn(1);
+    l.addRowsCells({{"1", "b", "x"}, {"2", "a", "y"}, {"3", "b", "z"}});
+    l.addRowCells({"4", "a", "w"});
+    l.addRowCells({"5", "c"});
+    const char* want[] = {"2", "4", "1", "3", "5"};
+    ASSERT_EQ(l.rowCount(), 5);
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(l.cell(r, 0), want[r]) << r;
+    EXPECT_EQ(l.cell(4, 2), "");
+
+    // Sorting off: rows stay where they are added.
+    l.setSortColumn(-1);
+    l.addRowCells({"6", "0"});
+    EXPECT_EQ(l.cell(5, 0), "6");
+    l.clearRows();
+    l.addRowsCells({{"7", "z"}, {"8", "a"}});
+    EXPECT_EQ(l.cell(0, 0), "7");
+
+    // Cell looks.
+    l.setCellForeColor(0, 0, Qt::blue);
+    l.setCellBold(0, 1, true);
+    EXPECT_EQ(l.cellForeColor(0, 0), QColor(Qt::blue));
+    EXPECT_FALSE(l.cellForeColor(0, 1).isValid());
+    EXPECT_TRUE(l.cellBold(0, 1));
+    EXPECT_FALSE(l.cellBold(0, 2));
+}
