@@ -3,6 +3,9 @@
 #include "platform/Clock.h"
 #include "support/TestEnv.h"
 #include <QDir>
+#include <QFileInfo>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using testenv::ProgramTest;
 
@@ -36,7 +39,37 @@ TEST_F(LogTest, LogFileThatIsAFolderLosesTheLineQuietly)
 {
     QDir(folder()).mkdir("260304.log");
     lib_misc::WriteLog("lost");
-    SUCCEED();
+    EXPECT_TRUE(QFileInfo(path("260304.log")).isDir());
+    EXPECT_TRUE(QDir(path("260304.log")).isEmpty());
+    EXPECT_TRUE(boxes.empty());   // quiet: no message box for a line that could not be written
+    // The other channels go on as before.
+    lib_misc::WriteLog("kept", "_XmlHttp");
+    EXPECT_EQ(log("_XmlHttp"), QString("[260304-050607.007]kept\r\n"));
+}
+
+TEST_F(LogTest, OutOfFileHandlesShowsTheCriticalBoxAndLosesTheLine)
+{
+    // Let the process have no free descriptor: the lowest free one is the limit.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int lowest = dup(0);
+    ASSERT_GE(lowest, 0);
+    close(lowest);
+    rlimit tight = saved;
+    tight.rlim_cur = rlim_t(lowest);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+    lib_misc::WriteLog("lost");
+    setrlimit(RLIMIT_NOFILE, &saved);
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QString("파일을 열기 위한 번호를 취득할 수 없습니다."));
+    EXPECT_EQ(boxes[0].icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(boxes[0].buttons, platform::MsgButtons::OK);
+    EXPECT_FALSE(QFile::exists(path("260304.log")));
+
+    lib_misc::WriteLog("written again");
+    EXPECT_EQ(log(""), QString("[260304-050607.007]written again\r\n"));
+    EXPECT_EQ(boxes.size(), 1u);
 }
 
 TEST_F(LogTest, ErrorScopeLogsFirstFailureOnlyUntilRearmed)
