@@ -61,9 +61,21 @@ QString MakeDirectory(const QString& strPathName)
         return QString();
     }
     if (!path.endsWith(QLatin1Char('/'))) path.append(QLatin1Char('/'));
-    // Levels to create begin after the root of an absolute path, at the start of a relative one.
+    // Levels to create begin after the root of an absolute path, at the start of a relative one,
+    // and after the share of a network path ("\\server\share\..."): server and share are never
+    // made here (on this system they would be folders at the root of the disk).
     qsizetype first = 0;
-    while (first < path.size() && path[first] == u'/') ++first;
+    if (path.startsWith(QStringLiteral("//"))) {
+        const qsizetype serverEnd = path.indexOf(QLatin1Char('/'), 2);
+        const qsizetype shareEnd = serverEnd < 0 ? -1 : path.indexOf(QLatin1Char('/'), serverEnd + 1);
+        first = shareEnd < 0 ? path.size() : shareEnd + 1;
+        if (first >= path.size()) {
+            if (!FolderExists(path)) logFailure(10, 76, QStringLiteral("Path not found"));
+            return QString();
+        }
+    } else {
+        while (first < path.size() && path[first] == u'/') ++first;
+    }
 
     constexpr int maxCreated = 10;   // the twelfth level attempted in one call ends the call
     int created = 0;

@@ -102,6 +102,23 @@ TEST_F(Files, MakeDirectoryThatCannotCreateLogsOnceAndGivesUpAfterTwelveAttempts
                                       path("plain/menu_img") + ")[40](75)Path/File access error\r\n").toStdString());
 }
 
+TEST_F(Files, MakeDirectoryNeverMakesTheServerOrShareOfANetworkPath)
+{
+    // "\\server\share\..." names no folder of this machine: its server and share must not
+    // turn into folders at the root of the disk, whoever runs the program.
+    const QString server = QStringLiteral("no-such-server-%1").arg(::getpid());
+    const QString wanted = "\\\\" + server + "\\share\\menu_img";
+    EXPECT_EQ(lib_File::MakeDirectory(wanted), QString());
+    EXPECT_FALSE(QFileInfo::exists("/" + server));
+    EXPECT_EQ(int(pauses.size()), 11);   // the level below the share is tried and fails, like any other
+    EXPECT_EQ(log("").count("e)lib_File->MakeDirectory(strPathName:=" + wanted + ")["), 1);
+
+    pauses.clear();
+    EXPECT_EQ(lib_File::MakeDirectory("\\\\" + server + "\\share"), QString());
+    EXPECT_FALSE(QFileInfo::exists("/" + server));
+    EXPECT_TRUE(pauses.empty());
+}
+
 TEST_F(Files, UnwritableProgramFolderLosesLogsAndReportsWritesWithoutCrashing)
 {
     testenv::WriteFile(path("plain"), "a regular file");
