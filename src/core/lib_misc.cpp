@@ -124,7 +124,9 @@ std::int64_t GetTick() { return platform::Tick(); }
 void Delay(double milliseconds)
 {
     try {
-        if (!std::isfinite(milliseconds)) milliseconds = 0;
+        // The wait runs while less than the time has passed since its start: a wait of nothing
+        // (or of less than nothing) is over at once and lets no event run.
+        if (!(milliseconds > 0) || std::isinf(milliseconds)) return;
         platform::Delay(milliseconds);
     } catch (...) {
         // A wait that fails only ends early.

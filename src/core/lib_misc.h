@@ -38,7 +38,7 @@ QString CountOf(const QString& text, const QString& delimiter);
 // Monotonic milliseconds, 64-bit: differences of two readings never wrap.
 std::int64_t GetTick();
 // Waits the given milliseconds while pending window events (clicks, timer ticks) run.
-// Delay(0) looks at the clock once; a negative or absurd value returns at once.
+// Delay(0) returns at once and runs no event; so does a negative, infinite or NaN value.
 void Delay(double milliseconds);
 
 // ---- files and programs ----

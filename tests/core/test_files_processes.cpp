@@ -233,13 +233,17 @@ TEST(Delay, RunsPendingEventsAndWaitsAtLeastTheTime)
     EXPECT_GE(t.elapsed(), 30);
     EXPECT_TRUE(ticked);
 
+    // A wait of nothing looks at the clock once and returns: nothing pending runs in it.
     bool again = false;
     QTimer::singleShot(0, [&] { again = true; });
     t.restart();
     lib_misc::Delay(0);
     lib_misc::Delay(-5);
     lib_misc::Delay(std::numeric_limits<double>::quiet_NaN());
+    lib_misc::Delay(std::numeric_limits<double>::infinity());
     EXPECT_LT(t.elapsed(), 500);
+    EXPECT_FALSE(again);
+    lib_misc::Delay(1);
     EXPECT_TRUE(again);
 }
 
