@@ -1,4 +1,5 @@
 #include "core/ConfigFile.h"
+#include "core/lib_INI.h"
 #include "platform/PrivateProfile.h"
 #include "platform/RunError.h"
 #include <cstdio>
@@ -28,9 +29,7 @@ QString ConfigFile::ReadValue(const QString& section, const QString& key, const 
 void ConfigFile::WriteValue(const QString& section, const QString& key, const QString& value)
 {
     requireBound(m_path);
-    QString why;
-    if (!platform::WriteProfileString(section, key, value, m_path, &why))
-        throw platform::RunError(75, QStringLiteral("Path/File access error (") + m_path + QStringLiteral("): ") + why);
+    lib_INI::WriteINI(section, key, value, m_path);
 }
 
 void ConfigFile::WriteValue(const QString& s, const QString& k, int v) { WriteValue(s, k, QString::number(v)); }

@@ -1,13 +1,13 @@
 #include "core/lib_misc.h"
 #include "core/ErrorScope.h"
 #include "core/compat.h"
+#include "core/lib_File.h"
 #include "platform/Clock.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Processes.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
@@ -135,13 +135,7 @@ void Delay(double milliseconds)
 
 // ---------------------------------------------------------------- files and programs
 
-bool IsFileExist(const QString& path)
-{
-    if (path.isEmpty()) return false;
-    QString p = path;
-    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return QFileInfo(p).isFile();
-}
+bool IsFileExist(const QString& path) { return lib_File::FileExists(path); }
 
 std::int32_t IsProcessExist(const QString& sExeName)
 {
