@@ -134,3 +134,13 @@ QString MaskPassword(const QString& text)
     out += QStringView(text).mid(from);
     return out;
 }
+
+QString RequestLogLine(const QString& label, const QString& url, const QString& body, bool questionMark)
+{
+    return MaskPassword(label + QStringLiteral(" ... ") + url + (questionMark ? QStringLiteral("?") : QString()) + body);
+}
+
+QString ReplyLogLine(const QString& label, const QString& reply)
+{
+    return label + QStringLiteral(" ... ResponseStr:\r\n") + reply;
+}

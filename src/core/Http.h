@@ -26,3 +26,10 @@ QString RequestEnvelope(const Params& params = {});
 // The text of a request for a log line: the value of every "PassWord=" field of a body (or of a
 // URL + "?" + body) shows "****". Every line that logs a request body goes through this.
 QString MaskPassword(const QString& text);
+
+// The two lines written around a request. The request line: label + " ... " + URL + body, with "?"
+// between URL and body where the request's caller puts one, the password masked. The reply line:
+// label + " ... ResponseStr:" + CR LF + reply. The label is the procedure's name with its argument
+// or phase in brackets, such as "Load_포장(1)".
+QString RequestLogLine(const QString& label, const QString& url, const QString& body, bool questionMark);
+QString ReplyLogLine(const QString& label, const QString& reply);

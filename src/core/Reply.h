@@ -25,3 +25,6 @@ QList<QStringView> RecordBlockViews(QStringView text, QStringView open, QStringV
 
 // Whether a reply holds a word that decides the outcome ("성공", "목록없음", "[알림해라]").
 bool ResultMarker(const QString& reply, const QString& word);
+
+// The word that stands for a line break inside a value the server sends ("!줄바꿈!").
+inline const QString LineBreakToken = QStringLiteral("!줄바꿈!");

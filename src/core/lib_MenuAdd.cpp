@@ -11,7 +11,6 @@ namespace {
 const QString kPlusMarker = QStringLiteral("플랏뚜ㅋ");          // U+D50C U+B78F U+B69C U+314B
 const QString kOldPlusMarker = QStringLiteral("ccdd!!");
 const QString kAmpMarker = QStringLiteral("!123!");
-const QString kCrLfMarker = QStringLiteral("!줄바꿈!");
 const QString kLfMarker = QStringLiteral("!줄!");
 const QString kFullWidthAmp = QString(QChar(0xFF06));
 const QString kCrLf = QStringLiteral("\r\n");
@@ -57,7 +56,7 @@ QString QelEncodeAA(const QString& text)
     eh.on(1, [&] { replaceAll(s, QStringLiteral("+"), kPlusMarker); });
     eh.on(2, [&] { replaceAll(s, QStringLiteral("&"), kAmpMarker); });
     eh.on(3, [&] { replaceAll(s, kFullWidthAmp, kAmpMarker); });
-    eh.on(4, [&] { replaceAll(s, kCrLf, kCrLfMarker); });
+    eh.on(4, [&] { replaceAll(s, kCrLf, LineBreakToken); });
     eh.on(5, [&] { replaceAll(s, QStringLiteral("\n"), kLfMarker); });
     return s;
 }
@@ -69,12 +68,12 @@ QString QelDecodeAA(const QString& text)
     eh.on(1, [&] { replaceAll(s, kOldPlusMarker, QStringLiteral("+")); });
     eh.on(2, [&] { replaceAll(s, kPlusMarker, QStringLiteral("+")); });
     eh.on(3, [&] { replaceAll(s, kAmpMarker, kFullWidthAmp); });
-    eh.on(4, [&] { replaceAll(s, kCrLfMarker, kCrLf); });
+    eh.on(4, [&] { replaceAll(s, LineBreakToken, kCrLf); });
     eh.on(5, [&] { replaceAll(s, kLfMarker, kCrLf); });
     return s;
 }
 
-std::optional<QString> TryXML_Order(const QString& tokens)
+std::optional<MenuLineText> TryXML_Order(const OrderTokenString& tokens)
 {
     try {
         const QString sep = separator();
@@ -111,7 +110,7 @@ std::optional<QString> TryXML_Order(const QString& tokens)
     }
 }
 
-std::optional<QString> TryTOKEN_Order(const QString& text)
+std::optional<OrderTokenString> TryTOKEN_Order(const MenuLineText& text)
 {
     try {
         const QString sep = separator();
@@ -170,7 +169,7 @@ std::optional<QString> TryTOKEN_Order(const QString& text)
     }
 }
 
-QString XML_Order(const QString& tokens) { return TryXML_Order(tokens).value_or(QString()); }
-QString TOKEN_Order(const QString& text) { return TryTOKEN_Order(text).value_or(QString()); }
+MenuLineText XML_Order(const OrderTokenString& tokens) { return TryXML_Order(tokens).value_or(QString()); }
+OrderTokenString TOKEN_Order(const MenuLineText& text) { return TryTOKEN_Order(text).value_or(QString()); }
 
 } // namespace lib_MenuAdd

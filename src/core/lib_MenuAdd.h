@@ -4,6 +4,14 @@
 #include <QString>
 #include <optional>
 
+// An order's menu lines as the server writes them: per line a "<menuliner>" element holding
+// "<mnuname>", "<mnucount>", "<mnuprice>" and per option group a "<menubrr>" element.
+using MenuLineText = QString;
+// An order's menu lines in memory: "◈" three times between lines, twice between groups, once
+// between fields; group 0 is name, multiplier, quantity, unit price and line total, every further
+// group an option group title followed by option title and price pairs.
+using OrderTokenString = QString;
+
 namespace lib_MenuAdd {
 
 // Escapes, in this order: "+" -> "플랏뚜ㅋ", "&" and "＆" -> "!123!", CR LF -> "!줄바꿈!", a lone LF
@@ -16,16 +24,16 @@ QString QelDecodeAA(const QString& text);
 // OrderTokenString -> MenuLineText, one "<menuliner>" element per line, CR LF after every element.
 // "" for an empty token string and for a malformed one (a line with fewer than five fields in its
 // first group, an empty group, or an option without a price).
-QString XML_Order(const QString& tokens);
+MenuLineText XML_Order(const OrderTokenString& tokens);
 // MenuLineText (a whole reply may be passed) -> OrderTokenString. "" when the text holds no
 // "<menuliner>" and when any line is malformed (quantity or total missing or not a number, a
 // quantity of 0, an option group without "<field>", fewer prices than options).
-QString TOKEN_Order(const QString& text);
+OrderTokenString TOKEN_Order(const MenuLineText& text);
 
 // The same conversions telling a malformed input (std::nullopt) from an empty order (""), so a save
 // never sends an empty menu in place of one it failed to convert.
-std::optional<QString> TryXML_Order(const QString& tokens);
-std::optional<QString> TryTOKEN_Order(const QString& text);
+std::optional<MenuLineText> TryXML_Order(const OrderTokenString& tokens);
+std::optional<OrderTokenString> TryTOKEN_Order(const MenuLineText& text);
 
 } // namespace lib_MenuAdd
 

@@ -451,3 +451,15 @@ TEST(MaskPassword, HidesEveryPasswordFieldAndNothingElse)
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(MaskPassword(in), out) << in.toStdString();
 }
+
+TEST(RequestLogLine, LabelUrlAndBodyWithThePasswordMasked)
+{
+    const QString url = "http://h/vbPHP/toorderloadtavrel.php";
+    const QString body = RequestEnvelope("shop", "p&w", {{"TONum", "7"}});
+    EXPECT_EQ(RequestLogLine("Load_포장(1)", url, body, true),
+              "Load_포장(1) ... http://h/vbPHP/toorderloadtavrel.php?ID=shop&PassWord=****&TONum=7");
+    EXPECT_EQ(RequestLogLine("Save_기능상태(0)", url, body, false),
+              "Save_기능상태(0) ... http://h/vbPHP/toorderloadtavrel.phpID=shop&PassWord=****&TONum=7");
+    EXPECT_EQ(ReplyLogLine("Load_포장(1)", "성공\r\n<menubrrs>"), "Load_포장(1) ... ResponseStr:\r\n성공\r\n<menubrrs>");
+    EXPECT_EQ(ReplyLogLine("x()", ""), "x() ... ResponseStr:\r\n");
+}
