@@ -186,6 +186,12 @@ bool WriteProfileString(const QString& section, const QString& key, const QStrin
     QString why;
     const auto bytes = readBytes(path, &why);
     if (!bytes) return fail(why);   // never replace a file we could not read whole
+    // A file marked read-only keeps its contents and its mark: the file is replaced as a whole, so
+    // without this check the write would go through (and clear the mark) wherever the folder is
+    // writable, whoever runs the program.
+    const QFileInfo existing(path);
+    if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner))
+        return fail(QStringLiteral("read-only file: ") + path);
 
     std::vector<Line> lines = splitLines(*bytes);
     std::vector<Parsed> parsed;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <random>
+#include <sys/stat.h>
 
 using platform::ReadProfileString;
 using platform::WriteProfileString;
@@ -15,6 +16,12 @@ QByteArray bytesOf(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int modeOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 } // namespace
@@ -173,6 +180,24 @@ TEST_F(PrivateProfile, FilesThatCannotBeUsedReadAsAbsentAndRefuseWrites)
 
     EXPECT_FALSE(WriteProfileString("Set", "A", "1", QString()));
     EXPECT_EQ(ReadProfileString("Set", "A", QString()), std::nullopt);
+}
+
+TEST_F(PrivateProfile, ReadOnlyFileRefusesWritesAndKeepsItsMark)
+{
+    put("[Set]\r\nA=1\r\n");
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(file(), readOnly));
+    QString why;
+    EXPECT_FALSE(WriteProfileString("Set", "A", "2", file(), &why));
+    EXPECT_TRUE(why.contains("read-only")) << why.toStdString();
+    EXPECT_FALSE(write("New", "B", "1"));
+    EXPECT_EQ(bytesOf(file()), QByteArray("[Set]\r\nA=1\r\n"));
+    EXPECT_EQ(modeOf(file()), 0444);
+    EXPECT_EQ(read("Set", "A"), QString("1"));   // still read as before
+
+    ASSERT_TRUE(QFile::setPermissions(file(), readOnly | QFileDevice::WriteOwner));
+    EXPECT_TRUE(write("Set", "A", "2"));
+    EXPECT_EQ(modeOf(file()), 0644);   // the mode is kept
 }
 
 TEST_F(PrivateProfile, NamesThatWouldBreakTheFileAreRefused)
