@@ -28,17 +28,6 @@ struct NamedTransport {
 };
 const NamedTransport kTransports[] = {{"GetWinHttp", &lib_misc::GetWinHttp}, {"GetXmlHttp", &lib_misc::GetXmlHttp}};
 
-// The entries of a log, without their time stamps and line ends.
-QStringList Entries(const QString& text)
-{
-    static const QRegularExpression stamp(QStringLiteral("(?:^|\\r\\n)\\[\\d{6}-\\d{6}\\.\\d{3}\\]"));
-    QStringList parts = text.split(stamp);
-    parts.removeAll(QString());
-    for (QString& p : parts)
-        if (p.endsWith(QStringLiteral("\r\n"))) p.chop(2);
-    return parts;
-}
-
 // "...: 123ms 걸림..." -> 123; -1 when the text holds no elapsed time.
 qint64 ElapsedIn(const QString& entry)
 {
@@ -86,7 +75,7 @@ protected:
     {
         for (const QString& f : QDir(folder()).entryList({"*.log"}, QDir::Files)) QFile::remove(path(f));
     }
-    QStringList entries(const QString& channel) const { return Entries(log(channel)); }
+    QStringList entries(const QString& channel) const { return testenv::LogEntries(log(channel)); }
     // Every log line written so far, all channels.
     QString allLogs() const
     {

@@ -7,6 +7,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include <QFile>
+#include <QRegularExpression>
 
 namespace testenv {
 
@@ -24,6 +25,16 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 }
 
 QString ReadLog(const QString& channel) { return ReadFile(lib_misc::LogFilePath(channel)); }
+
+QStringList LogEntries(const QString& text)
+{
+    static const QRegularExpression stamp(QStringLiteral("(?:^|\\r\\n)\\[\\d{6}-\\d{6}\\.\\d{3}\\]"));
+    QStringList parts = text.split(stamp);
+    if (!parts.isEmpty() && parts.first().isEmpty()) parts.removeFirst();   // before the first stamp
+    for (QString& p : parts)
+        if (p.endsWith(QStringLiteral("\r\n"))) p.chop(2);
+    return parts;
+}
 
 void ProgramTest::SetUp()
 {

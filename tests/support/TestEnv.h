@@ -16,6 +16,9 @@ QString ReadFile(const QString& path);
 void WriteFile(const QString& path, const QByteArray& bytes);
 // Today's log of a channel in the current program folder.
 QString ReadLog(const QString& channel = QString());
+// The lines of a log text without their time stamps and line ends, in order; a line whose text
+// holds line breaks stays one entry.
+QStringList LogEntries(const QString& text);
 
 // Base fixture: a fresh program folder, per-user settings inside it, program-wide state cleared,
 // message boxes answered from a script (OK when the script is empty) and recorded, and the
