@@ -372,6 +372,34 @@ TEST_F(HttpTest, WindowEventsRunDuringGetXmlHttpButNotDuringGetWinHttp)
     }
 }
 
+TEST_F(HttpTest, GetXmlHttpStartedByATickInsideAnotherOneReturnsItsOwnReply)
+{
+    // A refresh tick that fires while a switch is being saved runs its own request inside the
+    // first one's wait: both must come back with their own reply.
+    server.reply("/Admin/functionedit.php", Reply("저장 성공").after(300));
+    server.reply("/Admin/functioncheck.php", Reply("takeoutYN[Y]takeoutYN"));
+    QString inner;
+    int innerRuns = 0;
+    QTimer tick;
+    tick.setSingleShot(true);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        ++innerRuns;
+        inner = lib_misc::GetXmlHttp(server.url("/Admin/functioncheck.php"), body);
+    });
+    tick.start(20);
+    EXPECT_EQ(lib_misc::GetXmlHttp(server.url("/Admin/functionedit.php"), body), "저장 성공");
+    EXPECT_EQ(innerRuns, 1);
+    EXPECT_EQ(inner, "takeoutYN[Y]takeoutYN");
+    const QStringList xml = entries("_XmlHttp");
+    ASSERT_EQ(xml.size(), 2);
+    // The inner one ends first.
+    EXPECT_TRUE(xml[0].endsWith(server.url("/Admin/functioncheck.php") + masked)) << xml[0].toStdString();
+    EXPECT_TRUE(xml[1].endsWith(server.url("/Admin/functionedit.php") + masked)) << xml[1].toStdString();
+    EXPECT_TRUE(xml[0].startsWith("GetXmlHttp ... 성공: "));
+    EXPECT_TRUE(xml[1].startsWith("GetXmlHttp ... 성공: "));
+    EXPECT_EQ(log(""), QString());
+}
+
 // The real limits, once per transport.
 TEST_F(HttpTest, GetXmlHttpWaitsTheRealTenSeconds)
 {
