@@ -12,5 +12,12 @@ inline const QString kPassword = QStringLiteral("demo1234");
 
 // Puts the demo shop's routes on the server.
 void InstallDemoShop(fakeshop::FakeShopServer& server);
+// The four order lists: takeout orders that arrive, ring and move on, and counts of the others.
+void InstallDemoOrders(fakeshop::FakeShopServer& server);
+
+// Whether a request carries the demo account.
+bool SignedIn(const fakeshop::Request& r);
+// One line per request on the error stream, without the password.
+void Note(const fakeshop::Request& r, const char* outcome);
 
 } // namespace demo

@@ -1,0 +1,231 @@
+// The demo shop's order lists. Takeout orders arrive every 40 seconds and walk through their
+// states (new, accepted, preparing, ready for pickup) until they are completed; a new order carries
+// the alert mark for its first 30 seconds, so the console rings and shows it. The other three
+// channels answer with counts that move with the clock.
+#include "DemoShop.h"
+#include <QDateTime>
+#include <QLocale>
+#include <QStringList>
+#include <mutex>
+#include <random>
+#include <vector>
+
+namespace demo {
+namespace {
+
+using fakeshop::Reply;
+using fakeshop::Request;
+
+constexpr int kArrivalSeconds = 40;
+constexpr int kAlertSeconds = 30;
+constexpr int kAcceptedUntil = 5 * 60, kPreparingUntil = 10 * 60, kPickupUntil = 14 * 60;
+
+struct Menu {
+    const char* name;
+    int price;
+    std::vector<std::pair<const char*, QStringList>> groups;   // option groups to pick from
+};
+
+const std::vector<Menu>& Menus()
+{
+    static const std::vector<Menu> menus = {
+        {"김치찌개", 9000, {{"맵기", {"순한맛", "보통", "매운맛"}}, {"추가", {"치즈", "계란", "햄"}}}},
+        {"된장찌개", 8500, {{"맵기", {"순한맛", "보통"}}}},
+        {"제육볶음", 11000, {{"맵기", {"보통", "매운맛"}}, {"추가", {"공기밥"}}}},
+        {"돈까스", 10000, {{"소스", {"기본 소스", "카레 소스"}}}},
+        {"비빔밥", 9500, {}},
+        {"라면+김밥", 7000, {{"추가", {"치즈", "만두"}}}},
+        {"공기밥", 1000, {}},
+    };
+    return menus;
+}
+
+const char* const kNames[] = {"김민준", "이서연", "박지호", "최수아", "정우진", "강하은", "윤도윤", "임지아"};
+const char* const kMemos[] = {"", "수저 2개 넣어주세요", "덜 맵게 해주세요!줄바꿈!도착하면 전화 드릴게요", "",
+                              "김치 빼주세요", ""};
+
+// The server's escaping of free text: "+" travels as a marker.
+QString Escaped(QString s) { return s.replace(QStringLiteral("+"), QStringLiteral("플랏뚜ㅋ")); }
+
+struct DemoOrder {
+    int num = 0;
+    QDateTime placed, pickup;
+    QString name, phone, where, memo, menus;
+};
+
+class Shop {
+public:
+    Shop()
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        // Orders placed over the last 13 minutes, in every state, and one that has just come in.
+        for (int ago : {780, 660, 540, 400, 300, 200, 120, 60}) add(now.addSecs(-ago));
+        add(now.addSecs(-5));
+        m_lastArrival = now.addSecs(-5);
+    }
+
+    QString takeout()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const QDateTime now = QDateTime::currentDateTime();
+        advance(now);
+        int waiting = 0, accepted = 0, preparing = 0, pickup = 0;
+        bool alert = false;
+        QString records;
+        for (const DemoOrder& o : m_live) {
+            const qint64 age = o.placed.secsTo(now);
+            QString yn;
+            if (age < kAlertSeconds) {
+                yn = QStringLiteral("S");
+                ++waiting;
+                alert = true;
+            } else if (age < kAcceptedUntil) {
+                yn = QStringLiteral("Y");
+                ++accepted;
+            } else if (age < kPreparingUntil) {
+                yn = QStringLiteral("P");
+                ++preparing;
+            } else {
+                yn = QStringLiteral("B");
+                ++pickup;
+            }
+            // Minutes until the pickup time; past it, negative.
+            const qint64 secs = now.secsTo(o.pickup);
+            const qint64 minutes = secs >= 0 ? secs / 60 : -((-secs + 59) / 60);
+            records += QStringLiteral("<menubrrs>num[%1]num daytimes[%2]daytimes YN[%3]YN timeeffect[%4]timeeffect "
+                                      "requestname[%5]requestname phone[%6]phone where[%7]where memo[%8]memo "
+                                      "menus[%9]menus</menubrrs>")
+                           .arg(o.num)
+                           .arg(o.pickup.toString(QStringLiteral("yyyy-MM-dd HH:mm")), yn)
+                           .arg(minutes)
+                           .arg(o.name, o.phone, o.where, o.memo, o.menus);
+        }
+        return QStringLiteral("allcount[%1]allcount scount[%2]scount ycount[%3]ycount pcount[%4]pcount "
+                              "sbcount[%5]sbcount fcount[%6]fcount")
+                   .arg(m_live.size())
+                   .arg(waiting)
+                   .arg(accepted)
+                   .arg(preparing)
+                   .arg(pickup)
+                   .arg(m_completed) +
+               (alert ? QStringLiteral("[알림해라]") : QString()) + records;
+    }
+
+private:
+    void advance(const QDateTime& now)
+    {
+        while (m_lastArrival.secsTo(now) >= kArrivalSeconds) {
+            m_lastArrival = m_lastArrival.addSecs(kArrivalSeconds);
+            add(m_lastArrival);
+        }
+        std::vector<DemoOrder> live;
+        for (DemoOrder& o : m_live) {
+            if (o.placed.secsTo(now) >= kPickupUntil) ++m_completed;
+            else live.push_back(std::move(o));
+        }
+        m_live = std::move(live);
+    }
+
+    void add(const QDateTime& placed)
+    {
+        auto pick = [&](int n) { return int(m_rng() % unsigned(n)); };
+        DemoOrder o;
+        o.num = m_next++;
+        o.placed = placed;
+        o.pickup = placed.addSecs(60 * (6 + pick(20)));
+        o.name = QString::fromUtf8(kNames[pick(int(std::size(kNames)))]);
+        o.phone = QStringLiteral("010-%1-%2").arg(1000 + pick(9000)).arg(1000 + pick(9000));
+        o.where = pick(3) == 0 ? QStringLiteral("매장") : QStringLiteral("포장");
+        o.memo = QString::fromUtf8(kMemos[pick(int(std::size(kMemos)))]);
+        const int lines = 1 + pick(3);
+        for (int j = 0; j < lines; ++j) {
+            const Menu& m = Menus()[std::size_t(pick(int(Menus().size())))];
+            const int count = 1 + pick(3);
+            QString line = QStringLiteral("<menuliner>\r\n<mnuname>") + Escaped(QString::fromUtf8(m.name)) +
+                           QStringLiteral("</mnuname>\r\n<mnucount>%1</mnucount>\r\n<mnuprice>%2</mnuprice>\r\n")
+                               .arg(count)
+                               .arg(m.price * count);
+            for (const auto& [field, options] : m.groups) {
+                if (pick(2) == 0) continue;
+                line += QStringLiteral("<menubrr>\r\n<field>") + QString::fromUtf8(field) + QStringLiteral("</field>\r\n");
+                line += QStringLiteral("<submenu>") + options[pick(int(options.size()))] +
+                        QStringLiteral("</submenu>\r\n<subprice>+500원</subprice>\r\n");
+                line += QStringLiteral("</menubrr>\r\n");
+            }
+            o.menus += line + QStringLiteral("</menuliner>\r\n");
+        }
+        m_live.push_back(std::move(o));
+    }
+
+    std::mutex m_mutex;
+    std::mt19937 m_rng{20261210};
+    std::vector<DemoOrder> m_live;
+    QDateTime m_lastArrival;
+    int m_next = 1001;
+    int m_completed = 12;
+};
+
+// Counts that move with the clock: minute of the hour based, so the tabs change now and then.
+int Minute() { return QTime::currentTime().minute(); }
+
+QString Reservations()
+{
+    const QDate today = QDate::currentDate();
+    const int n = 2 + Minute() % 3;
+    const char* const who[] = {"한가람", "오세훈", "신예린", "조민혁"};
+    const char* const groups[] = {"가족 모임", "동창회", "회식", "생일"};
+    QString s;
+    for (int i = 0; i < n; ++i) {
+        s += QStringLiteral("<menubrrs>num[%1]num YN[Y]YN requestname[%2]requestname requestoz[%3]requestoz "
+                            "table[%4번]table phone[010-2000-%5]phone personcount[<persontype>0</persontype>"
+                            "<totalcount>%6</totalcount>]personcount memo[]memo checkcount[%7]checkcount "
+                            "menu[]menu regdates[%8]regdates regdates2[%9]regdates2 regdates3[10:00]regdates3 ")
+                 .arg(501 + i)
+                 .arg(QString::fromUtf8(who[i]), QString::fromUtf8(groups[i]))
+                 .arg(i + 1)
+                 .arg(1000 + i)
+                 .arg(2 + 2 * i)
+                 .arg(i)
+                 .arg(today.toString(QStringLiteral("yyyy-MM-dd")),
+                      QLocale(QLocale::Korean).dayName(today.dayOfWeek(), QLocale::ShortFormat));
+        s += QStringLiteral("regdatess[%1]regdatess regdatess2[]regdatess2 regdatess3[%2:00]regdatess3 "
+                            "ZZimBookingOrderT3[직원]ZZimBookingOrderT3</menubrrs>")
+                 .arg(today.toString(QStringLiteral("yyyy-MM-dd")))
+                 .arg(17 + i);
+    }
+    return s;
+}
+
+} // namespace
+
+void InstallDemoOrders(fakeshop::FakeShopServer& server)
+{
+    auto shop = std::make_shared<Shop>();
+    auto route = [&server](const QString& path, std::function<QString()> text) {
+        server.handle(path, [text](const Request& r) {
+            if (!SignedIn(r)) {
+                Note(r, "refused");
+                return Reply(QStringLiteral("로그인 실패"));
+            }
+            Note(r, "ok");
+            return Reply(text());
+        });
+    };
+    route(QStringLiteral("/vbPHP/toorderloadtavrel.php"), [shop] { return shop->takeout(); });
+    route(QStringLiteral("/vbPHP/waitorderloadtavrel.php"), [] {
+        const int all = 3 + Minute() % 5;
+        return QStringLiteral("allcount[%1]allcount scount[%2]scount acount[1]acount hcount[0]hcount fcount[9]fcount")
+            .arg(all)
+            .arg(all - 1);
+    });
+    route(QStringLiteral("/vbPHP/deliveryorderloadtavrel.php"), [] {
+        const int all = 1 + (Minute() / 2) % 4;
+        return QStringLiteral("DeliveryYN[Y]DeliveryYN allcount[%1]allcount scount[1]scount ycount[%2]ycount "
+                              "ncounts[0]ncounts startcount[0]startcount finishcount[6]finishcount")
+            .arg(all)
+            .arg(all - 1);
+    });
+    route(QStringLiteral("/vbPHP/zzimorderload.php"), [] { return Reservations(); });
+}
+
+} // namespace demo
