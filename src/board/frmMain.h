@@ -78,6 +78,11 @@ public:
     bool Init_Form();
     bool Init_CMD();
     bool Load_포장();
+    // The part of Load_포장 after its requests: counts, tab captions and the six takeout views
+    // rebuilt from a list reply. Failing statements are skipped without a line.
+    void ShowTakeoutOrders(const QString& listReply);
+    // Empties the three takeout grids and gives them their columns, headings, kinds and colours.
+    void PrepareTakeoutGrids();
     bool Load_웨이팅();
     bool Load_배달();
     bool Load_예약();
@@ -140,7 +145,6 @@ private:
                    QComboBox* sortBox);
     void styleList(platform::ListView* list);
     void applyTitleColor();
-    void prepareTakeoutGrids();
     void drawHeading(platform::SpreadGrid* grid, int Col, int Row, QPainter* hDC, const QRect& rect);
 
     QColor m_titleColor;   // invalid = system button-text colour

@@ -34,27 +34,9 @@ const QColor kOddBack(255, 255, 245), kOddText(0, 0, 0);
 const QColor kEvenBack(255, 249, 239), kEvenText(39, 99, 140);
 const QColor kMainText(0, 0, 255);
 
-// Keeps a grid from repainting while it is filled, and lets it repaint afterwards whatever happened.
-class FrozenGrid {
-public:
-    explicit FrozenGrid(SpreadGrid* g) : m_grid(g), m_was(g && g->reDraw())
-    {
-        if (m_was) m_grid->setReDraw(false);
-    }
-    ~FrozenGrid()
-    {
-        if (m_was) m_grid->setReDraw(true);
-    }
-    FrozenGrid(const FrozenGrid&) = delete;
-    FrozenGrid& operator=(const FrozenGrid&) = delete;
-private:
-    SpreadGrid* m_grid;
-    bool m_was;
-};
-
 } // namespace
 
-void frmMain::prepareTakeoutGrids()
+void frmMain::PrepareTakeoutGrids()
 {
     SpreadGrid* hidden = Need(Spr[0]);
     hidden->setMaxRows(0);
@@ -91,7 +73,7 @@ bool frmMain::Load_포장()
     eh.on(1, [&] { Need(CMD[5])->setEnabledFlag(false); });
     eh.on(1, [&] { Need(CMD[12])->setEnabledFlag(false); });
     // 2. Empty and prepare the grids.
-    eh.on(2, [&] { prepareTakeoutGrids(); });
+    eh.on(2, [&] { PrepareTakeoutGrids(); });
     // 3. The shop's switches.
     eh.on(3, [&] {
         checkReply = OrderListRequest(QStringLiteral("Load_포장(0)"), StartUp::g_BaseUrl + QStringLiteral("/Admin/functioncheck.php"),
@@ -114,7 +96,18 @@ bool frmMain::Load_포장()
                                      body, StartUp::g_LastReplyTOList);
     });
 
-    // From here on a failing statement is skipped without a line.
+    // 6 to 13, each failing statement skipped without a line.
+    Quietly([&] { ShowTakeoutOrders(listReply); });
+
+    // 14. Whatever happened: the count poll, then ready and revert again.
+    Quietly([&] { Load_Count(); });
+    Quietly([&] { Need(CMD[5])->setEnabledFlag(true); });
+    Quietly([&] { Need(CMD[12])->setEnabledFlag(true); });
+    return true;
+}
+
+void frmMain::ShowTakeoutOrders(const QString& listReply)
+{
     // 6. Counts, the channel's count and the tabs.
     static const char* const kCountTags[6] = {"allcount", "scount", "ycount", "pcount", "sbcount", "fcount"};
     int counts[6] = {};
@@ -147,10 +140,11 @@ bool frmMain::Load_포장()
         takeout::SortByDaytimes(listOrders);
     }
     Quietly([&] {
-        SpreadGrid* g = Need(Spr[0]);
-        FrozenGrid frozen(g);
+        std::vector<SpreadGrid::RowData> rows;
+        rows.reserve(gridOrders.size());
         for (const auto& o : gridOrders)
-            g->addRow({o.num, o.daytimes, o.remain, o.YN, o.menus, o.phone, o.name, o.where, o.memo});
+            rows.push_back({{o.num, o.daytimes, o.remain, o.YN, o.menus, o.phone, o.name, o.where, o.memo}, {}, {}});
+        Need(Spr[0])->addRows(rows);
     });
     Quietly([&] {
         QList<QStringList> rows;
@@ -163,42 +157,37 @@ bool frmMain::Load_포장()
     // 10 to 12. The grid views: totals and line rows, each row coloured by its order's stripe.
     Quietly([&] {
         const takeout::Views v = takeout::BuildViews(gridOrders, false);
-        SpreadGrid* totals = Need(SprL[0]);
-        SpreadGrid* lines = Need(SprR[0]);
-        FrozenGrid frozenTotals(totals), frozenLines(lines);
-        for (const auto& [name, count] : v.totals) totals->addRow({QString(), name, count});
+        std::vector<SpreadGrid::RowData> totals, lines;
+        totals.reserve(v.totals.size());
+        for (const auto& [name, count] : v.totals) totals.push_back({{QString(), name, count}, {}, {}});
+        lines.reserve(v.lines.size());
         for (const QStringList& row : v.lines) {
-            const int r = lines->addRow(row);
             const bool odd = row.value(9) == QStringLiteral("Odd");
-            lines->setRowColor(r, odd ? kOddBack : kEvenBack, odd ? kOddText : kEvenText);
+            lines.push_back({row, odd ? kOddBack : kEvenBack, odd ? kOddText : kEvenText});
         }
+        Need(SprL[0])->addRows(totals);
+        Need(SprR[0])->addRows(lines);
     });
 
     // 13. The list views, in the hidden list's order; main rows in blue and bold.
     Quietly([&] {
         const takeout::Views v = takeout::BuildViews(listOrders, true);
         platform::ListView* lines = Need(L2[0]);
-        platform::ListView* totals = Need(L1[0]);
+        QFont bold = lines->font();
+        bold.setBold(true);
         QList<QStringList> lineRows;
         lineRows.reserve(qsizetype(v.lines.size()));
         for (const QStringList& row : v.lines) lineRows.append(row);
-        lines->addRowsCells(lineRows);
-        for (int r = 0; r < lines->rowCount(); ++r) {
-            if (lines->cell(r, 5) != QStringLiteral("main")) continue;
-            lines->setCellForeColor(r, 0, kMainText);
-            for (int c = 0; c <= 5; ++c) lines->setCellBold(r, c, true);
-        }
+        lines->addRowsCells(lineRows, [&](int, QTreeWidgetItem* item) {
+            if (item->text(5) != QStringLiteral("main")) return;
+            item->setForeground(0, kMainText);
+            for (int c = 0; c <= 5; ++c) item->setFont(c, bold);
+        });
         QList<QStringList> totalRows;
         int position = 0;
         for (const auto& [name, count] : v.totals) totalRows.append({QString::number(++position), name, count});
-        totals->addRowsCells(totalRows);
+        Need(L1[0])->addRowsCells(totalRows);
     });
-
-    // 14. Whatever happened: the count poll, then ready and revert again.
-    Quietly([&] { Load_Count(); });
-    Quietly([&] { Need(CMD[5])->setEnabledFlag(true); });
-    Quietly([&] { Need(CMD[12])->setEnabledFlag(true); });
-    return true;
 }
 
 void frmMain::drawHeading(SpreadGrid* grid, int Col, int Row, QPainter* hDC, const QRect& rect)

@@ -177,16 +177,21 @@ int ListView::addRowCells(const QStringList& cells)
     return topLevelItemCount() - 1;
 }
 
-void ListView::addRowsCells(const QList<QStringList>& rows)
+void ListView::addRowsCells(const QList<QStringList>& rows) { addRowsCells(rows, {}); }
+
+void ListView::addRowsCells(const QList<QStringList>& rows, const std::function<void(int, QTreeWidgetItem*)>& look)
 {
     if (rows.isEmpty()) return;
-    if (m_sortCol >= 0 && topLevelItemCount() > 0) {
-        for (const QStringList& r : rows) addRowCells(r);
-        return;
-    }
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());
-    for (const QStringList& r : rows) items.append(makeItem(r));
+    for (int i = 0; i < rows.size(); ++i) {
+        items.append(makeItem(rows[i]));
+        if (look) look(i, items.back());
+    }
+    if (m_sortCol >= 0 && topLevelItemCount() > 0) {
+        for (QTreeWidgetItem* item : items) insertTopLevelItem(sortedPlace(item->text(m_sortCol)), item);
+        return;
+    }
     if (m_sortCol >= 0) {
         const int col = m_sortCol;
         std::stable_sort(items.begin(), items.end(), [col](QTreeWidgetItem* a, QTreeWidgetItem* b) {

@@ -4,6 +4,7 @@
 // heading and to every cell of the column (column 0 is always left-aligned) and a fixed row height.
 // Rows hold the row's own text in column 0 and sub-items after it.
 #include <QTreeWidget>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -44,6 +45,9 @@ public:
     // the order they were added in. Returns the index of the last row added (-1 for none).
     int addRowCells(const QStringList& cells);
     void addRowsCells(const QList<QStringList>& rows);
+    // The same, letting the caller give each new row its look (colours, fonts) before it joins the
+    // list: row is the index into rows.
+    void addRowsCells(const QList<QStringList>& rows, const std::function<void(int row, QTreeWidgetItem* item)>& look);
     // Keeps the rows sorted ascending by the text of a column (compared by code unit) from now on,
     // the present rows included; -1 switches sorting off (rows stay where they are).
     void setSortColumn(int col);

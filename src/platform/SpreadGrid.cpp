@@ -2,6 +2,7 @@
 #include "platform/RunError.h"
 #include <QHeaderView>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
@@ -170,6 +171,33 @@ int SpreadGrid::addRow(const QStringList& cells)
     if (n > 0) setVerticalHeaderItem(r, new QTableWidgetItem(cells[0]));
     for (int c = 1; c < n; ++c) setItem(r, c - 1, new QTableWidgetItem(cells[c]));
     return r + 1;
+}
+
+void SpreadGrid::addRows(const std::vector<RowData>& rows)
+{
+    if (rows.empty()) return;
+    const int first = rowCount(), cols = columnCount();
+    setRowCount(first + int(rows.size()));
+    {
+        // Cell by cell the model would announce every cell; the block is announced once below.
+        const QSignalBlocker quiet(model());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const RowData& r = rows[i];
+            const int row = first + int(i);
+            const int n = std::min<int>(int(r.cells.size()), cols + 1);
+            if (n > 0) setVerticalHeaderItem(row, new QTableWidgetItem(r.cells[0]));
+            for (int c = 1; c <= cols; ++c) {
+                if (c >= n && !r.back.isValid() && !r.text.isValid()) break;
+                auto* it = new QTableWidgetItem(c < n ? r.cells[c] : QString());
+                if (r.back.isValid()) it->setBackground(r.back);
+                if (r.text.isValid()) it->setForeground(r.text);
+                setItem(row, c - 1, it);
+            }
+        }
+    }
+    const int last = rowCount() - 1;
+    if (cols > 0) emit model()->dataChanged(model()->index(first, 0), model()->index(last, cols - 1));
+    emit model()->headerDataChanged(Qt::Vertical, first, last);
 }
 
 QTableWidgetItem* SpreadGrid::ensureItem(int col, int row)

@@ -62,6 +62,13 @@ public:
     // Adds a row at the end with the texts of columns 0, 1, 2 ... (fewer texts leave the rest
     // empty); returns its row number.
     int addRow(const QStringList& cells);
+    // Adds many rows at once, each with its texts and, when valid, its colours (back, text): one
+    // repaint for the lot instead of one per cell.
+    struct RowData {
+        QStringList cells;
+        QColor back, text;
+    };
+    void addRows(const std::vector<RowData>& rows);
 
     // ---- the addressed cell ----
     int row() const { return m_row; }
