@@ -13,7 +13,6 @@
 #include "support/TestEnv.h"
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -99,11 +98,8 @@ protected:
     // The day's log of a channel with the time stamps taken off every line.
     QString plainLog(const QString& channel = QString()) const
     {
-        static const QRegularExpression stamp(QStringLiteral("^\\[\\d{6}-\\d{6}\\.\\d{3}\\]"),
-                                              QRegularExpression::MultilineOption);
-        QString s = testenv::ReadLog(channel);
-        s.remove(stamp);
-        return s;
+        const QStringList entries = testenv::LogEntries(testenv::ReadLog(channel));
+        return entries.isEmpty() ? QString() : entries.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     }
     QString url(const QString& p) const { return server.url(p); }
 

@@ -200,7 +200,7 @@ TEST_F(RefreshTest, NoAnswerKeepsCountsAndLogsTheShortLineNextTime)
     EXPECT_EQ(b.ChannelCount, (std::array<int, 4>{3, 2, 4, 0}));
     EXPECT_TRUE(played.empty());
     // The empty replies were logged as changed once, and are the stores now.
-    EXPECT_TRUE(plainLog("_WinHttp_1").contains("Load_포장(Count) ... ResponseStr:\r\n\r\n"));
+    EXPECT_TRUE(testenv::ReadLog("_WinHttp_1").contains("]Load_포장(Count) ... ResponseStr:\r\n\r\n"));
     EXPECT_EQ(StartUp::g_LastReplyTOCount, "");
     forget();
     b.Load_Count();
