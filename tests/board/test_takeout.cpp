@@ -91,6 +91,12 @@ TEST_F(TakeoutTest, RequestsAndTheirLogLinesForAChangedAndAnUnchangedReply)
     server.reply(kCheck, check);
     server.reply(kTO, Counts(0));
     frmMain& b = load();
+    // The board's first load: phase 0 changed (from the empty store), so its request line went to
+    // both logs and its reply to "_WinHttp_1".
+    const QString line0 = "Load_포장(0) ... " + url(kCheck) + "?ID=shop&PassWord=****";
+    EXPECT_TRUE(plainLog().startsWith(line0 + kCRLF + "Load_포장(1) ... ")) << plainLog().toStdString();
+    EXPECT_TRUE(plainLog("_WinHttp_1").startsWith(line0 + kCRLF + "Load_포장(0) ... ResponseStr:" + kCRLF + check + kCRLF))
+        << plainLog("_WinHttp_1").toStdString();
     const QString list = ThreeOrders();
     server.reply(kTO, list);
     forget();
