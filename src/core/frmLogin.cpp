@@ -59,6 +59,9 @@ QPixmap plainBackdrop(const QSize& size)
     p.drawText(QRect(0, 110, size.width(), 70), Qt::AlignCenter, QStringLiteral("LOGIN"));
     p.setFont(titleFont(17, false));
     p.setPen(QColor(235, 226, 214));
+    // What the two boxes take, just above each.
+    p.drawText(QRect(51, 216, 342, 25), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("아이디"));
+    p.drawText(QRect(51, 283, 342, 25), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("비밀번호"));
     p.drawText(QRect(78, 367, 140, 29), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("아이디 저장"));
     p.drawText(QRect(266, 367, 150, 29), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("자동 로그인"));
     return pm;
@@ -184,6 +187,9 @@ QString frmLogin::ServerHost()
         host.clear();
     }
     host = host.trimmed();
+    // The login chooses the scheme itself, so an address copied with one keeps only its host.
+    for (const QString& scheme : {QStringLiteral("https://"), QStringLiteral("http://")})
+        if (host.startsWith(scheme, Qt::CaseInsensitive)) host = host.mid(scheme.size());
     while (host.endsWith(QLatin1Char('/'))) host.chop(1);
     return host.isEmpty() ? def : host;
 }
@@ -191,6 +197,8 @@ QString frmLogin::ServerHost()
 void frmLogin::createControls(platform::FormWindow* w)
 {
     w->setWindowTitle(QStringLiteral("LOGIN"));
+    // The login window stays where it opened: only its controls take the mouse.
+    w->setDraggable(false);
 
     const QFont boxFont = titleFont(32, true);   // 24 pt at 96 pixels per inch
     ID = new QLineEdit(w);

@@ -14,7 +14,9 @@ FormWindow::FormWindow(Form& owner) : QWidget(nullptr, Qt::Window | Qt::Frameles
 {
     setObjectName(owner.formName());
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setFocusPolicy(Qt::StrongFocus);
+    // A click on the free area gives the window the keys, but Tab moves between its controls
+    // only: the window itself is no stop of the tab order.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void FormWindow::paintEvent(QPaintEvent*)

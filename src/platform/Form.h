@@ -22,6 +22,7 @@ public:
     explicit FormWindow(Form& owner);
     void setSkin(const QPixmap& pm) { m_skin = pm; update(); }
     void setDraggable(bool on) { m_draggable = on; }
+    bool draggable() const { return m_draggable; }
 signals:
     void hidden();
 protected:

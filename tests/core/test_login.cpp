@@ -1,12 +1,16 @@
 #include "core/ConfigFile.h"
 #include "core/StartUp.h"
+#include "core/WindowUtils.h"
 #include "core/frmLogin.h"
 #include "platform/Form.h"
 #include "platform/Http.h"
+#include "platform/Settings.h"
 #include "platform/Toggle.h"
 #include "support/FakeShopServer.h"
 #include "support/TestEnv.h"
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -153,24 +157,30 @@ TEST_F(LoginTest, CredentialsWithAmpersandAndPercentArriveWhole)
 
 TEST_F(LoginTest, WhatTheHttpsReplyDecides)
 {
-    struct Case { const char* name; QString httpsReply; bool retried; bool success; };
+    // A transfer that fails is tried three times over https before the one http attempt.
+    struct Case { const char* name; Reply httpsReply; bool retried; bool success; int httpsAttempts = 1; };
     const Case cases[] = {
-        {"blanks only are no answer", "   ", true, true},
-        {"empty body is no answer", "", true, true},
-        {"line breaks are an answer", "\r\n\r\n", false, false},
-        {"success anywhere in the text", "xx로그인성공했어요", false, true},
-        {"success among line breaks", "\r\n성공\r\n", false, true},
-        {"a refusal", "아이디 또는 비밀번호 오류", false, false},
+        {"blanks only are no answer", Reply("   "), true, true},
+        {"empty body is no answer", Reply(""), true, true},
+        {"connection closed without an answer", Reply::Close(), true, true, 3},
+        {"line breaks are an answer", Reply("\r\n\r\n"), false, false},
+        {"a tab is an answer", Reply("\t"), false, false},
+        {"success anywhere in the text", Reply("xx로그인성공했어요"), false, true},
+        {"success among line breaks", Reply("\r\n성공\r\n"), false, true},
+        {"success with an error status still counts", Reply(500, "성공"), false, true},
+        {"a refusal", Reply("아이디 또는 비밀번호 오류"), false, false},
+        {"bytes that are no text", Reply::Bytes(QByteArray("\xff\xfe\x00\x80\xc3", 5)), false, false},
+        {"half of a success word", Reply::Bytes(QByteArray("\xec\x84\xb1")), false, false},
     };
     for (const auto& c : cases) {
         restart();
         httpsSide().clearRequests();
-        httpsSide().reply(kLogin, Reply(c.httpsReply));
+        httpsSide().reply(kLogin, c.httpsReply);
         server.reply(kLogin, "성공");
         auto& f = open();
         typeLogin(f, "shop", "pw");
         f.lblLogin_Click();
-        EXPECT_EQ(httpsSide().count(kLogin), 1) << c.name;
+        EXPECT_EQ(httpsSide().count(kLogin), c.httpsAttempts) << c.name;
         EXPECT_EQ(server.count(kLogin), c.retried ? 1 : 0) << c.name;
         EXPECT_EQ(StartUp::g_BaseUrl, (c.retried ? "http://" : "https://") + server.host()) << c.name;
         EXPECT_EQ(boardShown, c.success ? 1 : 0) << c.name;
@@ -263,7 +273,8 @@ TEST_F(LoginTest, AutomaticLoginRunsAfterTheFirstActivationWithTheBoxesLocked)
     QTimer::singleShot(30, [&] {
         auto& f = platform::Forms::get<frmLogin>();
         lockedMeanwhile = !f.ID->isEnabled() && !f.PW->isEnabled() && !f.lblLogin->isEnabled() &&
-                          !f.lblLogin->isTransparent() && f.isLoaded();
+                          !f.lblLogin->isTransparent() && f.isLoaded() && server.count(kLogin) == 0 &&
+                          f.ID->text() == "shop9" && f.PW->text() == "pw9";
         int key = 13;
         f.PW->setEnabled(true);
         f.PW->setFocus();
@@ -341,15 +352,18 @@ TEST_F(LoginTest, EnterMovesOnInTabOrderAndLogsInFromThePasswordBox)
     QApplication::setActiveWindow(f.window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
     struct Step { QWidget* from; QWidget* to; };
-    const Step steps[] = {{f.ID, f.PW}, {f.chkLoadValue[0], f.chkLoadValue[1]}};
+    // The login label takes no focus, so the last toggle wraps round to the ID box.
+    const Step steps[] = {{f.ID, f.PW}, {f.chkLoadValue[0], f.chkLoadValue[1]}, {f.chkLoadValue[1], f.ID}};
     for (const auto& s : steps) {
         s.from->setFocus();
         ASSERT_TRUE(s.from->hasFocus());
         QTest::keyClick(s.from, Qt::Key_Return);
         EXPECT_TRUE(s.to->hasFocus()) << s.from->objectName().toStdString();
     }
-    // Enter on a toggle moves on without switching it.
+    // Enter on a toggle moves on without switching it, and Enter in the ID box types nothing.
     EXPECT_FALSE(f.chkLoadValue[0]->value());
+    EXPECT_FALSE(f.chkLoadValue[1]->value());
+    EXPECT_TRUE(f.ID->text().isEmpty());
     EXPECT_EQ(server.count(kLogin), 0);
 
     typeLogin(f, "shop", "pw");
@@ -378,8 +392,119 @@ TEST_F(LoginTest, ServerHostComesFromTheConfigurationFile)
     EXPECT_EQ(frmLogin::ServerHost(), server.host());
     StartUp::g_Settings->WriteValue("Server", "Host", " shop.example:8080 ");
     EXPECT_EQ(frmLogin::ServerHost(), QString("shop.example:8080"));
+    // An address copied from a browser keeps only its host: the login picks the scheme.
+    StartUp::g_Settings->WriteValue("Server", "Host", "https://shop.example/");
+    EXPECT_EQ(frmLogin::ServerHost(), QString("shop.example"));
+    StartUp::g_Settings->WriteValue("Server", "Host", "HTTP://shop.example:81");
+    EXPECT_EQ(frmLogin::ServerHost(), QString("shop.example:81"));
     StartUp::g_Settings->WriteValue("Server", "Host", "");
     EXPECT_EQ(frmLogin::ServerHost(), QString("127.0.0.1"));
     StartUp::g_Settings.reset();
     EXPECT_EQ(frmLogin::ServerHost(), QString("127.0.0.1"));
+}
+
+TEST_F(LoginTest, WindowAndControlsSitWhereTheLoginPutsThem)
+{
+    auto& f = open();
+    platform::FormWindow* w = f.window();
+    EXPECT_EQ(w->windowTitle(), QString("LOGIN"));
+    EXPECT_EQ(w->size(), QSize(450, 515));
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(w->draggable());   // unlike most windows, the login is not dragged by its free area
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        EXPECT_LE((w->frameGeometry().center() - screen->availableGeometry().center()).manhattanLength(), 2);
+    }
+    // Rounded with 85-pixel corners over the whole window.
+    EXPECT_EQ(w->mask(), lib_misc::RoundedRegion(450, 515, 85));
+
+    struct Place { QWidget* control; const char* name; QRect geometry; };
+    const Place places[] = {
+        {f.ID, "ID", {51, 243, 342, 38}},
+        {f.PW, "PW", {51, 309, 342, 38}},
+        {f.chkLoadValue[0], "chkLoadValue(0)", {42, 367, 29, 29}},
+        {f.chkLoadValue[1], "chkLoadValue(1)", {230, 367, 29, 29}},
+        {f.lblLogin, "lblLogin", {50, 439, 350, 76}},
+        {f.picWait, "picWait", {175, 207, 100, 100}},   // centred in the window
+        {f.imgWait, "imgWait", {16, 16, 64, 64}},       // inside picWait
+    };
+    for (const auto& p : places) {
+        ASSERT_TRUE(p.control) << p.name;
+        EXPECT_EQ(p.control->objectName(), QString(p.name));
+        EXPECT_EQ(p.control->geometry(), p.geometry) << p.name;
+    }
+    EXPECT_EQ(f.imgWait->parentWidget(), f.picWait);
+    EXPECT_FALSE(f.picWait->isVisible());
+
+    for (QLineEdit* box : {f.ID, f.PW}) {
+        EXPECT_TRUE(box->font().bold());
+        EXPECT_EQ(box->font().pixelSize(), 32);   // 24 pt on a 96-dpi screen
+        EXPECT_EQ(box->font().families().value(0), QString("여기어때 잘난체"));
+        EXPECT_FALSE(box->hasFrame());
+        EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+    EXPECT_EQ(f.ID->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(f.PW->echoMode(), QLineEdit::Password);
+
+    // Tab order: ID, PW, the two toggles; the login label takes no focus.
+    EXPECT_EQ(f.ID->nextInFocusChain(), f.PW);
+    EXPECT_EQ(f.PW->nextInFocusChain(), f.chkLoadValue[0]);
+    EXPECT_EQ(f.chkLoadValue[0]->nextInFocusChain(), f.chkLoadValue[1]);
+    EXPECT_EQ(f.lblLogin->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(LoginTest, SkinPicturesShowWhenTheyAreThereAndBrokenOnesAreSkipped)
+{
+    // A picture of one colour in the skin folder.
+    auto skin = [this](const QString& name, QSize size, QColor colour) {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(colour);
+        ASSERT_TRUE(img.save(path("skin/" + name), "PNG"));   // the file's name says gif, its content decides
+    };
+    struct Case { const char* name; int kind; };   // 0 none, 1 pictures, 2 files that are no pictures
+    const Case cases[] = {{"no skin folder", 0}, {"both pictures", 1}, {"broken files", 2}};
+    for (const auto& c : cases) {
+        restart();
+        QDir(path("skin")).removeRecursively();
+        StartUp::g_SkinFolder = path("skin");
+        if (c.kind) {
+            ASSERT_TRUE(QDir(folder()).mkpath("skin"));
+        }
+        if (c.kind == 1) {
+            skin("0001.gif", QSize(450, 515), QColor(10, 120, 200));
+            skin("0106.gif", QSize(64, 64), QColor(0, 200, 0));
+        }
+        if (c.kind == 2) {
+            testenv::WriteFile(path("skin/0001.gif"), "GIF89a but nothing after it");
+            testenv::WriteFile(path("skin/0106.gif"), QByteArray(300, '\0'));
+        }
+        auto& f = open();
+        ASSERT_TRUE(f.isLoaded()) << c.name;
+        const QImage shot = f.window()->grab().toImage();
+        // A free spot of the window: the background picture, or the window's own plain backdrop.
+        const QColor expected = c.kind == 1 ? QColor(10, 120, 200) : QColor(45, 36, 29);
+        EXPECT_EQ(shot.pixelColor(225, 30), expected) << c.name;
+        const QImage wait = f.imgWait->pixmap().toImage();
+        ASSERT_FALSE(wait.isNull()) << c.name;   // without a usable picture the window draws its own
+        EXPECT_EQ(wait.pixelColor(32, 32) == QColor(0, 200, 0), c.kind == 1) << c.name;
+        // The button draws over the picture once ready (transparent) and opaque while disabled.
+        EXPECT_TRUE(f.lblLogin->isTransparent()) << c.name;
+        EXPECT_FALSE(log().contains("e)frmLogin")) << c.name << log().toStdString();
+    }
+}
+
+TEST_F(LoginTest, LoginHoldsWhenTheSavedLoginCannotBeWritten)
+{
+    server.reply(kLogin, "성공");
+    testenv::WriteFile(path("blocker"), "a file where the settings folder should be");
+    platform::SetSettingsFolderForTest(path("blocker/Ovantix"));
+    auto& f = open();
+    typeLogin(f, "shop", "pw");
+    f.lblLogin_Click();
+    EXPECT_EQ(boardShown, 1);
+    EXPECT_EQ(StartUp::g_ShopID, QString("shop"));
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_TRUE(boxes.empty());
+    // Only the next start misses it, and the log says why.
+    EXPECT_TRUE(log().contains("e)frmLogin->lblLogin_Click[Erl:=")) << log().toStdString();
+    EXPECT_FALSE(log().contains("pw\r")) << log().toStdString();
 }
