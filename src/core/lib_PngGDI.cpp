@@ -3,8 +3,66 @@
 #include "platform/Pictures.h"
 #include "platform/RunError.h"
 #include <QLabel>
+#include <mutex>
+#include <set>
 
 namespace lib_PngGDI {
+
+namespace {
+struct Sessions {
+    std::mutex m;
+    std::set<GdiPlusToken> open;
+    GdiPlusToken next = 1;
+};
+Sessions& sessions() { static Sessions s; return s; }
+
+// Closes the token when the scope ends, also when an error leaves it.
+struct GdiPlusSession {
+    GdiPlusToken token = StartGdiPlus();
+    ~GdiPlusSession() { StopGdiPlus(token); }
+};
+} // namespace
+
+GdiPlusToken StartGdiPlus()
+{
+    Sessions& s = sessions();
+    std::lock_guard<std::mutex> lock(s.m);
+    const GdiPlusToken t = s.next++;
+    s.open.insert(t);
+    return t;
+}
+
+void StopGdiPlus(GdiPlusToken token)
+{
+    Sessions& s = sessions();
+    std::lock_guard<std::mutex> lock(s.m);
+    s.open.erase(token);
+}
+
+int OpenGdiPlusSessions()
+{
+    Sessions& s = sessions();
+    std::lock_guard<std::mutex> lock(s.m);
+    return int(s.open.size());
+}
+
+BitmapDC CreateFilledBitmap(int width, int height, const QColor& background)
+{
+    return BitmapDC{platform::FilledCanvas(width, height, background)};
+}
+
+QImage ReleaseBitmapDC(BitmapDC& dc)
+{
+    QImage bitmap = std::move(dc.bitmap);
+    dc.bitmap = QImage();
+    return bitmap;
+}
+
+QPixmap BitmapToPicture(const QImage& bitmap)
+{
+    if (bitmap.isNull()) return QPixmap();
+    return QPixmap::fromImage(bitmap);
+}
 
 QRect ScaledImageRect(int imageWidth, int imageHeight, int width, int height, bool keepRatio)
 {
@@ -34,6 +92,11 @@ QRect DrawScaledImage(const QImage& image, QImage& canvas, int width, int height
     return dest;
 }
 
+QRect DrawScaledImage(const QImage& image, BitmapDC& dc, int width, int height, bool keepRatio)
+{
+    return DrawScaledImage(image, dc.bitmap, width, height, keepRatio);
+}
+
 QPixmap LoadScaledPicture(const QString& file, int& width, int& height, const QColor& background, bool& keepRatio)
 {
     const QImage image = platform::DecodePicture(file);
@@ -43,15 +106,16 @@ QPixmap LoadScaledPicture(const QString& file, int& width, int& height, const QC
         width = image.width();
         height = image.height();
     }
-    QImage canvas = platform::FilledCanvas(width, height, background);
-    if (canvas.isNull()) return QPixmap();
-    DrawScaledImage(image, canvas, width, height, keepRatio);
-    return QPixmap::fromImage(canvas);
+    BitmapDC dc = CreateFilledBitmap(width, height, background);
+    if (dc.bitmap.isNull()) return QPixmap();
+    DrawScaledImage(image, dc, width, height, keepRatio);
+    return BitmapToPicture(ReleaseBitmapDC(dc));
 }
 
 void SetImageFromFile(const QString& file, QLabel* image)
 {
     if (!image) throw platform::RunError(91, QStringLiteral("Object variable not set"));
+    const GdiPlusSession session;
     int width = image->width();
     int height = image->height();
     bool keepRatio = false;

@@ -1,6 +1,7 @@
 #include "core/lib_PngGDI.h"
 #include "platform/RunError.h"
 #include "support/TestEnv.h"
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 
@@ -18,6 +19,10 @@ protected:
         return file;
     }
     static QColor at(const QPixmap& pm, int x, int y) { return pm.toImage().pixelColor(x, y); }
+    // Every case leaves the picture library closed.
+    struct GdiPlusCheck {
+        ~GdiPlusCheck() { EXPECT_EQ(lib_PngGDI::OpenGdiPlusSessions(), 0); }
+    };
 };
 
 TEST_F(PictureTest, KeepRatioCentresTheImageWithBandsOfBackground)
@@ -74,7 +79,12 @@ TEST_F(PictureTest, MinusOneAsksForTheImagesOwnSize)
 TEST_F(PictureTest, FileThatIsNotAPictureRaisesError999)
 {
     testenv::WriteFile(path("menu.png"), "not a picture at all");
-    const QString cases[] = {path("menu.png"), path("missing.png"), folder()};
+    testenv::WriteFile(path("empty.png"), "");
+    // A real picture cut off after its first bytes, as an interrupted download leaves it.
+    QFile whole(picture("whole.png", 40, 40));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    testenv::WriteFile(path("cut.png"), whole.read(60));
+    const QString cases[] = {path("menu.png"), path("missing.png"), folder(), path("empty.png"), path("cut.png")};
     for (const QString& file : cases) {
         int w = 10, h = 10;
         bool keep = false;
@@ -87,10 +97,41 @@ TEST_F(PictureTest, FileThatIsNotAPictureRaisesError999)
             EXPECT_EQ(e.source, QString("GDI+ Module"));
         }
     }
+    // The control keeps what it showed, and the picture library is closed again.
     QLabel image;
     image.resize(40, 30);
+    QPixmap before(40, 30);
+    before.fill(QColor(1, 2, 3));
+    image.setPixmap(before);
     EXPECT_THROW(lib_PngGDI::SetImageFromFile(path("menu.png"), &image), platform::RunError);
-    EXPECT_TRUE(image.pixmap().isNull());
+    EXPECT_EQ(image.pixmap().toImage().pixelColor(5, 5), QColor(1, 2, 3));
+    EXPECT_EQ(lib_PngGDI::OpenGdiPlusSessions(), 0);
+}
+
+TEST_F(PictureTest, TheStepsOfOnePicture)
+{
+    const GdiPlusCheck check;
+    const lib_PngGDI::GdiPlusToken token = lib_PngGDI::StartGdiPlus();
+    EXPECT_EQ(lib_PngGDI::OpenGdiPlusSessions(), 1);
+    lib_PngGDI::BitmapDC dc = lib_PngGDI::CreateFilledBitmap(30, 20, QColor(0, 0, 255));
+    ASSERT_EQ(dc.bitmap.size(), QSize(30, 20));
+    EXPECT_EQ(dc.bitmap.pixelColor(29, 19), QColor(0, 0, 255));
+    QImage red(10, 10, QImage::Format_ARGB32);
+    red.fill(QColor(200, 0, 0));
+    EXPECT_EQ(lib_PngGDI::DrawScaledImage(red, dc, 30, 20, true), QRect(5, 0, 20, 20));
+    const QImage bitmap = lib_PngGDI::ReleaseBitmapDC(dc);
+    EXPECT_TRUE(dc.bitmap.isNull());
+    const QPixmap pic = lib_PngGDI::BitmapToPicture(bitmap);
+    EXPECT_EQ(at(pic, 2, 10), QColor(0, 0, 255));
+    EXPECT_EQ(at(pic, 15, 10), QColor(200, 0, 0));
+    EXPECT_TRUE(lib_PngGDI::BitmapToPicture(QImage()).isNull());
+    lib_PngGDI::StopGdiPlus(token);
+    lib_PngGDI::StopGdiPlus(token);   // twice: nothing more to close
+    // A side that is not positive gives no bitmap and no picture, not a crash.
+    EXPECT_TRUE(lib_PngGDI::CreateFilledBitmap(0, 20, Qt::white).bitmap.isNull());
+    int w = 0, h = 5;
+    bool keep = true;
+    EXPECT_TRUE(lib_PngGDI::LoadScaledPicture(picture("any.png", 4, 4), w, h, Qt::white, keep).isNull());
 }
 
 TEST_F(PictureTest, SetImageFromFileStretchesToTheControlOverWhite)
@@ -105,6 +146,7 @@ TEST_F(PictureTest, SetImageFromFileStretchesToTheControlOverWhite)
     QLabel image;
     image.resize(80, 30);
     lib_PngGDI::SetImageFromFile(path("12.png"), &image);
+    EXPECT_EQ(lib_PngGDI::OpenGdiPlusSessions(), 0);
     const QPixmap pm = image.pixmap();
     ASSERT_EQ(pm.size(), QSize(80, 30));
     EXPECT_EQ(at(pm, 5, 5), QColor(255, 255, 255));
