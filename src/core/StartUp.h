@@ -1,6 +1,8 @@
 #pragma once
 // Program-wide state, set once at start-up or by the login, read everywhere.
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace lib_config { class ConfigFile; }
@@ -22,6 +24,14 @@ extern bool g_OrderChanged;
 extern QString g_LastReplyTOCheck, g_LastReplyTOList, g_LastReplyWaitCheck, g_LastReplyWaitList,
     g_LastReplyDeliveryList, g_LastReplyZZimList, g_LastReplyTOCount, g_LastReplyWaitCount,
     g_LastReplyDeliveryCount, g_LastReplyZZimCount;
+
+// The shop's menu catalogue, filled by the menu loaders (empty until the menu picker first opens):
+// the picker's category names, its item tiles (nine texts per tile), the menu table (43 texts per
+// item) and the category table (six texts per category).
+extern QStringList g_MainMenuNames;
+extern QList<QStringList> g_MenuTileTable;
+extern QList<QStringList> g메뉴;
+extern QList<QStringList> g_CategoryTable;
 
 // Clears everything the login and start-up set (tests start each case from a clean run).
 void ResetForTest();

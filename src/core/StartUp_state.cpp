@@ -14,6 +14,10 @@ QString g_SelectedOrder;
 bool g_OrderChanged = false;
 QString g_LastReplyTOCheck, g_LastReplyTOList, g_LastReplyWaitCheck, g_LastReplyWaitList, g_LastReplyDeliveryList,
     g_LastReplyZZimList, g_LastReplyTOCount, g_LastReplyWaitCount, g_LastReplyDeliveryCount, g_LastReplyZZimCount;
+QStringList g_MainMenuNames;
+QList<QStringList> g_MenuTileTable;
+QList<QStringList> g메뉴;
+QList<QStringList> g_CategoryTable;
 std::function<void()> g_ShowBoard;
 
 void ResetForTest()
@@ -35,6 +39,10 @@ void ResetForTest()
                        &g_LastReplyDeliveryList, &g_LastReplyZZimList, &g_LastReplyTOCount, &g_LastReplyWaitCount,
                        &g_LastReplyDeliveryCount, &g_LastReplyZZimCount})
         s->clear();
+    g_MainMenuNames.clear();
+    g_MenuTileTable.clear();
+    g메뉴.clear();
+    g_CategoryTable.clear();
 }
 
 } // namespace StartUp
