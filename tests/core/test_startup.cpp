@@ -8,7 +8,9 @@
 #include "platform/ProgramFolder.h"
 #include "support/TestEnv.h"
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
+#include <functional>
 
 using testenv::ProgramTest;
 
@@ -131,4 +133,34 @@ TEST_F(StartUpTest, SecondInstanceIsRefusedAndTouchesNothing)
     EXPECT_FALSE(platform::Forms::exists<frmLogin>());
     // The first instance still holds its lock.
     EXPECT_TRUE(first.isLocked());
+}
+
+TEST_F(StartUpTest, BrokenConfigurationFileStillStartsAndTheLoginFallsBackToTheLocalHost)
+{
+    struct Case { const char* name; std::function<void(const QString&)> make; QString host; };
+    const Case cases[] = {
+        {"missing", [](const QString&) {}, "127.0.0.1"},
+        {"a folder in its place", [](const QString& p) { QDir().mkpath(p); }, "127.0.0.1"},
+        {"bytes that are no text", [](const QString& p) { testenv::WriteFile(p, QByteArray("\xff\xfe\0\0[Server\n\x80Host=", 17)); },
+         "127.0.0.1"},
+        {"a server line without a section", [](const QString& p) { testenv::WriteFile(p, "Host=elsewhere\n"); }, "127.0.0.1"},
+        {"a blank host", [](const QString& p) { testenv::WriteFile(p, "[Server]\nHost=   \n"); }, "127.0.0.1"},
+    };
+    for (const auto& c : cases) {
+        platform::Forms::clear();
+        platform::ReleaseInstanceLockForTest();
+        QDir(path("Quenal.cfg")).removeRecursively();
+        QFile::remove(path("Quenal.cfg"));
+        QFile::remove(path("260304.log"));
+        c.make(path("Quenal.cfg"));
+
+        StartUp::Main();
+        EXPECT_TRUE(log().startsWith("[260304-050607.007]" + QString(40, '=') + "\r\n")) << c.name;
+        EXPECT_TRUE(log().contains("Version: 1.0.0.0 #14\r\n")) << c.name;
+        ASSERT_TRUE(platform::Forms::exists<frmLogin>()) << c.name;
+        EXPECT_TRUE(platform::Forms::get<frmLogin>().isVisible()) << c.name;
+        EXPECT_EQ(frmLogin::ServerHost(), c.host) << c.name;
+        EXPECT_TRUE(boxes.empty()) << c.name;
+        EXPECT_EQ(ended, 0) << c.name;
+    }
 }
