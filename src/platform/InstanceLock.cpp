@@ -3,7 +3,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <memory>
 
 namespace platform {
@@ -13,8 +12,10 @@ std::unique_ptr<QLockFile>& held() { static std::unique_ptr<QLockFile> l; return
 
 QString InstanceLockPath(const QString& programFolder)
 {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (base.isEmpty()) base = QDir::tempPath();
+    // The user's runtime folder when the session has one (asking Qt for it without one only
+    // warns on the console and makes up a folder); the temporary folder otherwise.
+    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (base.isEmpty() || !QDir(base).exists()) base = QDir::tempPath();
     const QByteArray key = QCryptographicHash::hash(QDir::cleanPath(programFolder).toUtf8(),
                                                     QCryptographicHash::Sha1).toHex().left(16);
     return base + QStringLiteral("/order-console-") + QString::fromLatin1(key) + QStringLiteral(".lock");
