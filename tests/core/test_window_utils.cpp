@@ -1,6 +1,7 @@
 #include "core/WindowUtils.h"
 #include "core/StartUp.h"
 #include "support/TestEnv.h"
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
@@ -163,4 +164,22 @@ TEST_F(WindowUtilsTest, SubclassGoesWithTheList)
     ASSERT_TRUE(proc);
     list.reset();
     EXPECT_TRUE(proc.isNull());
+}
+
+TEST_F(WindowUtilsTest, DimBackgroundNeverCopiesAnotherWindowInFront)
+{
+    DimScene s;
+    s.window.move(100, 100);
+    // Another window over the same place of the screen, in front and active.
+    QWidget other;
+    other.setGeometry(s.window.geometry());
+    DimScene::paint(&other, QColor(255, 0, 0));
+    other.show();
+    other.raise();
+    other.activateWindow();
+    QApplication::setActiveWindow(&other);
+    lib_Transparent::DimBackground(s.box);
+    // Only the box's own window is in the snapshot: white and green dimmed, no red.
+    EXPECT_EQ(s.at(10, 30), QColor(128, 128, 128));
+    EXPECT_EQ(s.at(60, 30), QColor(0, 128, 0));
 }
