@@ -64,6 +64,15 @@ bool SaveSetting(const QString& appName, const QString& section, const QString& 
     const QString file = SettingsFile(appName);
     if (!ensurePrivateFolder(QFileInfo(file).absolutePath())) return false;
     {
+        // A store that cannot be read any more holds nothing usable: it is started afresh rather
+        // than refusing every later value.
+        bool garbled = false;
+        {
+            QSettings probe(file, QSettings::IniFormat);
+            probe.allKeys();   // the file is read on first use
+            garbled = probe.status() == QSettings::FormatError;
+        }
+        if (garbled && !QFile::remove(file)) return false;
         QSettings s(file, QSettings::IniFormat);
         s.setValue(keyPath(section, key), value);
         s.sync();

@@ -50,6 +50,30 @@ TEST_F(SettingsTest, SavedValueIsOnDiskAtOnceInAFileOnlyTheUserCanRead)
     EXPECT_EQ(modeOf(file), 0600);
 }
 
+TEST_F(SettingsTest, AnyTypedTextComesBackAsItWasSaved)
+{
+    // Characters the store's file format gives a meaning of its own.
+    const QString values[] = {
+        "True◈True◈a,b◈c,d",  "\"quoted\"◈x",   "back\\slash",      "semi;colon #hash",
+        "  blanks around  ",     "=[Login]=",       "@Invalid()",        "",
+        "가게◈비밀 번호",         "tab\tinside",    "%41%2F",            QString(300, QChar(0xAC00)),
+    };
+    for (const QString& v : values) {
+        ASSERT_TRUE(platform::SaveSetting("Ovantix", "Login", "A", v));
+        EXPECT_EQ(platform::GetSetting("Ovantix", "Login", "A", "default"), v) << v.toStdString();
+    }
+}
+
+TEST_F(SettingsTest, GarbledStoreGivesTheDefaultAndIsRewrittenWhole)
+{
+    ASSERT_TRUE(QDir().mkpath(platform::SettingsFolder()));
+    testenv::WriteFile(platform::SettingsFile("Ovantix"), QByteArray("\xff\xfe\0[Login\nA", 11));
+    EXPECT_EQ(platform::GetSetting("Ovantix", "Login", "A", "d"), QString("d"));
+    ASSERT_TRUE(platform::SaveSetting("Ovantix", "Login", "A", "True◈False◈x◈y"));
+    EXPECT_EQ(platform::GetSetting("Ovantix", "Login", "A"), QString("True◈False◈x◈y"));
+    EXPECT_EQ(modeOf(platform::SettingsFile("Ovantix")), 0600);
+}
+
 TEST_F(SettingsTest, UnwritableLocationReportsFailure)
 {
     testenv::WriteFile(path("blocker"), "a file where the folder should be");
