@@ -223,6 +223,9 @@ TEST_F(LoginTest, ThirdFailureOfTheRunEndsTheProgram)
     EXPECT_EQ(boxes.back().icon, platform::MsgIcon::Critical);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(boardShown, 0);
+    // Every attempt started over https again, and fell back to http once.
+    EXPECT_EQ(log("_WinHttp").count("logins() ... https://" + server.host()), 3);
+    EXPECT_EQ(log("_WinHttp").count("logins() ... http://" + server.host()), 3);
     EXPECT_TRUE(StartUp::g_ShopID.isEmpty());
     EXPECT_TRUE(frmLogin::ReadLoginRecord().isEmpty());   // nothing saved by a failure
 }
