@@ -28,7 +28,9 @@ void WriteLog(const QString& text, const LogChannel& channel)
     // previous day's stamp in the new day's file.
     const QByteArray line = LogLine(text, platform::Now()).toUtf8();
     const QByteArray file = QFile::encodeName(LogFilePath(channel));
-    const int fd = ::open(file.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // Non-blocking open: a pipe put in the log's place without a reader must not hold the program
+    // (the line is lost instead); for a regular file the flag changes nothing.
+    const int fd = ::open(file.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) {
         if (errno == EMFILE || errno == ENFILE) {
             // Out of file handles: the one failure of the log that someone is told about. Lines

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using testenv::ProgramTest;
@@ -43,6 +44,15 @@ TEST_F(LogTest, LogFileThatIsAFolderLosesTheLineQuietly)
     EXPECT_TRUE(QDir(path("260304.log")).isEmpty());
     EXPECT_TRUE(boxes.empty());   // quiet: no message box for a line that could not be written
     // The other channels go on as before.
+    lib_misc::WriteLog("kept", "_XmlHttp");
+    EXPECT_EQ(log("_XmlHttp"), QString("[260304-050607.007]kept\r\n"));
+}
+
+TEST_F(LogTest, LogFileThatIsAPipeWithoutReaderNeverHoldsTheProgram)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("260304.log")).constData(), 0600), 0);
+    lib_misc::WriteLog("lost");   // would wait for a reader for ever if it blocked
+    EXPECT_TRUE(boxes.empty());
     lib_misc::WriteLog("kept", "_XmlHttp");
     EXPECT_EQ(log("_XmlHttp"), QString("[260304-050607.007]kept\r\n"));
 }
