@@ -186,11 +186,11 @@ bool WriteProfileString(const QString& section, const QString& key, const QStrin
     QString why;
     const auto bytes = readBytes(path, &why);
     if (!bytes) return fail(why);   // never replace a file we could not read whole
-    // A file marked read-only keeps its contents and its mark: the file is replaced as a whole, so
-    // without this check the write would go through (and clear the mark) wherever the folder is
-    // writable, whoever runs the program.
+    // A file marked read-only, or one this user may not write, keeps its contents and its mark:
+    // the file is replaced as a whole, so without this check the write would go through (and
+    // clear the mark, or take the file over) wherever the folder is writable.
     const QFileInfo existing(path);
-    if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner))
+    if (existing.exists() && (!(existing.permissions() & QFileDevice::WriteOwner) || !existing.isWritable()))
         return fail(QStringLiteral("read-only file: ") + path);
 
     std::vector<Line> lines = splitLines(*bytes);
@@ -242,6 +242,9 @@ bool WriteProfileString(const QString& section, const QString& key, const QStrin
         if (!canon.isEmpty()) target = canon;
     }
     QSaveFile f(target);
+    // A folder the user may not write in that holds a file they may write: the file is written
+    // in place rather than the setting lost.
+    f.setDirectWriteFallback(true);
     if (!f.open(QIODevice::WriteOnly)) return fail(f.errorString());
     if (f.write(out) != out.size()) {
         f.cancelWriting();

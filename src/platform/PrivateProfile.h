@@ -4,8 +4,9 @@
 //    "Quenal.cfg" are one file); the first matching section and key win.
 //  - A write replaces the value in place; every other line, comment and the order are kept byte
 //    for byte. The file (not its folder) is created by the first write, and replaced as a whole
-//    (write to a temporary file, then rename) so a failed write never leaves half a file. A file
-//    marked read-only (no write permission for its owner) refuses writes.
+//    (write to a temporary file, then rename) so a failed write never leaves half a file; only in
+//    a folder where no temporary file can be made is it written in place. A file marked read-only
+//    (no write permission for its owner) or not writable by this user refuses writes.
 //  - Every call reads the file itself: writers through any route are seen at once.
 //  - UTF-8; values are read whole, blanks and tabs around them trimmed; line breaks inside a value
 //    are stored as "!줄바꿈!" and read back as CR LF.

@@ -5,7 +5,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <random>
+#include <functional>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using platform::ReadProfileString;
 using platform::WriteProfileString;
@@ -216,4 +220,67 @@ TEST_F(PrivateProfile, WriteThroughALinkKeepsTheLink)
     ASSERT_TRUE(write("Set", "A", "2"));
     EXPECT_TRUE(QFileInfo(file()).isSymLink());
     EXPECT_EQ(bytesOf(file("real.cfg")), QByteArray("[Set]\r\nA=2\r\n"));
+}
+
+namespace {
+
+// Runs the body in a child process as an ordinary user and gives its exit code (0 when the body
+// returned true). The tests run as root, for whom no file mode is a barrier.
+int asOrdinaryUser(const std::function<bool()>& body)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(2);
+        _exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Whether another user can reach the folder at all (a temporary folder below a private one cannot).
+bool reachableByOthers(QString path)
+{
+    for (QDir d(path); !d.isRoot(); d.cdUp()) {
+        if (!(QFileInfo(d.absolutePath()).permissions() & QFileDevice::ExeOther) && d.absolutePath() != path)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST_F(PrivateProfile, ProgramFolderTheUserMayNotWriteStillTakesTheirFile)
+{
+    if (!reachableByOthers(dir.path())) GTEST_SKIP() << "the temporary folder lies in a private one";
+    put("[Set]\r\nA=1\r\n");
+    ASSERT_TRUE(QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                                  QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+
+    EXPECT_EQ(asOrdinaryUser([&] { return write("Set", "A", "2") && write("SetTVR", "JobNO", "3"); }), 0);
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    EXPECT_EQ(bytesOf(file()), QByteArray("[Set]\r\nA=2\r\n[SetTVR]\r\nJobNO=3\r\n"));
+
+    // A file that is not there cannot be made in such a folder: refused, nothing left behind.
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0555);
+    EXPECT_EQ(asOrdinaryUser([&] { return !write("Set", "A", "1", "Other.cfg"); }), 0);
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    EXPECT_FALSE(QFile::exists(file("Other.cfg")));
+}
+
+TEST_F(PrivateProfile, FileOfAnotherUserIsNotTakenOverThroughAWritableFolder)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs a file owned by another user";
+    if (!reachableByOthers(dir.path())) GTEST_SKIP() << "the temporary folder lies in a private one";
+    put("[Set]\r\nA=1\r\n");   // root's, mode 0644
+    ASSERT_EQ(::chmod(QFile::encodeName(file()).constData(), 0644), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+
+    EXPECT_EQ(asOrdinaryUser([&] { return !write("Set", "A", "2") && read("Set", "A") == QString("1"); }), 0);
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+    EXPECT_EQ(bytesOf(file()), QByteArray("[Set]\r\nA=1\r\n"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(file()).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
 }
