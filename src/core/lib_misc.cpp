@@ -1,4 +1,5 @@
 #include "core/lib_misc.h"
+#include "core/ConfigFile.h"
 #include "core/ErrorScope.h"
 #include "core/compat.h"
 #include "core/lib_File.h"
@@ -119,7 +120,11 @@ QString CountOf(const QString& text, const QString& delimiter)
 
 // ---------------------------------------------------------------- timing
 
-std::int64_t GetTick() { return platform::Tick(); }
+} // namespace lib_misc
+
+std::int64_t lib_Win10::GetTick() { return platform::Tick(); }
+
+namespace lib_misc {
 
 void Delay(double milliseconds)
 {
@@ -148,7 +153,7 @@ std::int32_t IsProcessExist(const QString& sExeName)
         return 0;
     }
     for (const auto& p : *snapshot) {
-        if (p.exeName.toLower() == wanted) return p.pid;
+        if (lib_config::ConfigFile::TrimAtNull(p.exeName).toLower() == wanted) return p.pid;
     }
     return 0;
 }

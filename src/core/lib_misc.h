@@ -35,8 +35,17 @@ QString CountOf(const QString& text, const QString& delimiter);
 
 // ---- timing ----
 
+} // namespace lib_misc
+
+// The routines that stand in for calls only newer systems have: the 64-bit tick.
+namespace lib_Win10 {
 // Monotonic milliseconds, 64-bit: differences of two readings never wrap.
 std::int64_t GetTick();
+} // namespace lib_Win10
+
+namespace lib_misc {
+
+using lib_Win10::GetTick;
 // Waits the given milliseconds while pending window events (clicks, timer ticks) run.
 // Delay(0) returns at once and runs no event; so does a negative, infinite or NaN value.
 void Delay(double milliseconds);

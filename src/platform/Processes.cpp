@@ -38,10 +38,22 @@ QString exeNameOf(const QString& dir)
     return QString();
 }
 
+std::function<std::optional<std::vector<ProcessEntry>>(QString*)>& snapshotHook()
+{
+    static std::function<std::optional<std::vector<ProcessEntry>>(QString*)> f;
+    return f;
+}
+
 } // namespace
+
+void SetProcessSnapshotForTest(std::function<std::optional<std::vector<ProcessEntry>>(QString* error)> snapshot)
+{
+    snapshotHook() = std::move(snapshot);
+}
 
 std::optional<std::vector<ProcessEntry>> ProcessSnapshot(QString* error)
 {
+    if (snapshotHook()) return snapshotHook()(error);
     QDir proc(QStringLiteral("/proc"));
     if (!proc.exists() || !proc.isReadable()) {
         if (error) *error = QStringLiteral("/proc cannot be read");

@@ -2,6 +2,7 @@
 // Running programs, read from /proc, and ending one.
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct ProcessEntry {
 // All running processes in ascending process number. nullopt when /proc cannot be read; the
 // reason is put in *error.
 std::optional<std::vector<ProcessEntry>> ProcessSnapshot(QString* error = nullptr);
+
+// Tests replace the snapshot (to make it fail, or to hand over names as the system gives them);
+// an empty function restores the real one.
+void SetProcessSnapshotForTest(std::function<std::optional<std::vector<ProcessEntry>>(QString* error)> snapshot);
 
 // Ends the process at once (it gets no chance to refuse). Returns 0 or the errno of the failure.
 // Process numbers below 1 are refused with EINVAL: kill(2) would take them as process groups.

@@ -5,6 +5,7 @@
 #include "core/lib_misc.h"
 #include "platform/Clock.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Processes.h"
 #include "platform/RunError.h"
 #include "support/TestEnv.h"
 #include <QApplication>
@@ -178,6 +179,46 @@ TEST_F(ChildProgram, FoundByFileNameInAnyLetterCaseAndEnded)
     EXPECT_EQ(lib_misc::IsProcessExist("OrderChild.bin"), 0);
 }
 
+class ProcessList : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        platform::SetNowForTest([] { return QDateTime(QDate(2026, 3, 4), QTime(9, 0, 0, 0)); });
+    }
+    void TearDown() override
+    {
+        platform::SetProcessSnapshotForTest({});
+        ProgramTest::TearDown();
+    }
+};
+
+TEST_F(ProcessList, NamesAreCutAtTheirFirstNulAndTheFirstMatchWins)
+{
+    platform::SetProcessSnapshotForTest([](QString*) {
+        return std::vector<platform::ProcessEntry>{
+            {4, QString("other.exe") + QChar(0) + "CallerSet.exe"},
+            {7, QString("CallerSet.EXE") + QChar(0) + QChar(0) + "junk"},
+            {9, "callerset.exe"},
+        };
+    });
+    EXPECT_EQ(lib_misc::IsProcessExist("CallerSet.exe"), 7);
+    EXPECT_EQ(lib_misc::IsProcessExist("other.exe"), 4);
+    EXPECT_EQ(lib_misc::IsProcessExist("junk"), 0);
+    EXPECT_EQ(log(""), QString());
+}
+
+TEST_F(ProcessList, FailedSnapshotWritesItsOwnLineAndFindsNothing)
+{
+    platform::SetProcessSnapshotForTest([](QString* error) -> std::optional<std::vector<platform::ProcessEntry>> {
+        if (error) *error = "/proc cannot be read";
+        return std::nullopt;
+    });
+    EXPECT_EQ(lib_misc::IsProcessExist("CallerSet.EXE"), 0);
+    EXPECT_EQ(log(""), QString("[260304-090000.000]E)lib_misc->IsProcessExist(sExeName:=callerset.exe)[Erl:=10](Eno:=75)"
+                               "/proc cannot be read\r\n"));
+}
+
 TEST(KillProcess, NumbersThatAreNoSingleProcessAreIgnored)
 {
     // kill(2) would take 0 as the caller's own process group: the guard must keep us alive.
@@ -249,7 +290,7 @@ TEST(Delay, RunsPendingEventsAndWaitsAtLeastTheTime)
 
 TEST(GetTick, SixtyFourBitMillisecondsThatNeverWrap)
 {
-    const std::int64_t a = lib_misc::GetTick();
+    const std::int64_t a = lib_Win10::GetTick();
     platform::AdvanceTickForTest(std::int64_t(1) << 32);
     const std::int64_t b = lib_misc::GetTick();
     platform::AdvanceTickForTest(-(std::int64_t(1) << 32));
