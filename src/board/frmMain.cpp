@@ -305,9 +305,11 @@ void frmMain::createControls(platform::FormWindow* w)
         o->setObjectName(Indexed(arr, k));
         o->setGeometry(x, 4, wdt, 30);
         o->setFont(buttonFont);
+        // A button fills with its button colour, not the window colour: white both ways.
         o->setAutoFillBackground(true);
         QPalette pal = o->palette();
         pal.setColor(QPalette::Window, QColor(255, 255, 255));
+        pal.setColor(QPalette::Button, QColor(255, 255, 255));
         o->setPalette(pal);
         return o;
     };

@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -114,6 +116,9 @@ TEST_F(BoardTest, FirstStartOpensTakeoutWithDefaults)
         EXPECT_EQ(b.TimerClock->interval(), 500);
         EXPECT_FALSE(b.Timer_Closer->isActive());
         EXPECT_EQ(b.window()->size(), QSize(1024, 768));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        EXPECT_EQ(b.window()->pos(), QPoint(screen.left() + (screen.width() - 1024) / 2,
+                                            screen.top() + (screen.height() - 768) / 2));
         EXPECT_TRUE(b.window()->windowFlags() & Qt::FramelessWindowHint);
         EXPECT_EQ(b.window()->windowTitle(), "타브렐");
         EXPECT_EQ(log(), "");   // nothing failed
@@ -165,6 +170,8 @@ TEST_F(BoardTest, SavedSettingsAreApplied)
         EXPECT_EQ(b.기능상태[4], c.bold);
         EXPECT_EQ(b.p기능상태[4]->picture().toImage(), b.imgList.image(c.bold ? 1 : 2).toImage());
         EXPECT_FALSE(b.로딩중);
+        // Only the takeout channel has a loader that fills its strip; outside 0..3 nothing loads.
+        EXPECT_EQ(b.txt최소준비시간->text(), c.jobNo == 0 ? "0" : "");
         if (c.logsError)
             EXPECT_TRUE(log().contains("e)frmMain->Form_Load[Erl:=")) << log().toStdString();
         else
@@ -404,6 +411,52 @@ TEST_F(BoardTest, ControlsSitWhereTheBoardPutsThem)
     for (int k = 0; k < 6; ++k) cases.push_back({b.lbl배달_갯수[k], {400 + 2 + 76 * k, 732, 76, 28}});
     for (const auto& c : cases) EXPECT_EQ(at(c.c), c.window) << c.c->objectName().toStdString();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(b.picFrame[i]->backColor(), QColor(238, 240, 244));
+}
+
+// Fonts and colours of the window's own controls and of the bottom strips' contents.
+TEST_F(BoardTest, ControlsCarryTheirFontsAndColours)
+{
+    frmMain& b = board();
+    b.Show();
+    const QString face = "Mapo당인리발전소";
+    const QColor grey(80, 80, 80);
+    auto named = [&](const char* name) { return b.window()->findChild<QWidget*>(QString::fromUtf8(name)); };
+    struct Case { QWidget* c; QString family; int px; bool bold; QColor text; };
+    std::vector<Case> cases = {
+        {b.lblTitle, "여기어때 잘난체", 32, true, {}},  {b.lblClock, face, 21, false, grey},
+        {b.CMD[0], face, 19, false, {}},             {b.CMD[4], face, 19, false, {}},
+        {b.CMD[5], face, 19, false, {}},             {b.CMD[12], face, 19, false, {}},
+        {b.CMD[6], face, 16, false, {}},             {b.CMD[8], face, 16, false, {}},
+        {b.CMD[11], face, 16, false, {}},            {b.optTerm[0], face, 16, false, {}},
+        {b.optTerm2[2], face, 16, false, {}},        {b.배달_기간[0], face, 16, false, {}},
+        {b.txt최소준비시간, face, 15, false, {}},       {b.txt팀당준비시간, face, 15, false, {}},
+        {b.cob순서[0], face, 15, false, {}},          {named("Label기능상태1"), face, 15, false, grey},
+        {named("Label좌석미지정"), face, 15, false, {}},
+    };
+    for (auto* l : b.lbl포장_갯수) cases.push_back({l, face, 21, false, grey});
+    for (auto* l : b.lbl배달_갯수) cases.push_back({l, face, 21, false, grey});
+    for (const auto& c : cases) {
+        ASSERT_NE(c.c, nullptr);
+        SCOPED_TRACE(c.c->objectName().toStdString());
+        EXPECT_EQ(c.c->font().families().value(0), c.family);
+        EXPECT_EQ(c.c->font().pixelSize(), c.px);
+        EXPECT_EQ(c.c->font().bold(), c.bold);
+        if (c.text.isValid()) {
+            EXPECT_EQ(c.c->palette().color(QPalette::WindowText), c.text);
+        }
+    }
+    for (int i = 4; i <= 12; ++i) EXPECT_EQ(b.CMD[i]->backColor(), kGrey) << i;   // tabs follow the channel
+    // Option buttons on white, switches on light grey: what the staff see.
+    for (auto* o : {b.optTerm[0], b.optTerm[1], b.optTerm[2], b.optTerm2[0], b.optTerm2[1], b.optTerm2[2]}) {
+        const QImage img = o->grab().toImage();
+        EXPECT_EQ(QColor(img.pixel(img.width() - 2, 2)), QColor(255, 255, 255)) << o->objectName().toStdString();
+    }
+    for (auto* p : b.p기능상태) EXPECT_EQ(p->backColor(), QColor(224, 224, 224)) << p->objectName().toStdString();
+    for (auto* c : b.C1) {
+        EXPECT_EQ(c->backColor(), QColor(255, 255, 255));
+        EXPECT_EQ(c->borderColor(), QColor(176, 176, 176));
+        EXPECT_EQ(c->borderWidth(), 2);
+    }
 }
 
 // Every list of every channel: place, frame, heading strip, columns, look.
