@@ -1,6 +1,7 @@
 #include "platform/Http.h"
 #include "platform/Clock.h"
 #include <curl/curl.h>
+#include <sys/socket.h>
 #include <algorithm>
 #include <mutex>
 
@@ -44,7 +45,10 @@ struct HttpPost::Impl {
     HttpLimits limits;
     char errbuf[CURL_ERROR_SIZE] = {};
 
-    // Inactivity watch of the blocking mode.
+    // Phase watch of the blocking mode: name resolution, then connection, then inactivity while
+    // sending or receiving, each against its own limit.
+    std::int64_t started = 0;
+    std::int64_t resolvedAt = -1;   // when the first socket was asked for: the name was resolved
     bool connected = false;
     std::int64_t lastActivity = 0;
     curl_off_t lastUp = -1, lastDown = -1;
@@ -89,6 +93,13 @@ struct HttpPost::Impl {
         return 0;
     }
 
+    static curl_socket_t onOpenSocket(void* user, curlsocktype, curl_sockaddr* a)
+    {
+        auto* self = static_cast<Impl*>(user);
+        if (self->resolvedAt < 0) self->resolvedAt = Tick();
+        return ::socket(a->family, a->socktype | SOCK_CLOEXEC, a->protocol);
+    }
+
     static int onConnected(void* user, char*, char*, int, int)
     {
         auto* self = static_cast<Impl*>(user);
@@ -120,11 +131,32 @@ struct HttpPost::Impl {
         }
     }
 
-    // The blocking client's phase time-outs: once connected, a pause longer than the send or
-    // receive limit ends the attempt.
+    void timedOut(const QString& phase, std::int64_t ms)
+    {
+        fail(int(CURLE_OPERATION_TIMEDOUT), QStringLiteral("%1 timed out after %2 milliseconds").arg(phase).arg(ms));
+    }
+
+    // The blocking client's phase time-outs: resolving the name and connecting each have their
+    // limit; once connected, a pause longer than the send or receive limit ends the attempt.
     bool watchdogTripped()
     {
-        if (mode != Mode::Blocking || !connected) return false;
+        if (mode != Mode::Blocking) return false;
+        const std::int64_t now = Tick();
+        if (resolvedAt < 0) {
+            if (now - started <= limits.resolveMs) return false;
+            timedOut(QStringLiteral("Resolving"), now - started);
+            return true;
+        }
+        if (!connected) {
+            curl_off_t tcp = 0;
+            if (curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &tcp) != CURLE_OK || tcp <= 0) {
+                if (now - resolvedAt <= limits.connectMs) return false;
+                timedOut(QStringLiteral("Connection"), now - resolvedAt);
+                return true;
+            }
+            // Between the connection and the request (a TLS handshake): curl's own limit applies.
+            return false;
+        }
         const int limit = uploadDone ? limits.receiveMs : limits.sendMs;
         const std::int64_t idle = Tick() - lastActivity;
         if (idle <= limit) return false;
@@ -142,7 +174,7 @@ HttpPost::HttpPost(const QString& url, const QByteArray& body, const HttpLimits&
     globalInit();
     d->mode = mode;
     d->limits = limits;
-    d->lastActivity = Tick();
+    d->started = d->lastActivity = Tick();
     d->easy = curl_easy_init();
     d->multi = curl_multi_init();
     if (!d->easy || !d->multi) {
@@ -172,8 +204,12 @@ HttpPost::HttpPost(const QString& url, const QByteArray& body, const HttpLimits&
     // Certificates are checked (curl's default, kept explicit).
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    const long connectMs = mode == Mode::Blocking ? long(std::max(1, limits.resolveMs + limits.connectMs))
-                                                  : long(std::max(1, limits.waitMs));
+    // Blocking: resolution and connection are watched one by one (see watchdogTripped); curl's own
+    // limit over both, TLS handshake included, is their sum. Pumping: the caller's wait is the only
+    // limit, so curl's must not end the transfer first (it would add an error of its own).
+    const long connectMs = mode == Mode::Blocking
+                               ? long(std::max(1, limits.resolveMs + limits.connectMs))
+                               : long(std::max(1, limits.waitMs)) + 60000L;
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::onWrite);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, d.get());
@@ -182,6 +218,8 @@ HttpPost::HttpPost(const QString& url, const QByteArray& body, const HttpLimits&
     curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Impl::onProgress);
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, d.get());
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, &Impl::onOpenSocket);
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, d.get());
     curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &Impl::onConnected);
     curl_easy_setopt(e, CURLOPT_PREREQDATA, d.get());
     if (curl_multi_add_handle(d->multi, e) != CURLM_OK) {

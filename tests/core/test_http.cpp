@@ -173,6 +173,46 @@ TEST_F(HttpTest, GetWinHttpMakesThreeAttemptsAgainstASilentServer)
     }
 }
 
+TEST_F(HttpTest, AConnectionNeverAcceptedEndsByEachTransportsOwnTimeOut)
+{
+    fakeshop::UnansweredPort silent;
+    ASSERT_GT(silent.port(), 0);
+    const QString url = silent.url("/Admin/x.php");
+
+    // The message-pumping wait is the only limit: no connection limit of the transfer may end it
+    // first with an error line of its own.
+    shorten(300);
+    EXPECT_EQ(lib_misc::GetXmlHttp(url, body), QString());
+    EXPECT_EQ(entries(""), QStringList{"LoopTimer_Timer ... 서버에서 데이터 취득 Timeout!"});
+    QStringList xml = entries("_XmlHttp");
+    ASSERT_EQ(xml.size(), 1);
+    EXPECT_TRUE(xml[0].startsWith("GetXmlHttp ... <실패>: ")) << xml[0].toStdString();
+    EXPECT_GT(ElapsedIn(xml[0]), 300);
+
+    // The blocking transport: the connection limit alone ends each attempt, whatever the others.
+    clearLogs();
+    platform::HttpLimits l;
+    l.resolveMs = l.sendMs = l.receiveMs = 5000;
+    l.connectMs = 200;
+    limits.reset();
+    limits = std::make_unique<platform::ScopedHttpLimits>(l);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(lib_misc::GetWinHttp(url, body), QString());
+    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_EQ(log(""), QString());
+    xml = entries("_XmlHttp");
+    ASSERT_EQ(xml.size(), 8) << xml.join("\n|").toStdString();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_TRUE(xml[attempt * 3].startsWith("e)lib_misc->GetWinHttp[Erl:=5, Eno:=28]\r\n   "))
+            << xml[attempt * 3].toStdString();
+        const qint64 elapsed = ElapsedIn(xml[attempt * 3 + 1]);
+        EXPECT_GE(elapsed, 200);
+        EXPECT_LT(elapsed, 1000);
+    }
+}
+
 TEST_F(HttpTest, GetWinHttpRetriesAfterAFailureAndReturnsTheLaterReply)
 {
     struct Case {

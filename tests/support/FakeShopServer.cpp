@@ -12,6 +12,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace fakeshop {
 
@@ -348,6 +349,41 @@ void FakeShopServer::clearRequests()
 {
     std::lock_guard<std::mutex> lock(m->mutex);
     m->records.clear();
+}
+
+// ---- A port that never accepts ----
+
+UnansweredPort::UnansweredPort()
+{
+    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        ::listen(m_listener, 0) != 0 || ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+        return;
+    m_port = ntohs(a.sin_port);
+    // A few connections that are never taken fill the queue; later handshakes are not answered.
+    for (int i = 0; i < 4; ++i) {
+        const int c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (c < 0) continue;
+        (void)::connect(c, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        m_held.push_back(c);
+    }
+    // Let the queue fill before a client comes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
+UnansweredPort::~UnansweredPort()
+{
+    for (int c : m_held) ::close(c);
+    if (m_listener >= 0) ::close(m_listener);
+}
+
+QString UnansweredPort::url(const QString& path) const
+{
+    return QStringLiteral("http://127.0.0.1:") + QString::number(m_port) + path;
 }
 
 } // namespace fakeshop

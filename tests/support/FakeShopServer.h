@@ -117,4 +117,23 @@ private:
     std::shared_ptr<State> m;
 };
 
+// A loopback port that listens but never accepts: its backlog is held full, so a client's
+// connection attempt hangs until the client gives up, as with a server that is switched off behind
+// a firewall. The port is closed when the object goes.
+class UnansweredPort {
+public:
+    UnansweredPort();
+    ~UnansweredPort();
+    UnansweredPort(const UnansweredPort&) = delete;
+    UnansweredPort& operator=(const UnansweredPort&) = delete;
+
+    int port() const { return m_port; }
+    QString url(const QString& path) const;     // "http://127.0.0.1:<port>" + path
+
+private:
+    int m_listener = -1;
+    int m_port = -1;
+    std::vector<int> m_held;
+};
+
 } // namespace fakeshop
