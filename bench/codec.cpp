@@ -1,12 +1,17 @@
 // Throughput of the reply readers and the order codec over a 1 MB takeout order list, beside a
 // plain memcpy of the same buffer. Every figure counts the bytes of the reply as the console holds
-// it (a QString, UTF-16), so MB/s figures compare directly with the memcpy line.
+// it (a QString, UTF-16), so MB/s figures compare directly with the memcpy line. After the usual
+// table, a summary gives each routine in MB/s (10^6 bytes) and as a share of the memcpy.
 #include "core/Reply.h"
 #include "core/StartUp.h"
 #include "core/lib_MenuAdd.h"
 #include <benchmark/benchmark.h>
 #include <QString>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,7 +22,8 @@ const QString& Reply1MB()
     static const QString reply = [] {
         QString s = QStringLiteral("allcount[0]allcountscount[3]scountycount[5]ycount");
         int n = 0;
-        while (s.toUtf8().size() < 1024 * 1024) {
+        qsizetype utf8 = s.toUtf8().size();
+        while (utf8 < 1024 * 1024) {
             ++n;
             QString rec = QStringLiteral("<menubrrs>num[%1]numdaytimes[2026-03-04 12:%2]daytimesYN[Y]YN"
                                          "timeeffect[-%3]timeeffectrequestname[홍길동]requestname"
@@ -37,6 +43,7 @@ const QString& Reply1MB()
                                       "</menuliner>\r\n");
             }
             rec += QStringLiteral("]menus</menubrrs>");
+            utf8 += rec.toUtf8().size();
             s += rec;
         }
         s.replace(QStringLiteral("allcount[0]"), QStringLiteral("allcount[%1]").arg(n));
@@ -125,6 +132,44 @@ void BM_RecordsAndFields(benchmark::State& state)
 }
 BENCHMARK(BM_RecordsAndFields);
 
+// The usual console table, then each routine's MB/s beside the memcpy of the same run.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    // Colours only on a terminal, as the library's own reporter does.
+    SummaryReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            const auto it = r.counters.find("bytes_per_second");
+            if (it != r.counters.end()) m_rates.emplace_back(r.benchmark_name(), double(it->second) / 1e6);
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        double memcpyRate = 0;
+        for (const auto& [name, rate] : m_rates)
+            if (name == "BM_Memcpy") memcpyRate = rate;
+        std::printf("\nreply: %.2f MB of UTF-8, %.2f MB as held in memory (UTF-16)\n",
+                    double(Reply1MB().toUtf8().size()) / 1e6, double(Reply1MB().size() * 2) / 1e6);
+        std::printf("%-22s %12s %12s\n", "routine", "MB/s", "of memcpy");
+        for (const auto& [name, rate] : m_rates)
+            std::printf("%-22s %12.1f %11.2f%%\n", name.c_str(), rate, memcpyRate > 0 ? 100.0 * rate / memcpyRate : 0.0);
+    }
+
+private:
+    std::vector<std::pair<std::string, double>> m_rates;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
