@@ -195,6 +195,9 @@ TEST_F(Codec, MalformedTextGivesNoOrderAndIsToldApartFromAnEmptyOne)
         {"no <mnuprice>", "<menuliner><mnuname>A</mnuname><mnucount>1</mnucount></menuliner>"},
         {"quantity not a number", "<menuliner><mnucount>two</mnucount><mnuprice>10</mnuprice></menuliner>"},
         {"total empty", "<menuliner><mnucount>1</mnucount><mnuprice></mnuprice></menuliner>"},
+        {"quantity empty", "<menuliner><mnucount></mnucount><mnuprice>10</mnuprice></menuliner>"},
+        {"total not a number", "<menuliner><mnucount>1</mnucount><mnuprice>만원</mnuprice></menuliner>"},
+        {"quantity without its closing tag", "<menuliner><mnucount>1<mnuprice>10</mnuprice></menuliner>"},
         {"quantity 0", "<menuliner><mnucount>0</mnucount><mnuprice>10</mnuprice></menuliner>"},
         {"quantity 0 in a later line", good + "<menuliner><mnucount>0</mnucount><mnuprice>0</mnuprice></menuliner>"},
         {"option group without <field>",
@@ -258,6 +261,16 @@ TEST_F(Codec, BadInputNeverBreaksTheCodec)
         (void)QelEncodeAA(in);
     }
     EXPECT_EQ(TOKEN_Order(unclosed), QString());
+    // A reply of 20 MB of orders converts whole, both ways.
+    const QString line = "<menuliner>\r\n<mnuname>김치찌개 ( x1 )</mnuname>\r\n<mnucount>2</mnucount>\r\n"
+                         "<mnuprice>18000</mnuprice>\r\n<menubrr>\r\n<field>추가</field>\r\n<submenu>치즈</submenu>\r\n"
+                         "<subprice>+1,000원</subprice>\r\n</menubrr>\r\n</menuliner>\r\n";
+    const qsizetype lines = 20 * 1024 * 1024 / line.toUtf8().size() + 1;
+    const QString big = line.repeated(lines);
+    const QString tokens = TOKEN_Order(big);
+    EXPECT_EQ(tokens.count("◈◈◈"), lines - 1);
+    EXPECT_TRUE(tokens.startsWith("김치찌개◈1◈2◈9000◈18000◈◈추가◈치즈◈1000◈◈◈김치찌개"));
+    EXPECT_TRUE(XML_Order(tokens) == big);
     // Many groups that are never closed still convert: each runs to the next one.
     EXPECT_TRUE(TOKEN_Order(manyGroups).startsWith("◈1◈1◈2◈2◈◈g◈s◈1◈◈g◈s◈1"));
     EXPECT_EQ(log(""), QString());  // nothing of this is an error worth a line
