@@ -196,7 +196,9 @@ HttpPost::HttpPost(const QString& url, const QByteArray& body, const HttpLimits&
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, d->headers);
     curl_easy_setopt(e, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // Redirects are followed, but never from https down to plain http: the body holds the password.
+    const bool secure = url.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
     // Straight to the shop's server, as the original client went: no proxy from the environment.

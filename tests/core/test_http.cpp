@@ -330,6 +330,24 @@ TEST_F(HttpTest, RequestCarriesExactlyTheTwoHeadersAndTheBodyAsSent)
     }
 }
 
+TEST_F(HttpTest, RedirectsAreFollowedAsBrowsersDo)
+{
+    server.reply("/new.php", "옮긴 곳");
+    server.reply("/keep.php", Reply::Redirect(307, server.url("/new.php")));
+    server.reply("/moved.php", Reply::Redirect(302, server.url("/new.php")));
+    for (const auto& t : kTransports) {
+        SCOPED_TRACE(t.name);
+        server.clearRequests();
+        // 307 repeats the POST with its body; 302 goes on with a GET, as browsers do.
+        EXPECT_EQ(t.call(server.url("/keep.php"), body), "옮긴 곳");
+        EXPECT_EQ(server.last("/new.php").method, "POST");
+        EXPECT_EQ(server.last("/new.php").rawBody, body.toUtf8());
+        EXPECT_EQ(t.call(server.url("/moved.php"), body), "옮긴 곳");
+        EXPECT_EQ(server.last("/new.php").method, "GET");
+        EXPECT_TRUE(server.last("/new.php").rawBody.isEmpty());
+    }
+}
+
 TEST_F(HttpTest, KoreanRepliesRandomBytesAndLargeRepliesComeBackWhole)
 {
     QByteArray random(64 * 1024, '\0');

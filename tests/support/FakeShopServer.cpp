@@ -85,6 +85,14 @@ Reply Reply::Bytes(const QByteArray& bytes, int status)
     return r;
 }
 
+Reply Reply::Redirect(int status, const QString& location)
+{
+    Reply r;
+    r.status = status;
+    r.headers.emplace_back("Location", location.toStdString());
+    return r;
+}
+
 Reply Reply::Close()
 {
     Reply r;
@@ -198,6 +206,7 @@ struct FakeShopServer::State {
         }
 
         Reply reply = pick(r);
+        for (const auto& [k, v] : reply.headers) res.set_header(k, v);
         if (reply.delayMs > 0 && !wait(reply.delayMs)) reply.fault = Reply::Fault::Close;
         if (reply.fault == Reply::Fault::Hang) {
             wait(120000);

@@ -61,6 +61,7 @@ struct Reply {
     int delayMs = 0;                    // wait before answering (or before the fault)
     Fault fault = Fault::None;
     std::string contentType = "text/html; charset=UTF-8";
+    std::vector<std::pair<std::string, std::string>> headers;  // further response headers
 
     Reply() = default;
     Reply(const char* text) : body(text) {}                         // UTF-8 text, status 200
@@ -75,6 +76,13 @@ struct Reply {
     // Chaining: Reply("성공").after(300), Reply::Close().after(50).
     Reply& after(int ms) { delayMs = ms; return *this; }
     Reply& withStatus(int s) { status = s; return *this; }
+    Reply& withHeader(const std::string& name, const std::string& value)
+    {
+        headers.emplace_back(name, value);
+        return *this;
+    }
+    // A redirect: Reply::Redirect(307, server.url("/new.php")).
+    static Reply Redirect(int status, const QString& location);
 };
 
 class FakeShopServer {
