@@ -13,7 +13,7 @@ namespace platform {
 // message-pumping one bounds the whole exchange and looks at it every pollMs.
 struct HttpLimits {
     int resolveMs = 10000;   // blocking: name resolution
-    int connectMs = 10000;   // blocking: connection (resolution and connection share curl's budget)
+    int connectMs = 10000;   // blocking: connection, counted from the resolved name
     int sendMs = 10000;      // blocking: longest pause while the body goes out
     int receiveMs = 10000;   // blocking: longest pause while waiting for or reading the reply
     int waitMs = 10000;      // message-pumping: the whole exchange
