@@ -201,6 +201,9 @@ HttpPost::HttpPost(const QString& url, const QByteArray& body, const HttpLimits&
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+    // Dropping a request whose name is still being resolved must not wait for the resolver to give
+    // up (that would hold the window past its time-out): the lookup is left to end on its own.
+    curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
     // Straight to the shop's server, as the original client went: no proxy from the environment.
     curl_easy_setopt(e, CURLOPT_PROXY, "");
     // Certificates are checked (curl's default, kept explicit).
