@@ -50,7 +50,7 @@ QPixmap CountStrip(int channel)
     case 2: heads = {"전체", "대기", "수락", "거부/취소", "출발", "완료"}; break;
     default: break;
     }
-    p.setFont(platform::SpecFont(kFace, 9.75));
+    p.setFont(platform::WindowFont(kFace, 9.75));
     for (int k = 0; k < heads.size(); ++k) {
         const int x = x0 + 76 * k;
         p.setPen(QColor(120, 124, 135));
@@ -77,7 +77,7 @@ QPixmap Switch(bool on)
     p.setBrush(QColor(255, 255, 255));
     p.drawEllipse(QRectF(kx, 6.5, 21, 21));
     p.setPen(QColor(255, 255, 255));
-    QFont f = platform::SpecFont(kFace, 9, true);
+    QFont f = platform::WindowFont(kFace, 9, true);
     p.setFont(f);
     p.drawText(on ? QRectF(8, 4.5, 44, 25) : QRectF(29, 4.5, 46, 25), Qt::AlignCenter,
                on ? QStringLiteral("ON") : QStringLiteral("OFF"));
@@ -94,7 +94,7 @@ QPixmap Icon()
     p.setBrush(QColor(255, 213, 0));
     p.drawRoundedRect(QRectF(1, 1, 30, 30), 7, 7);
     p.setPen(QColor(60, 60, 60));
-    p.setFont(platform::SpecFont(QStringLiteral("여기어때 잘난체"), 13, true));
+    p.setFont(platform::WindowFont(QStringLiteral("여기어때 잘난체"), 13, true));
     p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("타"));
     return pm;
 }

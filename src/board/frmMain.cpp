@@ -33,7 +33,7 @@
 using platform::ListView;
 using platform::Panel;
 using platform::PanelButton;
-using platform::SpecFont;
+using platform::WindowFont;
 using Align = platform::ListView::Align;
 
 namespace {
@@ -160,7 +160,7 @@ PanelButton* MakeButton(QWidget* parent, int index, const QString& caption, QRec
     b->setObjectName(QStringLiteral("CMD(%1)").arg(index));
     b->setCaption(caption);
     b->setGeometry(geo);
-    b->setFont(SpecFont(kFace, points));
+    b->setFont(WindowFont(kFace, points));
     b->setBackColor(kTabOther);
     return b;
 }
@@ -185,7 +185,7 @@ frmMain::frmMain() : platform::Form(QStringLiteral("frmMain")) {}
 
 void frmMain::createControls(platform::FormWindow* w)
 {
-    w->setFont(SpecFont(kFace, 9));
+    w->setFont(WindowFont(kFace, 9));
     w->setWindowTitle(QStringLiteral("타브렐"));
     w->setWindowIcon(QIcon(board_pictures::Icon()));
     w->setFixedSize(1024, 768);
@@ -229,7 +229,7 @@ void frmMain::createControls(platform::FormWindow* w)
         F1[i]->setBorder(QColor(214, 219, 230), 1);
         F2[i] = MakePanel(fr, Indexed("F2", i), QRect(339, 14, 670, 31), QColor(248, 249, 252));
         F2[i]->setBorder(QColor(214, 219, 230), 1);
-        const QFont headFont = SpecFont(kFace, 12, true);
+        const QFont headFont = WindowFont(kFace, 12, true);
         LB1[i] = MakeLabel(F1[i], Indexed("LB1", i), QStringLiteral("준비할 메뉴"), QRect(94, 3, 131, 25), headFont,
                            Qt::AlignCenter, kGreyText);
         LB2[i] = MakeLabel(F2[i], Indexed("LB2", i), i == 3 ? QStringLiteral("예약 메뉴") : QStringLiteral("출고할 메뉴"),
@@ -238,24 +238,24 @@ void frmMain::createControls(platform::FormWindow* w)
         cob순서[i]->setObjectName(Indexed("cob순서", i));
         cob순서[i]->addItems({QStringLiteral("남은시간순"), QStringLiteral("주문순")});
         cob순서[i]->setCurrentIndex(-1);
-        cob순서[i]->setFont(SpecFont(kFace, 11.25));
+        cob순서[i]->setFont(WindowFont(kFace, 11.25));
         cob순서[i]->setGeometry(532, 2, 137, 27);
         if (i == 3) cob순서[i]->hide();
 
         L1[i] = new ListView(fr);
         L1[i]->setObjectName(Indexed("L1", i));
         L1[i]->setGeometry(15, 45, 317, 542);
-        L1[i]->setFont(SpecFont(kFace, 12));
+        L1[i]->setFont(WindowFont(kFace, 12));
         AddColumns(L1[i], i == 3 ? kL1Hidden : kL1);
         L2[i] = new ListView(fr);
         L2[i]->setObjectName(Indexed("L2", i));
         L2[i]->setGeometry(i == 3 ? QRect(15, 45, 993, 542) : QRect(340, 45, 668, 542));
-        L2[i]->setFont(SpecFont(kFace, 12));
+        L2[i]->setFont(WindowFont(kFace, 12));
         AddColumns(L2[i], kL2[i]);
         L3[i] = new ListView(fr);
         L3[i]->setObjectName(Indexed("L3", i));
         L3[i]->setGeometry(0, 700, 300, 100);
-        L3[i]->setFont(SpecFont(kListFace3, 9, true));
+        L3[i]->setFont(WindowFont(kListFace3, 9, true));
         for (const QString& h : kL3[i]) L3[i]->addColumn(h, 60, Align::Left);
         L3[i]->hide();
         if (i == 3) {
@@ -278,8 +278,8 @@ void frmMain::createControls(platform::FormWindow* w)
     CMD[9] = MakeButton(F2[2], 9, QStringLiteral("◀"), QRect(0, 0, 70, 30), 12);
 
     // Bottom strips of the panels.
-    const QFont stripFont = SpecFont(kFace, 11.25);
-    const QFont buttonFont = SpecFont(kFace, 12);
+    const QFont stripFont = WindowFont(kFace, 11.25);
+    const QFont buttonFont = WindowFont(kFace, 12);
     auto p1 = [&](int k, int panel, int x, int wdt) {
         P1[k] = MakePanel(picFrame[panel], Indexed("P1", k), QRect(x, 599, wdt, 39), kFormBack);
         return P1[k];
@@ -324,6 +324,20 @@ void frmMain::createControls(platform::FormWindow* w)
         CMD[index] = MakeButton(parent, index, caption, QRect(x, 4, 70, 30), 12);
         return CMD[index];
     };
+    // The period of the delivery and reservation lists: today, everything, or the picked dates.
+    auto periodOptions = [&](Panel* b, const char* arr, std::array<QRadioButton*, 3>& opts) {
+        opts[0] = option(b, arr, 0, QStringLiteral("오늘 건"), 10, 78);
+        opts[1] = option(b, arr, 1, QStringLiteral("전체"), 90, 58);
+        opts[2] = option(b, arr, 2, QStringLiteral("날짜선택"), 150, 88);
+        opts[2]->setChecked(true);
+    };
+    auto periodSearch = [&](Panel* c, const char* arr, std::array<platform::DatePicker*, 2>& dates,
+                            const char* wave, int searchButton) {
+        dates[0] = picker(c, arr, 0, 5);
+        MakeLabel(c, wave, QStringLiteral("~"), QRect(130, 8, 20, 17), stripFont, Qt::AlignCenter);
+        dates[1] = picker(c, arr, 1, 150);
+        button(c, searchButton, QStringLiteral("검 색"), 280);
+    };
 
     // Takeout.
     {
@@ -355,32 +369,16 @@ void frmMain::createControls(platform::FormWindow* w)
         Panel* a = p1(5, 2, 157, 175);
         label(a, "Label기능상태2", QStringLiteral("기능상태:"), 10, 68);
         sw(a, 3, 80);
-        Panel* b = p1(4, 2, 340, 237);
-        optTerm[0] = option(b, "optTerm", 0, QStringLiteral("오늘 건"), 10, 78);
-        optTerm[1] = option(b, "optTerm", 1, QStringLiteral("전체"), 90, 58);
-        optTerm[2] = option(b, "optTerm", 2, QStringLiteral("날짜선택"), 150, 88);
-        optTerm[2]->setChecked(true);
-        Panel* c = p1(6, 2, 576, 360);
-        배달_기간[0] = picker(c, "배달_기간", 0, 5);
-        MakeLabel(c, "Label물결0", QStringLiteral("~"), QRect(130, 8, 20, 17), stripFont, Qt::AlignCenter);
-        배달_기간[1] = picker(c, "배달_기간", 1, 150);
-        button(c, 8, QStringLiteral("검 색"), 280);
+        periodOptions(p1(4, 2, 340, 237), "optTerm", optTerm);
+        periodSearch(p1(6, 2, 576, 360), "배달_기간", 배달_기간, "Label물결0", 8);
     }
     // Reservations.
     {
         Panel* a = p1(8, 3, 97, 215);
         label(a, "Label좌석미지정", QStringLiteral("좌석 미지정 강조:"), 10, 113);
         sw(a, 4, 125);
-        Panel* b = p1(9, 3, 320, 237);
-        optTerm2[0] = option(b, "optTerm2", 0, QStringLiteral("오늘 건"), 10, 78);
-        optTerm2[1] = option(b, "optTerm2", 1, QStringLiteral("전체"), 90, 58);
-        optTerm2[2] = option(b, "optTerm2", 2, QStringLiteral("날짜선택"), 150, 88);
-        optTerm2[2]->setChecked(true);
-        Panel* c = p1(7, 3, 556, 360);
-        배달_기간2[0] = picker(c, "배달_기간2", 0, 5);
-        MakeLabel(c, "Label물결1", QStringLiteral("~"), QRect(130, 8, 20, 17), stripFont, Qt::AlignCenter);
-        배달_기간2[1] = picker(c, "배달_기간2", 1, 150);
-        button(c, 10, QStringLiteral("검 색"), 280);
+        periodOptions(p1(9, 3, 320, 237), "optTerm2", optTerm2);
+        periodSearch(p1(7, 3, 556, 360), "배달_기간2", 배달_기간2, "Label물결1", 10);
     }
 
     // Title bar.
@@ -388,12 +386,12 @@ void frmMain::createControls(platform::FormWindow* w)
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setText(QStringLiteral("포장 타브렐"));
     lblTitle->setGeometry(13, 11, 191, 36);
-    lblTitle->setFont(SpecFont(kTitleFace, 24, true));
+    lblTitle->setFont(WindowFont(kTitleFace, 24, true));
     lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_titleColor = QColor();
     applyTitleColor();
     lblClock = MakeLabel(w, QStringLiteral("lblClock"), QStringLiteral("lblClock"), QRect(395, 15, 361, 31),
-                         SpecFont(kFace, 15.75), Qt::AlignLeft | Qt::AlignVCenter, kGreyText);
+                         WindowFont(kFace, 15.75), Qt::AlignLeft | Qt::AlignVCenter, kGreyText);
     lblMinimize = new platform::ClickLabel(w);
     lblMinimize->setObjectName(QStringLiteral("lblMinimize"));
     lblMinimize->setGeometry(905, 0, 60, 55);
@@ -408,7 +406,7 @@ void frmMain::createControls(platform::FormWindow* w)
     for (int i = 0; i < 4; ++i)
         CMD[i] = MakeButton(w, i, tabDesign[i] + QStringLiteral("\r\n( 555 )"), QRect(4 + 78 * i, 708, 75, 55), 14.25);
     CMD[4] = MakeButton(w, 4, QStringLiteral("포 스\r\n( 555 )"), QRect(316, 708, 75, 55), 14.25);
-    const QFont countFont = SpecFont(kFace, 15.75);
+    const QFont countFont = WindowFont(kFace, 15.75);
     for (int i = 0; i < 4; ++i) {
         picNum[i] = MakePanel(w, Indexed("picNum", i), QRect(400, 704, 458, 63), QColor());
         picNum[i]->setPicture(board_pictures::CountStrip(i));
@@ -645,15 +643,7 @@ void frmMain::Form_Load()
         CMD[5]->setVisible(JobNO != 3);
     });
     // 21. The first load of the current channel.
-    step(21, [&] {
-        switch (JobNO) {
-        case 0: Load_포장(); break;
-        case 1: Load_웨이팅(); break;
-        case 2: Load_배달(); break;
-        case 3: Load_예약(); break;
-        default: break;
-        }
-    });
+    step(21, [&] { LoadCurrentChannel(); });
     로딩중 = false;
 }
 

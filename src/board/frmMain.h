@@ -86,6 +86,8 @@ public:
     bool Load_웨이팅();
     bool Load_배달();
     bool Load_예약();
+    // Runs the loader of the channel on show (JobNO); any other JobNO loads nothing.
+    void LoadCurrentChannel();
     void Load_Count();
     // The board's list request: sends the body to the URL with GetWinHttp, logs it by its phase
     // label (one short line when the reply equals the phase's previous reply, else the request

@@ -26,19 +26,22 @@ QString PickerDate(const platform::DatePicker* picker)
 
 } // namespace
 
+void frmMain::LoadCurrentChannel()
+{
+    switch (JobNO) {
+    case 0: Load_포장(); break;
+    case 1: Load_웨이팅(); break;
+    case 2: Load_배달(); break;
+    case 3: Load_예약(); break;
+    default: break;
+    }
+}
+
 void frmMain::Timer_Refresh_Timer()
 {
     // A tick inside a board action's request (it lets window events run) waits for the next one.
     if (busy()) return;
-    Quietly([&] {
-        switch (JobNO) {
-        case 0: Load_포장(); break;
-        case 1: Load_웨이팅(); break;
-        case 2: Load_배달(); break;
-        case 3: Load_예약(); break;
-        default: break;
-        }
-    });
+    Quietly([&] { LoadCurrentChannel(); });
 }
 
 QString frmMain::OrderListRequest(const QString& label, const QString& url, const QString& body, QString& store)

@@ -18,7 +18,7 @@ QStringList FontFamilies(const QString& family)
 
 int PointsToPixels(double points) { return int(std::lround(points * 4.0 / 3.0)); }
 
-QFont SpecFont(const QString& family, double points, bool bold)
+QFont WindowFont(const QString& family, double points, bool bold)
 {
     QFont f;
     f.setFamilies(FontFamilies(family));

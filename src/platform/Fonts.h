@@ -11,7 +11,7 @@ namespace platform {
 QStringList FontFamilies(const QString& family);
 // A font of the family at a size in points; sizes are taken at 96 pixels per inch (4/3 pixel per
 // point), since every window is laid out in fixed pixels.
-QFont SpecFont(const QString& family, double points, bool bold = false);
+QFont WindowFont(const QString& family, double points, bool bold = false);
 // The pixel size a point size maps to.
 int PointsToPixels(double points);
 

@@ -53,7 +53,8 @@ inline QString Counts(int all, int s = 0, int y = 0, int p = 0, int sb = 0, int 
         .arg(all).arg(s).arg(y).arg(p).arg(sb).arg(f);
 }
 
-class ServedBoardTest : public testenv::ProgramTest {
+// A board in a temporary program folder with its configuration file and a fixed clock.
+class BoardFixture : public testenv::ProgramTest {
 protected:
     void SetUp() override
     {
@@ -61,6 +62,21 @@ protected:
         platform::SetNowForTest([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 7, 45)); });
         StartUp::g_Settings = std::make_shared<lib_config::ConfigFile>();
         StartUp::g_Settings->LoadFile(path("Quenal.cfg"));
+    }
+
+    frmMain& board() { return platform::Forms::get<frmMain>(); }
+    frmMain& load()
+    {
+        board().Load();
+        return board();
+    }
+};
+
+class ServedBoardTest : public BoardFixture {
+protected:
+    void SetUp() override
+    {
+        BoardFixture::SetUp();
         StartUp::g_BaseUrl = server.baseUrl();
         StartUp::g_ShopID = QStringLiteral("shop");
         StartUp::g_Password = QStringLiteral("pw1234");
@@ -81,12 +97,6 @@ protected:
         ProgramTest::TearDown();
     }
 
-    frmMain& board() { return platform::Forms::get<frmMain>(); }
-    frmMain& load()
-    {
-        board().Load();
-        return board();
-    }
     // Forgets what the server got and what was logged so far.
     void forget()
     {

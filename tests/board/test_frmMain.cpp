@@ -13,6 +13,7 @@
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
 #include "platform/SpreadGrid.h"
+#include "ServedBoard.h"
 #include "support/TestEnv.h"
 #include <QComboBox>
 #include <QDir>
@@ -32,41 +33,10 @@ namespace {
 const QColor kYellow(255, 213, 0);
 const QColor kGrey(231, 231, 231);
 
-class BoardTest : public testenv::ProgramTest {
+class BoardTest : public boardtest::BoardFixture {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        platform::SetNowForTest([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 7, 45)); });
-        StartUp::g_Settings = std::make_shared<lib_config::ConfigFile>();
-        StartUp::g_Settings->LoadFile(path("Quenal.cfg"));
-    }
-
-    frmMain& board() { return Forms::get<frmMain>(); }
-    frmMain& load()
-    {
-        board().Load();
-        return board();
-    }
-
-    // The configuration component reads back what it wrote (false while only its placeholder exists).
-    bool configWorks()
-    {
-        lib_config::ConfigFile probe;
-        probe.LoadFile(path("probe.cfg"));
-        try {
-            probe.WriteValue("P", "k", QStringLiteral("v"));
-        } catch (...) {
-            return false;
-        }
-        return probe.ReadValue("P", "k", "") == "v";
-    }
-
     static bool shown(const QWidget* w) { return w && !w->isHidden(); }
 };
-
-#define REQUIRE_CONFIG()                                                                   \
-    if (!configWorks()) GTEST_SKIP() << "the configuration engine does not store values yet"
 
 } // namespace
 
@@ -128,7 +98,6 @@ TEST_F(BoardTest, FirstStartOpensTakeoutWithDefaults)
 
 TEST_F(BoardTest, SavedSettingsAreApplied)
 {
-    REQUIRE_CONFIG();
     struct Case {
         const char* name;
         const char* cfg;
@@ -185,7 +154,6 @@ TEST_F(BoardTest, SavedSettingsAreApplied)
 
 TEST_F(BoardTest, EverySettingFailureIsLoggedOnItsOwn)
 {
-    REQUIRE_CONFIG();
     testenv::WriteFile(path("Quenal.cfg"),
                        "[SetTO]\r\nmenuset=9\r\n[SetBK]\r\nbold_empty_table=?\r\n[SetTVR]\r\nJobNO=zwei\r\n");
     load();
@@ -237,17 +205,15 @@ TEST_F(BoardTest, CloseLabelStoresTheChannelAndEndsTheProgram)
     EXPECT_FALSE(b.isLoaded());
     EXPECT_EQ(b.JobNO, 2);
 
-    if (configWorks()) {
-        lib_config::ConfigFile cfg;
-        cfg.LoadFile(path("Quenal.cfg"));
-        EXPECT_EQ(cfg.ReadValue("SetTVR", "JobNO", ""), "2");
-        // The next start opens the delivery panel.
-        Forms::clear();
-        frmMain& again = load();
-        EXPECT_EQ(again.JobNO, 2);
-        EXPECT_TRUE(shown(again.picFrame[2]));
-        EXPECT_FALSE(shown(again.picFrame[0]));
-    }
+    lib_config::ConfigFile cfg;
+    cfg.LoadFile(path("Quenal.cfg"));
+    EXPECT_EQ(cfg.ReadValue("SetTVR", "JobNO", ""), "2");
+    // The next start opens the delivery panel.
+    Forms::clear();
+    frmMain& again = load();
+    EXPECT_EQ(again.JobNO, 2);
+    EXPECT_TRUE(shown(again.picFrame[2]));
+    EXPECT_FALSE(shown(again.picFrame[0]));
 }
 
 TEST_F(BoardTest, CloseWithoutSettingsStillEnds)
@@ -544,7 +510,7 @@ TEST_F(BoardTest, OrderListsOfEveryChannel)
         EXPECT_EQ(shown(b.B1[i]), i != 3);
         EXPECT_FALSE(shown(b.picBg[i]));
 
-        // Look: no border, the spec fonts first, 32-pixel rows, coloured headings.
+        // Look: no border, the window's own font family first, 32-pixel rows, coloured headings.
         for (auto* lv : {b.L1[i], b.L2[i]}) {
             SCOPED_TRACE(lv->objectName().toStdString());
             EXPECT_FALSE(lv->hasBorder());
