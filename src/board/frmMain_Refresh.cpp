@@ -80,7 +80,7 @@ void frmMain::Load_Count()
         });
         Quietly([&] { storeCount(reply); });
         Quietly([&] {
-            const int marks = lib_misc::ToLong(lib_misc::CountOf(reply, QStringLiteral("[알림해라]")));
+            const int marks = lib_misc::ToLong(lib_misc::CountOf(reply, AlertMarker));
             if (marks >= 1) alerts += marks;
         });
     };

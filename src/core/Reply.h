@@ -26,5 +26,8 @@ QList<QStringView> RecordBlockViews(QStringView text, QStringView open, QStringV
 // Whether a reply holds a word that decides the outcome ("성공", "목록없음", "[알림해라]").
 bool ResultMarker(const QString& reply, const QString& word);
 
+// The server's signal, inside an order-list reply, to sound the alert.
+inline const QString AlertMarker = QStringLiteral("[알림해라]");
+
 // The word that stands for a line break inside a value the server sends ("!줄바꿈!").
 inline const QString LineBreakToken = QStringLiteral("!줄바꿈!");
