@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <climits>
 #include <cmath>
+#include "support/QtPrinters.h"
 
 using namespace compat;
 

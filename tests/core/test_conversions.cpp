@@ -4,6 +4,7 @@
 #include <QVariantMap>
 #include <gtest/gtest.h>
 #include <climits>
+#include "support/QtPrinters.h"
 
 using namespace lib_misc;
 

@@ -3,6 +3,7 @@
 #include "core/lib_misc.h"
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include "support/QtPrinters.h"
 
 TEST(Reply, TaggedField)
 {

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include "support/QtPrinters.h"
 
 using platform::ListView;
 using platform::PanelButton;

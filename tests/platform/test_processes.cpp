@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <cerrno>
 #include <unistd.h>
+#include "support/QtPrinters.h"
 
 TEST(Processes, SnapshotHoldsThisProgramInProcessNumberOrder)
 {

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "support/QtPrinters.h"
 
 namespace {
 

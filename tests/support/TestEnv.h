@@ -1,6 +1,7 @@
 #pragma once
 // Fixtures every test can use: a temporary program folder, scripted message boxes, a recorded
 // program end, and readers for the day's log files.
+#include "support/QtPrinters.h"
 #include "platform/Dialogs.h"
 #include <QString>
 #include <QStringList>
