@@ -324,6 +324,15 @@ void frmMain::createControls(platform::FormWindow* w)
         CMD[index] = MakeButton(parent, index, caption, QRect(x, 4, 70, 30), 12);
         return CMD[index];
     };
+    // A preparation time in minutes with its apply button; the caption's width sets the rest.
+    auto minutesBox = [&](Panel* b, const char* labelName, const QString& caption, int captionWidth,
+                          const QString& boxName, const char* unitName, int applyButton) {
+        label(b, labelName, caption, 10, captionWidth);
+        QLineEdit* box = textBox(b, boxName, captionWidth + 12);
+        MakeLabel(b, unitName, QStringLiteral("분"), QRect(captionWidth + 67, 10, 24, 21), stripFont);
+        button(b, applyButton, QStringLiteral("적 용"), captionWidth + 94);
+        return box;
+    };
     // The period of the delivery and reservation lists: today, everything, or the picked dates.
     auto periodOptions = [&](Panel* b, const char* arr, std::array<QRadioButton*, 3>& opts) {
         opts[0] = option(b, arr, 0, QStringLiteral("오늘 건"), 10, 78);
@@ -344,11 +353,8 @@ void frmMain::createControls(platform::FormWindow* w)
         Panel* a = p1(0, 0, 257, 175);
         label(a, "Label기능상태0", QStringLiteral("기능상태:"), 10, 68);
         sw(a, 0, 80);
-        Panel* b = p1(1, 0, 440, 262);
-        label(b, "Label최소준비시간", QStringLiteral("최소준비시간:"), 10, 88);
-        txt최소준비시간 = textBox(b, QStringLiteral("txt최소준비시간"), 100);
-        MakeLabel(b, "Label분0", QStringLiteral("분"), QRect(155, 10, 24, 21), stripFont);
-        button(b, 6, QStringLiteral("적 용"), 182);
+        txt최소준비시간 = minutesBox(p1(1, 0, 440, 262), "Label최소준비시간", QStringLiteral("최소준비시간:"), 88,
+                                   QStringLiteral("txt최소준비시간"), "Label분0", 6);
     }
     // Waiting list.
     {
@@ -358,11 +364,8 @@ void frmMain::createControls(platform::FormWindow* w)
         sw(a, 1, 125);
         label(a, "Label앱", QStringLiteral("앱"), 215, 36, Qt::AlignRight | Qt::AlignVCenter);
         sw(a, 2, 255);
-        Panel* b = p1(3, 1, 525, 282);
-        label(b, "Label팀당준비시간", QStringLiteral("1팀당 준비시간:"), 10, 108);
-        txt팀당준비시간 = textBox(b, QStringLiteral("txt팀당준비시간"), 120);
-        MakeLabel(b, "Label분1", QStringLiteral("분"), QRect(175, 10, 24, 21), stripFont);
-        button(b, 7, QStringLiteral("적 용"), 202);
+        txt팀당준비시간 = minutesBox(p1(3, 1, 525, 282), "Label팀당준비시간", QStringLiteral("1팀당 준비시간:"), 108,
+                                   QStringLiteral("txt팀당준비시간"), "Label분1", 7);
     }
     // Delivery.
     {
