@@ -1,5 +1,6 @@
 #pragma once
 // A transparent label that reports a click (press and release of the left button on it).
+#include "platform/LeftClick.h"
 #include <QLabel>
 
 namespace platform {
@@ -17,7 +18,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
-    bool m_down = false;
+    LeftClick m_click;
 };
 
 } // namespace platform

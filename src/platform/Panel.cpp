@@ -43,16 +43,14 @@ void Panel::paintEvent(QPaintEvent*)
 
 void Panel::mousePressEvent(QMouseEvent* e)
 {
-    m_down = e->button() == Qt::LeftButton;
+    m_click.press(e);
     e->accept();
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* e)
 {
-    const bool was = m_down;
-    m_down = false;
     e->accept();
-    if (was && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+    if (m_click.release(e, rect())) emit clicked();
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 // border drawn inside its edges, an optional picture drawn at its top-left corner, and a click.
 // It stands in for picture boxes, flat panels, framed panels and rectangle shapes. A panel that only
 // draws a border lets the mouse through to what lies under it.
+#include "platform/LeftClick.h"
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
@@ -40,7 +41,7 @@ private:
     QColor m_border;
     int m_borderWidth = 0;
     QPixmap m_picture;
-    bool m_down = false;
+    LeftClick m_click;
 };
 
 } // namespace platform
