@@ -16,6 +16,10 @@ using testenv::ProgramTest;
 
 namespace {
 
+// How long a test waits for a program to start, answer or end: it goes on as soon as the program
+// did, so only a program that hangs ever waits it out, on a loaded machine or a sanitizer build.
+constexpr int kPatientMs = 60000;
+
 // One POST with libcurl; the body of the answer ("" when none came).
 QString post(const QString& url, const QByteArray& body)
 {
@@ -26,7 +30,7 @@ QString post(const QString& url, const QByteArray& body)
     curl_easy_setopt(c, CURLOPT_URL, u.constData());
     curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());
     curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, long(body.size()));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, 5000L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(kPatientMs));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, +[](char* p, size_t s, size_t n, void* ud) {
         static_cast<std::string*>(ud)->append(p, s * n);
         return s * n;
@@ -103,10 +107,10 @@ TEST_F(ProgramsTest, ConsoleStartsLogsInOverHttpAndOpensTheBoard)
     console.setWorkingDirectory(path("config"));   // the program folder is the program file's, not the working folder
     QDir().mkpath(path("config"));
     console.start(exe, {});
-    ASSERT_TRUE(console.waitForStarted(5000));
+    ASSERT_TRUE(console.waitForStarted(kPatientMs));
 
     // The saved login logs in by itself; the board, once open, asks for the shop's switches.
-    const bool boardAsked = waitFor([&] { return shop.count("/Admin/functioncheck.php") > 0; }, 20000);
+    const bool boardAsked = waitFor([&] { return shop.count("/Admin/functioncheck.php") > 0; }, kPatientMs);
     stop(console);
     ASSERT_TRUE(boardAsked) << console.readAllStandardError().toStdString();
 
@@ -136,8 +140,8 @@ TEST_F(ProgramsTest, DemoShopTakesItsOneAccountAndPointsTheConfigurationAtItself
     testenv::WriteFile(path("Quenal.cfg"), "; the shop's settings\r\n[Set]\r\nAutoCancelTO=1\r\n[Server]\r\nHost=old.example\r\n");
     QProcess demo;
     demo.start(QStringLiteral(DEMO_SERVER_EXE), {"--port", "0", "--config", path("Quenal.cfg")});
-    ASSERT_TRUE(demo.waitForStarted(5000));
-    const bool ready = waitFor([&] { return demo.canReadLine(); }, 10000);
+    ASSERT_TRUE(demo.waitForStarted(kPatientMs));
+    const bool ready = waitFor([&] { return demo.canReadLine(); }, kPatientMs);
     if (!ready) stop(demo);
     ASSERT_TRUE(ready) << demo.readAllStandardError().toStdString();
     bool ok = false;
@@ -165,7 +169,7 @@ TEST_F(ProgramsTest, DemoShopTakesItsOneAccountAndPointsTheConfigurationAtItself
     }
 
     demo.terminate();
-    ASSERT_TRUE(demo.waitForFinished(5000));
+    ASSERT_TRUE(demo.waitForFinished(kPatientMs));
     EXPECT_EQ(demo.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(demo.exitCode(), 0);
     const QString said = QString::fromUtf8(demo.readAllStandardError());

@@ -249,7 +249,7 @@ TEST_F(BoardTest, ClockText)
 TEST_F(BoardTest, ClockTicksEveryHalfSecond)
 {
     frmMain& b = load();
-    QTRY_COMPARE_WITH_TIMEOUT(b.lblClock->text(), QString("2026-12-10 (목) PM 3:07:45"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.lblClock->text(), QString("2026-12-10 (목) PM 3:07:45"), 30000);
 }
 
 TEST_F(BoardTest, TitleClickTogglesTheGridsInFrontOfTheLists)

@@ -1,5 +1,6 @@
 // The fake shop server itself: how it reads bodies and picks replies. Other tests lean on both.
 #include "core/Http.h"
+#include "platform/Http.h"
 #include "support/FakeShopServer.h"
 #include "support/TestEnv.h"
 #include <atomic>
@@ -65,7 +66,8 @@ TEST_F(FakeShop, StopReleasesHangingRepliesAtOnce)
     while (server->count("/hang.php") == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const auto t0 = std::chrono::steady_clock::now();
     server->stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+    // Held, the reply would end only by the client's own receive limit.
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(platform::HttpLimits().receiveMs));
     client.join();
     EXPECT_TRUE(returned);
 }

@@ -282,7 +282,9 @@ TEST(Delay, RunsPendingEventsAndWaitsAtLeastTheTime)
     lib_misc::Delay(-5);
     lib_misc::Delay(std::numeric_limits<double>::quiet_NaN());
     lib_misc::Delay(std::numeric_limits<double>::infinity());
-    EXPECT_LT(t.elapsed(), 500);
+    // A wait that waited would never end for infinity; a bound of a few seconds tells that apart
+    // on a machine of any speed.
+    EXPECT_LT(t.elapsed(), 5000);
     EXPECT_FALSE(again);
     lib_misc::Delay(1);
     EXPECT_TRUE(again);

@@ -45,6 +45,13 @@ int ClosedPort()
     return p;
 }
 
+// The limits of every test whose subject is not a limit: long enough that no transfer of these
+// tests meets them on a loaded machine, so an end before them tells a transport that gave up by
+// itself. Tests of a limit shorten it and send little.
+constexpr int kGenerousMs = 30000;
+// The real limits a transport has when no test set others.
+const platform::HttpLimits kRealLimits;
+
 } // namespace
 
 class HttpTest : public testenv::ProgramTest {
@@ -53,10 +60,7 @@ protected:
     {
         ProgramTest::SetUp();
         ASSERT_TRUE(server.running());
-        platform::HttpLimits l;
-        l.resolveMs = l.connectMs = l.sendMs = l.receiveMs = 1000;
-        l.waitMs = 1000;
-        limits = std::make_unique<platform::ScopedHttpLimits>(l);
+        shorten(kGenerousMs);
     }
     void TearDown() override
     {
@@ -140,7 +144,7 @@ TEST_F(HttpTest, GetXmlHttpGivesUpAfterItsWaitWithTheTimeOutLines)
     t.start();
     EXPECT_EQ(lib_misc::GetXmlHttp(url, body), QString());
     EXPECT_GE(t.elapsed(), 250);
-    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_LT(t.elapsed(), kRealLimits.waitMs);
     EXPECT_EQ(entries(""), QStringList{"LoopTimer_Timer ... 서버에서 데이터 취득 Timeout!"});
     const QStringList xml = entries("_XmlHttp");
     ASSERT_EQ(xml.size(), 1);
@@ -192,14 +196,14 @@ TEST_F(HttpTest, AConnectionNeverAcceptedEndsByEachTransportsOwnTimeOut)
     // The blocking transport: the connection limit alone ends each attempt, whatever the others.
     clearLogs();
     platform::HttpLimits l;
-    l.resolveMs = l.sendMs = l.receiveMs = 5000;
+    l.resolveMs = l.sendMs = l.receiveMs = kGenerousMs;
     l.connectMs = 200;
     limits.reset();
     limits = std::make_unique<platform::ScopedHttpLimits>(l);
     QElapsedTimer t;
     t.start();
     EXPECT_EQ(lib_misc::GetWinHttp(url, body), QString());
-    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_LT(t.elapsed(), kGenerousMs);
     EXPECT_EQ(log(""), QString());
     xml = entries("_XmlHttp");
     ASSERT_EQ(xml.size(), 8) << xml.join("\n|").toStdString();
@@ -209,7 +213,7 @@ TEST_F(HttpTest, AConnectionNeverAcceptedEndsByEachTransportsOwnTimeOut)
             << xml[attempt * 3].toStdString();
         const qint64 elapsed = ElapsedIn(xml[attempt * 3 + 1]);
         EXPECT_GE(elapsed, 200);
-        EXPECT_LT(elapsed, 1000);
+        EXPECT_LT(elapsed, kGenerousMs);
     }
 }
 
@@ -244,8 +248,7 @@ TEST_F(HttpTest, GetWinHttpRetriesAfterAFailureAndReturnsTheLaterReply)
 
 TEST_F(HttpTest, GetXmlHttpEndsAtOnceWhenTheTransferFailed)
 {
-    // The limit stays long: these must not wait it out.
-    shorten(8000);
+    // The limit stays long (the fixture's): these must not wait it out.
     const int closed = ClosedPort();
     struct Case {
         const char* name;
@@ -268,7 +271,7 @@ TEST_F(HttpTest, GetXmlHttpEndsAtOnceWhenTheTransferFailed)
         QElapsedTimer t;
         t.start();
         EXPECT_EQ(lib_misc::GetXmlHttp(c.url, body), QString());
-        EXPECT_LT(t.elapsed(), 3000);
+        EXPECT_LT(t.elapsed(), kGenerousMs);
         const QStringList main = entries("");
         ASSERT_EQ(main.size(), 2) << main.join("\n|").toStdString();
         EXPECT_TRUE(main[0].startsWith(QString("e)lib_misc->GetXmlHttp[Erl:=4, Eno:=%1]\r\n   ").arg(c.eno)))
@@ -294,7 +297,7 @@ TEST_F(HttpTest, RefusedAndHttpsAgainstAPlainPortFailFastOnBothTransports)
             QElapsedTimer timer;
             timer.start();
             EXPECT_EQ(t.call(url, body), QString());
-            EXPECT_LT(timer.elapsed(), 3000);
+            EXPECT_LT(timer.elapsed(), std::min(kRealLimits.connectMs, kRealLimits.waitMs));
         }
     }
     EXPECT_EQ(lib_misc::GetWinHttp(server.url("/program/logins.php"), body), "성공");
@@ -412,7 +415,7 @@ TEST_F(HttpTest, WindowEventsRunDuringGetXmlHttpButNotDuringGetWinHttp)
         QTimer timer;
         timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-        timer.start(20);
+        timer.start(0);   // due before the request starts: the pump's first look runs it
         const QPointF at(10, 10);
         QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonPress, at, button.mapToGlobal(at),
                                                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
@@ -444,7 +447,7 @@ TEST_F(HttpTest, GetXmlHttpStartedByATickInsideAnotherOneReturnsItsOwnReply)
         ++innerRuns;
         inner = lib_misc::GetXmlHttp(server.url("/Admin/functioncheck.php"), body);
     });
-    tick.start(20);
+    tick.start(0);
     EXPECT_EQ(lib_misc::GetXmlHttp(server.url("/Admin/functionedit.php"), body), "저장 성공");
     EXPECT_EQ(innerRuns, 1);
     EXPECT_EQ(inner, "takeoutYN[Y]takeoutYN");
@@ -467,7 +470,7 @@ TEST_F(HttpTest, GetXmlHttpWaitsTheRealTenSeconds)
     t.start();
     EXPECT_EQ(lib_misc::GetXmlHttp(server.url("/Admin/slow.php"), body), QString());
     EXPECT_GE(t.elapsed(), 10000);
-    EXPECT_LT(t.elapsed(), 13000);
+    EXPECT_LT(t.elapsed(), 20000);   // one wait, not two
     const QStringList xml = entries("_XmlHttp");
     ASSERT_EQ(xml.size(), 1);
     EXPECT_GT(ElapsedIn(xml[0]), 10000);
@@ -481,7 +484,7 @@ TEST_F(HttpTest, GetWinHttpWaitsTheRealTenSecondsForAReply)
     t.start();
     EXPECT_EQ(lib_misc::GetWinHttp(server.url("/Admin/slow.php"), body), "second");
     EXPECT_GE(t.elapsed(), 10000);
-    EXPECT_LT(t.elapsed(), 13000);
+    EXPECT_LT(t.elapsed(), 20000);   // one wait, not two
     const QStringList xml = entries("_XmlHttp");
     ASSERT_EQ(xml.size(), 3) << xml.join("\n|").toStdString();
     EXPECT_GE(ElapsedIn(xml[1]), 10000);

@@ -28,8 +28,10 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
+        // No login test is about a limit: long ones, so that a loaded machine never turns a slow
+        // answer into a failed login.
         platform::HttpLimits limits;
-        limits.resolveMs = limits.connectMs = limits.sendMs = limits.receiveMs = limits.waitMs = 3000;
+        limits.resolveMs = limits.connectMs = limits.sendMs = limits.receiveMs = limits.waitMs = 30000;
         platform::SetHttpLimitsForTest(limits);
         StartUp::g_LoginSeparator = QStringLiteral("◈");
         StartUp::g_TokenSeparator = QStringLiteral("◈");

@@ -12,10 +12,10 @@
 
 namespace {
 
-// A short silent PCM WAV file.
-QByteArray SilentWav()
+// A silent PCM WAV file of the given length.
+QByteArray SilentWav(int seconds)
 {
-    const int samples = 800, rate = 8000;
+    const int rate = 8000, samples = rate * seconds;
     QByteArray d;
     auto u32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) d.append(char((v >> (8 * i)) & 0xff)); };
     auto u16 = [&](quint16 v) { for (int i = 0; i < 2; ++i) d.append(char((v >> (8 * i)) & 0xff)); };
@@ -35,6 +35,9 @@ QByteArray SilentWav()
     return d;
 }
 
+// Long enough that a call that waited for the end of the sound shows on any machine.
+constexpr int kSoundSeconds = 30;
+
 } // namespace
 
 TEST(Sound, StartsOnlyAnExistingFileAndNeverWaits)
@@ -48,14 +51,14 @@ TEST(Sound, StartsOnlyAnExistingFileAndNeverWaits)
     EXPECT_TRUE(played.empty());
     QFile f(wav);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(SilentWav());
+    f.write(SilentWav(kSoundSeconds));
     f.close();
     platform::PlaySoundAsync(wav);
     EXPECT_EQ(played, std::vector<QString>({wav}));
     platform::SetPlaySoundHookForTest({});
 
-    // Real playback: with or without an audio output the call returns at once and reports nothing;
-    // a file that is not a sound stays silent too.
+    // Real playback: with or without an audio output the call returns before the sound would
+    // have ended, and reports nothing; a file that is not a sound stays silent too.
     QElapsedTimer t;
     t.start();
     platform::PlaySoundAsync(wav);
@@ -65,7 +68,7 @@ TEST(Sound, StartsOnlyAnExistingFileAndNeverWaits)
     bad.write("not a sound");
     bad.close();
     platform::PlaySoundAsync(dir.filePath("bad.wav"));
-    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_LT(t.elapsed(), kSoundSeconds * 1000);
 }
 
 TEST(SpreadGridRows, SortMovesRowsAsUnitsAndKeepsEqualKeysInOrder)

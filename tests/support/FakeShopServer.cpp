@@ -249,7 +249,7 @@ FakeShopServer::FakeShopServer(int port, const std::string& host) : m(std::make_
     s->svr.new_task_queue = [] { return new httplib::ThreadPool(16); };
     s->svr.set_keep_alive_max_count(1);  // one request per connection, as the console sends them
     s->svr.set_read_timeout(5, 0);
-    s->svr.set_write_timeout(5, 0);
+    s->svr.set_write_timeout(30, 0);   // a reader slowed by a loaded machine still gets it all
     // A content reader keeps the library from parsing (and size-limiting) form bodies itself.
     s->svr.Post(".*", [s](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
         QByteArray body;
