@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Http.h"
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -48,7 +49,11 @@ QString GetWinHttp(const QString& url, const QString& body)
     return QString();
 }
 
-QString GetXmlHttp(const QString& url, const QString& body)
+namespace {
+
+// One message-pumping exchange: the whole response when one came in time (any status), nothing
+// when none did. Both public forms share it, so they log alike.
+std::optional<platform::HttpResult> pumpedPost(const QString& url, const QString& body)
 {
     try {
         const platform::HttpLimits limits = platform::CurrentHttpLimits();
@@ -75,7 +80,7 @@ QString GetXmlHttp(const QString& url, const QString& body)
         if (completed) {
             WriteLog(QStringLiteral("GetXmlHttp ... 성공: ") + elapsedSince(start) + QStringLiteral("ms 걸림. ") + logged,
                      QStringLiteral("_XmlHttp"));
-            return QString::fromUtf8(request->result().body);
+            return request->result();
         }
         WriteLog(QStringLiteral("LoopTimer_Timer ... 서버에서 데이터 취득 Timeout!"));
         WriteLog(QStringLiteral("GetXmlHttp ... <실패>: ") + elapsedSince(start) + QStringLiteral("ms 걸림. ") + logged,
@@ -83,7 +88,22 @@ QString GetXmlHttp(const QString& url, const QString& body)
     } catch (...) {
         // Nothing reaches the caller: no reply.
     }
-    return QString();
+    return std::nullopt;
+}
+
+} // namespace
+
+QString GetXmlHttp(const QString& url, const QString& body)
+{
+    const std::optional<platform::HttpResult> r = pumpedPost(url, body);
+    return r ? QString::fromUtf8(r->body) : QString();
+}
+
+std::optional<QString> GetXmlHttpAnswer(const QString& url, const QString& body)
+{
+    const std::optional<platform::HttpResult> r = pumpedPost(url, body);
+    if (!r || r->status != 200) return std::nullopt;
+    return QString::fromUtf8(r->body);
 }
 
 } // namespace lib_misc

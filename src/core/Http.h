@@ -1,6 +1,7 @@
 #pragma once
 // Every exchange with the shop's web server: one POST of a form body, answered by a text.
 #include <QString>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace lib_misc {
 QString GetWinHttp(const QString& url, const QString& body);
 // Waits while letting window events run; "" after the time-out or when the transfer failed.
 QString GetXmlHttp(const QString& url, const QString& body);
+// The same exchange for replies where an empty body is a real answer (an empty list): the body of
+// a complete reply with status 200, std::nullopt when none came in time, the transfer failed or
+// the server answered with another status. Logs exactly as GetXmlHttp does.
+std::optional<QString> GetXmlHttpAnswer(const QString& url, const QString& body);
 
 } // namespace lib_misc
 

@@ -49,6 +49,7 @@ void InstallDemoShop(fakeshop::FakeShopServer& server)
 
     // The four order lists.
     InstallDemoOrders(server);
+    InstallDemoPhrases(server);
 
     server.fallback([](const Request& r) {
         Note(r, "unknown path");

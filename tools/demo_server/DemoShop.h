@@ -14,6 +14,8 @@ inline const QString kPassword = QStringLiteral("demo1234");
 void InstallDemoShop(fakeshop::FakeShopServer& server);
 // The four order lists: takeout orders that arrive, ring and move on, and counts of the others.
 void InstallDemoOrders(fakeshop::FakeShopServer& server);
+// The canned phrases of each channel, kept as the last save sent them.
+void InstallDemoPhrases(fakeshop::FakeShopServer& server);
 
 // Whether a request carries the demo account.
 bool SignedIn(const fakeshop::Request& r);

@@ -1,0 +1,50 @@
+#pragma once
+// The canned-phrase manager: adds, replaces, deletes and moves the phrases of one channel in its
+// list; the whole list goes to the server once, when the window closes.
+#include "takeout_delivery/PhraseWindow.h"
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <array>
+
+class frmComment : public phrases::PhraseWindow {
+    Q_OBJECT
+public:
+    frmComment();
+
+    // Controls (valid while loaded).
+    std::array<platform::PanelButton*, 4> CMD{};   // 0 "▲", 1 "▼", 2 "등록하기", 3 "수정하기"
+    QPlainTextEdit* Text1 = nullptr;               // a new phrase
+    QGroupBox* Frame1 = nullptr;                   // " 수정 ": the selected phrase and its new text
+    QLabel* Label2 = nullptr;
+    QLineEdit* Text2 = nullptr;
+
+    void L1_Click();
+    void L1_DblClick();
+    void CMD_Click(int Index);
+
+    // The row a replace writes into; -1 while nothing is being edited.
+    int editIndex() const { return m_EditIndex; }
+    // Whether the list differs from what the load gave (an edit was made).
+    bool changed() const { return m_changed; }
+
+    // Sends the rows of L1 as the list of m_Caller; true when the server answered.
+    bool Save_상용구();
+
+protected:
+    void createControls(platform::FormWindow* w) override;
+    void Form_Load() override;
+    void Form_Unload() override;
+    void controlsDestroyed() override;
+
+private:
+    // Selects a row as the staff would, running the selection step.
+    void selectRow(int row);
+    void moveSelected(int step);
+    void emptyEntries();
+    QStringList rows() const;
+
+    int m_EditIndex = -1;
+    bool m_changed = false;
+    bool m_quiet = false;   // set while the program changes the list itself
+};

@@ -1,0 +1,281 @@
+// The canned-phrase manager: moves, adds, replaces and deletes in its list, and the save on close.
+#include "PhraseFixture.h"
+#include "platform/PanelButton.h"
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using fakeshop::Reply;
+using phrasetest::Blocks;
+using phrasetest::PhraseTest;
+
+namespace {
+
+enum Btn { Up = 0, Down = 1, Add = 2, Replace = 3 };
+
+} // namespace
+
+TEST_F(PhraseTest, TheManagerOpensWithNothingSelectedAndEditingOff)
+{
+    server.reply("/program/commentloading.php", Blocks({"A", "B"}));
+    detail<phrasetest::WaitStandIn>(10, 20);
+    auto& m = manager("웨이팅");
+    EXPECT_EQ(m.window()->pos(), QPoint(10 + 177, 20 + 29));
+    EXPECT_EQ(m.lblTitle->text(), "상용구 관리");
+    EXPECT_EQ(m.Frame1->title(), " 수정 ");
+    EXPECT_EQ(m.CMD[Up]->caption(), "▲");
+    EXPECT_EQ(m.CMD[Down]->caption(), "▼");
+    EXPECT_EQ(m.CMD[Add]->caption(), "등록하기");
+    EXPECT_EQ(m.CMD[Replace]->caption(), "수정하기");
+    EXPECT_EQ(rows(m.L1), QStringList({"A", "B"}));
+    EXPECT_EQ(m.L1->selectedItems().size(), 0);
+    EXPECT_FALSE(m.Frame1->isEnabled());
+    EXPECT_EQ(m.editIndex(), -1);
+}
+
+TEST_F(PhraseTest, MovesUpAndDown)
+{
+    struct Case {
+        const char* name;
+        QStringList list;
+        int selected;          // -1: none
+        Btn button;
+        QStringList after;
+        int selectedAfter;     // -1: none
+    };
+    const Case cases[] = {
+        {"up from the middle", {"A", "B", "C"}, 1, Up, {"B", "A", "C"}, 0},
+        {"down from the middle", {"A", "B", "C"}, 1, Down, {"A", "C", "B"}, 2},
+        {"up on the first row", {"A", "B", "C"}, 0, Up, {"A", "B", "C"}, 0},
+        {"down on the last row", {"A", "B", "C"}, 2, Down, {"A", "B", "C"}, 2},
+        {"up without a selection selects the first", {"A", "B", "C"}, -1, Up, {"A", "B", "C"}, 0},
+        {"down without a selection moves the first", {"A", "B", "C"}, -1, Down, {"B", "A", "C"}, 1},
+        {"up on an empty list", {}, -1, Up, {}, -1},
+        {"down on an empty list", {}, -1, Down, {}, -1},
+        {"down on a single row", {"A"}, -1, Down, {"A"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reply("/program/commentloading.php", Blocks(c.list));
+        auto& m = manager("포장");
+        if (c.selected >= 0) m.L1->setCurrentRow(c.selected);
+        m.CMD_Click(c.button);
+        EXPECT_EQ(rows(m.L1), c.after);
+        const auto sel = m.L1->selectedItems();
+        ASSERT_EQ(sel.size(), c.selectedAfter < 0 ? 0 : 1);
+        if (c.selectedAfter >= 0) {
+            EXPECT_EQ(m.L1->row(sel.first()), c.selectedAfter);
+            // The editing area shows the moved phrase, and a replace writes into its new row.
+            EXPECT_EQ(m.Label2->text(), c.after[c.selectedAfter]);
+            EXPECT_EQ(m.Text2->text(), c.after[c.selectedAfter]);
+            EXPECT_EQ(m.editIndex(), c.selectedAfter);
+            EXPECT_TRUE(m.Frame1->isEnabled());
+        }
+        m.Unload();
+    }
+    // Up then down again gives the list back with the phrase in its place.
+    server.reply("/program/commentloading.php", Blocks({"A", "B", "C"}));
+    auto& m = manager("포장");
+    m.L1->setCurrentRow(1);
+    m.CMD_Click(Up);
+    m.CMD_Click(Down);
+    EXPECT_EQ(rows(m.L1), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(m.L1->currentRow(), 1);
+}
+
+TEST_F(PhraseTest, AddsReplacesAndDeletesWithTheirMessages)
+{
+    server.reply("/program/commentloading.php", Blocks({"A", "B"}));
+    auto& m = manager("포장");
+
+    // Only the exactly empty text is refused.
+    m.CMD_Click(Add);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "빈 상용구는 추가가 불가능합니다!");
+    EXPECT_EQ(boxes[0].buttons, platform::MsgButtons::OK);
+    m.L1->setCurrentRow(0);
+    m.Text1->setPlainText("  ");
+    m.CMD_Click(Add);
+    m.Text1->setPlainText("A");
+    m.CMD_Click(Add);
+    EXPECT_EQ(rows(m.L1), QStringList({"A", "B", "  ", "A"}));
+    EXPECT_EQ(m.L1->currentRow(), 0) << "the row selected before stays selected";
+    EXPECT_EQ(m.Text1->toPlainText(), "");
+    EXPECT_EQ(m.Label2->text(), "");
+    EXPECT_EQ(m.Text2->text(), "");
+
+    // Replace writes into the selected row and empties all three entries.
+    m.L1->setCurrentRow(1);
+    EXPECT_EQ(m.Label2->text(), "B");
+    m.Text2->clear();
+    m.CMD_Click(Replace);
+    EXPECT_EQ(boxes.back().text, "빈 상용구는 수정이 불가능합니다!");
+    m.Text1->setPlainText("쓰던 글");
+    m.Text2->setText("B2");
+    m.CMD_Click(Replace);
+    EXPECT_EQ(rows(m.L1), QStringList({"A", "B2", "  ", "A"}));
+    EXPECT_EQ(m.Text1->toPlainText(), "");
+    EXPECT_EQ(m.Label2->text(), "");
+
+    // Delete asks first; No keeps the row.
+    m.L1->setCurrentRow(3);
+    answers = {platform::vbNo};
+    m.L1_DblClick();
+    EXPECT_EQ(boxes.back().text, "상용구를 삭제하시겠습니까?");
+    EXPECT_EQ(boxes.back().buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(rows(m.L1).size(), 4);
+    answers = {platform::vbYes};
+    m.L1_DblClick();
+    EXPECT_EQ(rows(m.L1), QStringList({"A", "B2", "  "}));
+    EXPECT_EQ(m.L1->selectedItems().size(), 0);
+}
+
+// After a delete nothing is being edited: "수정하기" writes into no other phrase and past no end.
+TEST_F(PhraseTest, AReplaceAfterADeleteChangesNothing)
+{
+    for (int deleted : {0, 2}) {
+        SCOPED_TRACE(deleted);
+        server.reply("/program/commentloading.php", Blocks({"A", "B", "C"}));
+        auto& m = manager("포장");
+        m.L1->setCurrentRow(deleted);
+        answers = {platform::vbYes};
+        m.L1_DblClick();
+        EXPECT_FALSE(m.Frame1->isEnabled());
+        EXPECT_EQ(m.editIndex(), -1);
+        m.Text2->setText("다른 글");
+        m.CMD_Click(Replace);
+        QStringList expected = {"A", "B", "C"};
+        expected.removeAt(deleted);
+        EXPECT_EQ(rows(m.L1), expected);
+        m.Unload();
+    }
+}
+
+TEST_F(PhraseTest, ClosingSendsTheWholeListEvenUnchanged)
+{
+    server.reply("/program/commentloading.php", Blocks({"A", "B"}));
+    server.reply("/program/commentsave.php", "ok");
+    auto& m = manager("배달");
+    m.lblTerminate_Click();
+    EXPECT_FALSE(m.isLoaded());
+    EXPECT_EQ(saves(), 1);
+    EXPECT_EQ(server.last("/program/commentsave.php").form.value("selectText"), "배달");
+    EXPECT_EQ(savedText(), "<text>A</text><text>B</text>");
+    EXPECT_TRUE(boxes.empty());
+
+    // Deleting every phrase sends the empty list.
+    auto& again = manager("배달");
+    answers = {platform::vbYes, platform::vbYes};
+    for (int i = 0; i < 2; ++i) {
+        again.L1->setCurrentRow(0);
+        again.L1_DblClick();
+    }
+    again.lblTerminate_Click();
+    EXPECT_TRUE(server.last("/program/commentsave.php").body.endsWith("&commentText="));
+}
+
+TEST_F(PhraseTest, AManagerWhoseLoadFailedSavesNothing)
+{
+    shortWait();
+    server.reply("/program/commentsave.php", "ok");
+    for (const Reply& failed : {Reply::Hang(), Reply(500, "error"), Reply::Close()}) {
+        server.reply("/program/commentloading.php", failed);
+        boxes.clear();
+        auto& m = manager("포장");
+        EXPECT_EQ(m.L1->count(), 0);
+        m.lblTerminate_Click();
+        EXPECT_EQ(saves(), 0);
+        EXPECT_TRUE(boxes.empty()) << "nothing was edited: nothing to tell";
+
+        // An edited list cannot be saved either: the staff are told.
+        auto& edited = manager("포장");
+        edited.Text1->setPlainText("새 문구");
+        edited.CMD_Click(Add);
+        edited.lblTerminate_Click();
+        EXPECT_FALSE(edited.isLoaded());
+        EXPECT_EQ(saves(), 0);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "error! 재시도해주세요.");
+    }
+    // An empty category is an answer: its manager saves.
+    server.reply("/program/commentloading.php", "");
+    auto& m = manager("포장");
+    m.Text1->setPlainText("첫 문구");
+    m.CMD_Click(Add);
+    m.lblTerminate_Click();
+    EXPECT_EQ(savedText(), "<text>첫 문구</text>");
+}
+
+TEST_F(PhraseTest, ASaveWithoutAnAnswerSaysSoAndClosesAnyway)
+{
+    shortWait();
+    server.reply("/program/commentloading.php", Blocks({"A"}));
+    for (const Reply& failed : {Reply::Hang(), Reply(500, "error"), Reply::Close(), Reply::Drop("저장완료")}) {
+        server.reply("/program/commentsave.php", failed);
+        boxes.clear();
+        auto& m = manager("포장");
+        m.lblTerminate_Click();
+        EXPECT_FALSE(m.isLoaded());
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "error! 재시도해주세요.");
+    }
+}
+
+// The save waits for its reply while window events run: a second close, or a button, clicked
+// meanwhile changes nothing and sends no second save.
+TEST_F(PhraseTest, ClicksDuringTheSaveSendOneSave)
+{
+    server.reply("/program/commentloading.php", Blocks({"A", "B"}));
+    auto clicked = std::make_shared<std::atomic<bool>>(false);
+    server.handle("/program/commentsave.php", [clicked](const fakeshop::Request&) {
+        // Answers once the test has clicked (bounded, so a broken test cannot hang the server).
+        for (int i = 0; i < 500 && !*clicked; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return Reply("ok");
+    });
+    auto& m = manager("포장");
+    QTimer::singleShot(0, &m, [&m, clicked] {
+        m.L1->setCurrentRow(1);
+        m.CMD_Click(Up);
+        m.lblTerminate_Click();
+        *clicked = true;
+    });
+    m.lblTerminate_Click();
+    EXPECT_FALSE(m.isLoaded());
+    EXPECT_EQ(saves(), 1);
+    EXPECT_EQ(savedText(), "<text>A</text><text>B</text>");
+}
+
+TEST_F(PhraseTest, DisabledButtonsOnlyLogTheirClick)
+{
+    server.reply("/program/commentloading.php", Blocks({"A", "B"}));
+    auto& m = manager("포장");
+    m.L1->setCurrentRow(1);
+    m.CMD[Up]->setEnabledFlag(false);
+    m.CMD_Click(Up);
+    EXPECT_EQ(rows(m.L1), QStringList({"A", "B"}));
+    EXPECT_TRUE(mainLog().contains("frmComment→CMD_Click Disabled ... Quit"));
+}
+
+TEST_F(PhraseTest, TheKeysAndTheMouseSelectAsAClickDoes)
+{
+    server.reply("/program/commentloading.php", Blocks({"A", "B", "C"}));
+    auto& m = manager("포장");
+    m.L1->setFocus();
+    m.L1->setCurrentRow(0);
+    QTest::keyClick(m.L1, Qt::Key_Down);
+    EXPECT_EQ(m.Label2->text(), "B");
+    EXPECT_EQ(m.editIndex(), 1);
+    const QRect r = m.L1->visualItemRect(m.L1->item(2));
+    QTest::mouseClick(m.L1->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(m.Text2->text(), "C");
+    EXPECT_EQ(m.editIndex(), 2);
+    // A phrase with line breaks is edited whole.
+    m.Text2->setText("줄1\r\n줄2");
+    m.CMD_Click(Replace);
+    EXPECT_EQ(m.L1->item(2)->text(), "줄1\r\n줄2");
+    m.L1->setCurrentRow(0);
+    m.L1->setCurrentRow(2);
+    EXPECT_EQ(m.Text2->text(), "줄1\r\n줄2");
+}
