@@ -1,14 +1,18 @@
 // The built programs as a person starts them: the console in a program folder of its own against a
 // loopback shop, and the demo shop server that the run command starts.
+#include "menu/MenuCatalog.h"
+#include "menu/MenuTiles.h"
 #include "platform/Settings.h"
 #include "support/FakeShopServer.h"
 #include "support/TestEnv.h"
 #include <QCoreApplication>
+#include <QHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <algorithm>
 #include <curl/curl.h>
 
 using fakeshop::FakeShopServer;
@@ -85,6 +89,21 @@ protected:
         env.insert("XDG_RUNTIME_DIR", folder());
         return env;
     }
+    // Starts the demo shop on a free port with its configuration in the test's folder; the port, or
+    // 0 when it did not come up (the test has then failed).
+    int startDemo(QProcess& demo)
+    {
+        demo.start(QStringLiteral(DEMO_SERVER_EXE), {"--port", "0", "--config", path("Quenal.cfg")});
+        EXPECT_TRUE(demo.waitForStarted(kPatientMs));
+        const bool ready = waitFor([&] { return demo.canReadLine(); }, kPatientMs);
+        if (!ready) stop(demo);
+        EXPECT_TRUE(ready) << demo.readAllStandardError().toStdString();
+        if (!ready) return 0;
+        bool ok = false;
+        const int port = QString::fromUtf8(demo.readLine()).trimmed().toInt(&ok);
+        EXPECT_TRUE(ok && port > 0);
+        return ok ? port : 0;
+    }
     // The saved login as the console finds it in the user's settings.
     void saveLogin(const QString& record)
     {
@@ -139,14 +158,8 @@ TEST_F(ProgramsTest, DemoShopTakesItsOneAccountAndPointsTheConfigurationAtItself
 {
     testenv::WriteFile(path("Quenal.cfg"), "; the shop's settings\r\n[Set]\r\nAutoCancelTO=1\r\n[Server]\r\nHost=old.example\r\n");
     QProcess demo;
-    demo.start(QStringLiteral(DEMO_SERVER_EXE), {"--port", "0", "--config", path("Quenal.cfg")});
-    ASSERT_TRUE(demo.waitForStarted(kPatientMs));
-    const bool ready = waitFor([&] { return demo.canReadLine(); }, kPatientMs);
-    if (!ready) stop(demo);
-    ASSERT_TRUE(ready) << demo.readAllStandardError().toStdString();
-    bool ok = false;
-    const int port = QString::fromUtf8(demo.readLine()).trimmed().toInt(&ok);
-    ASSERT_TRUE(ok && port > 0);
+    const int port = startDemo(demo);
+    ASSERT_GT(port, 0);
 
     const QString host = QString("127.0.0.1:%1").arg(port);
     EXPECT_EQ(testenv::ReadFile(path("Quenal.cfg")),
@@ -174,4 +187,50 @@ TEST_F(ProgramsTest, DemoShopTakesItsOneAccountAndPointsTheConfigurationAtItself
     EXPECT_EQ(demo.exitCode(), 0);
     const QString said = QString::fromUtf8(demo.readAllStandardError());
     EXPECT_TRUE(said.contains("/program/logins.php ID=demo -> login ok")) << said.toStdString();
+}
+
+TEST_F(ProgramsTest, DemoShopServesOneMenuInItsThreeLists)
+{
+    QProcess demo;
+    const int port = startDemo(demo);
+    ASSERT_GT(port, 0);
+    const QString base = QString("http://127.0.0.1:%1").arg(port);
+    const QByteArray account = "ID=demo&PassWord=demo1234";
+    const QList<QStringList> categories = menu::ReadCategoryList(post(base + "/Admin/categoryloading.php", account));
+    const QList<QStringList> items =
+        menu::ReadMenuCatalog(post(base + "/Admin/menuloading1.php", account + "&category=전체"));
+    const auto tiles = menu::ReadMenuTileText(post(base + "/shop/menuloading3.php", account + "&checktypes="), items);
+    stop(demo);
+    ASSERT_TRUE(tiles);
+
+    // Three categories on sale, the same in the category list and the tiles; one of 22 items.
+    QStringList names;
+    for (const QStringList& c : categories) names << c[1];
+    EXPECT_EQ(names, tiles->names);
+    EXPECT_EQ(names.size(), 3);
+    EXPECT_EQ(menu::TilePageOf(tiles->tiles, names[0], 0, 0).pageText, "1/2");
+
+    // Every tile has its menu row, with as many option groups as the row holds; the staff meal in
+    // "분류없음" is no tile and leaves the table's last row empty.
+    QHash<QString, QStringList> rows;
+    for (const QStringList& row : items) rows.insert(row[menu::colNum], row);
+    EXPECT_EQ(items.size(), tiles->tiles.size() + 1);
+    EXPECT_EQ(items.last(), QStringList(menu::kMenuColumns));
+    QStringList groups;
+    for (const QStringList& tile : tiles->tiles) {
+        ASSERT_TRUE(rows.contains(tile[menu::tileMenuNumber])) << tile.join(" ").toStdString();
+        const QStringList& row = rows[tile[menu::tileMenuNumber]];
+        EXPECT_EQ(row[menu::colTitle], tile[menu::tileName]);
+        EXPECT_EQ(row[menu::colPrice], tile[menu::tilePrice]);
+        groups += row.mid(menu::colFirstGroup, 5);
+    }
+    // Items without options, single-choice sizes, eight toppings of which two at least, a discount,
+    // and an item with four groups.
+    EXPECT_TRUE(std::any_of(tiles->tiles.begin(), tiles->tiles.end(), [](const QStringList& t) { return t[5] == "0"; }));
+    EXPECT_TRUE(std::any_of(tiles->tiles.begin(), tiles->tiles.end(), [](const QStringList& t) { return t[5] == "4"; }));
+    EXPECT_TRUE(groups.contains("N◈사이즈◈1◈보통◈0◈곱빼기◈1000"));
+    EXPECT_TRUE(groups.contains("N◈포장◈0◈용기 지참◈-500"));
+    EXPECT_TRUE(std::any_of(groups.begin(), groups.end(), [](const QString& g) {
+        return g.startsWith("N◈토핑◈2◈") && g.count("◈") == 2 + 2 * 8;
+    }));
 }

@@ -18,10 +18,7 @@ void Note(const Request& r, const char* outcome)
     std::fflush(stderr);
 }
 
-namespace {
-
-// A route that answers the signed-in shop with the text and anyone else with a refusal.
-void answer(fakeshop::FakeShopServer& server, const QString& path, const QString& text)
+void Answer(fakeshop::FakeShopServer& server, const QString& path, const QString& text)
 {
     server.handle(path, [text](const Request& r) {
         if (!SignedIn(r)) {
@@ -33,8 +30,6 @@ void answer(fakeshop::FakeShopServer& server, const QString& path, const QString
     });
 }
 
-} // namespace
-
 void InstallDemoShop(fakeshop::FakeShopServer& server)
 {
     server.handle(QStringLiteral("/program/logins.php"), [](const Request& r) {
@@ -44,12 +39,14 @@ void InstallDemoShop(fakeshop::FakeShopServer& server)
     });
 
     // The shop's switches and preparation times.
-    answer(server, QStringLiteral("/Admin/functioncheck.php"),
+    Answer(server, QStringLiteral("/Admin/functioncheck.php"),
            QStringLiteral("takeoutYN[Y]takeoutYN TOTime[15]TOTime WaitYN[Y]WaitYN WaitYN2[Y]WaitYN2 WaitMinute[5]WaitMinute"));
 
     // The four order lists.
     InstallDemoOrders(server);
     InstallDemoPhrases(server);
+    // The menu catalogue of the menu picker.
+    InstallDemoMenu(server);
 
     server.fallback([](const Request& r) {
         Note(r, "unknown path");

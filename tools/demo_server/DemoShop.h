@@ -16,6 +16,10 @@ void InstallDemoShop(fakeshop::FakeShopServer& server);
 void InstallDemoOrders(fakeshop::FakeShopServer& server);
 // The canned phrases of each channel, kept as the last save sent them.
 void InstallDemoPhrases(fakeshop::FakeShopServer& server);
+// The menu catalogue: categories, menu items with their option groups, and the picker's tiles.
+void InstallDemoMenu(fakeshop::FakeShopServer& server);
+// A route that answers the signed-in shop with the text and anyone else with a refusal.
+void Answer(fakeshop::FakeShopServer& server, const QString& path, const QString& text);
 
 // Whether a request carries the demo account.
 bool SignedIn(const fakeshop::Request& r);
