@@ -1,4 +1,5 @@
 #include "platform/Dialogs.h"
+#include "platform/Form.h"
 #include <QApplication>
 #include <QMessageBox>
 #include <QSettings>
@@ -16,6 +17,8 @@ QString AppTitle() { return QStringLiteral("Quenal"); }
 int MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
 {
     MsgBoxCall call{text, buttons, icon, title.isEmpty() ? AppTitle() : title};
+    // The window the box covered becomes active again when it closes.
+    ActivationReturn back;
     if (boxHook()) return boxHook()(call);
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return vbOK;
 

@@ -15,7 +15,8 @@ struct MsgBoxCall {
     QString title;
 };
 
-// A modal message box; returns the button pressed (MsgResult).
+// A modal message box; returns the button pressed (MsgResult). When it closes, the form that was
+// active when it opened is activated again (Form_Activate), if still shown.
 int MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
            const QString& title = QString());
 // Tests answer message boxes instead of the user; empty function restores real boxes.

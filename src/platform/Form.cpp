@@ -80,6 +80,16 @@ private:
 
 std::function<void()>& allUnloadedHook() { static std::function<void()> f; return f; }
 
+// The form most recently activated. A form object lives for the run, but a test may drop the
+// registry, hence the guarded pointer.
+QPointer<Form>& activeForm() { static QPointer<Form> f; return f; }
+
+// Activates the form again after something modal over it has ended, when it is still shown.
+void Reactivate(Form* f)
+{
+    if (f && f->isLoaded() && f->isVisible()) f->Activate();
+}
+
 } // namespace
 
 Form::Form(QString name) : m_name(std::move(name)) {}
@@ -121,7 +131,6 @@ void Form::Load()
 {
     if (m_window) return;
     m_window = new FormWindow(*this);
-    m_shownOnce = false;
     createControls(m_window);
     if (m_keyPreview) installPreview();
     try { Form_Load(); } catch (...) {}
@@ -139,7 +148,7 @@ void Form::Unload()
     m_unloading = false;
     removePreview();
     try { controlsDestroyed(); } catch (...) {}
-    m_shownOnce = false;
+    if (activeForm() == this) activeForm() = nullptr;
     if (allUnloadedHook() && !Forms::anyLoaded()) {
         // Checked again once events settle: an unload that hands over to another window (the
         // login opening the board) must not end the run.
@@ -153,13 +162,11 @@ void Form::Show()
 {
     Load();
     if (!m_window) return;
+    const bool wasShown = m_window->isVisible();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
-    if (!m_shownOnce) {
-        m_shownOnce = true;
-        Activate();
-    }
+    if (!wasShown) Activate();
 }
 
 void Form::Hide()
@@ -170,8 +177,19 @@ void Form::Hide()
 void Form::Activate()
 {
     if (!m_window) return;
+    activeForm() = this;
     try { Form_Activate(); } catch (...) {}
 }
+
+QPoint Form::position() const { return m_window ? m_window->pos() : QPoint(); }
+
+QIcon Form::icon() const { return m_window ? m_window->windowIcon() : QIcon(); }
+
+Form* ActiveForm() { return activeForm(); }
+
+ActivationReturn::ActivationReturn() : m_form(activeForm()) {}
+
+ActivationReturn::~ActivationReturn() { Reactivate(m_form); }
 
 namespace {
 std::function<void(Form&)>& modalHook() { static std::function<void(Form&)> f; return f; }
@@ -179,10 +197,13 @@ std::function<void(Form&)>& modalHook() { static std::function<void(Form&)> f; r
 
 void SetShowModalHandler(std::function<void(Form&)> handler) { modalHook() = std::move(handler); }
 
-void showModal(Form& form, Form* opener)
+void showModal(Form& form)
 {
     form.Load();
     if (!form.window()) return;
+    // The window it opens over gets its activation back when it closes (not the form itself,
+    // should it be the active one already).
+    QPointer<Form> opener = activeForm() == &form ? nullptr : activeForm().data();
     form.window()->setWindowModality(Qt::ApplicationModal);
     if (modalHook()) {
         form.Show();
@@ -197,13 +218,20 @@ void showModal(Form& form, Form* opener)
         if (w && w->isVisible()) loop.exec();
     }
     if (form.window()) form.window()->setWindowModality(Qt::NonModal);
-    if (opener) opener->Activate();
+    Reactivate(opener);
 }
 
 std::map<std::type_index, std::unique_ptr<Form>>& Forms::map()
 {
     static std::map<std::type_index, std::unique_ptr<Form>> m;
     return m;
+}
+
+Form* Forms::find(const QString& name)
+{
+    for (auto& [k, f] : map())
+        if (f->formName() == name) return f.get();
+    return nullptr;
 }
 
 void Forms::clear()

@@ -1,7 +1,9 @@
 #pragma once
 // Base of every window. The form object lives for the whole run in the Forms registry; Load()
 // builds its widget tree and runs Form_Load, Unload() destroys the tree (members survive).
+#include <QIcon>
 #include <QObject>
+#include <QPoint>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -52,11 +54,23 @@ public:
     void Load();
     // Runs Form_Unload, then destroys the widget tree. Members keep their values.
     void Unload();
-    // Loads when needed and shows without modality; the first show raises Form_Activate.
+    // Loads when needed and shows without modality. Showing a form that was not visible (the
+    // first show, or a show after Hide) raises Form_Activate; showing a visible one only raises it.
     void Show();
     void Hide();
-    // Raises Form_Activate (first show, and when a modal child this form opened returns).
+    // Raises Form_Activate and makes this the active form. The platform calls it after a show and
+    // when a modal window or a message box opened over the form returns.
     void Activate();
+
+    // Where the window stands on the screen and its icon (a form not loaded has neither).
+    QPoint position() const;
+    QIcon icon() const;
+    // A control of the window by its object name ("txt메모", "CMD(5)"), nullptr when there is none.
+    template <class T = QWidget>
+    T* control(const QString& objectName) const
+    {
+        return m_window ? m_window->findChild<T*>(objectName) : nullptr;
+    }
 
     // Key presses reach the form first when set (the form's own key preview). Without key preview
     // the form sees only the keys its controls leave unhandled; with it (setKeyPreview(true)) it
@@ -81,7 +95,6 @@ private:
     friend class FormWindow;
     QString m_name;
     FormWindow* m_window = nullptr;
-    bool m_shownOnce = false;
     bool m_unloading = false;
     bool m_keyPreview = false;
     QObject* m_previewFilter = nullptr;
@@ -89,9 +102,24 @@ private:
     void removePreview();
 };
 
-// Shows the form modally: returns when it hides or unloads; timers keep running meanwhile. When
-// the opener is given, its Form_Activate runs after the child returns.
-void showModal(Form& form, Form* opener = nullptr);
+// Shows the form modally: returns when it hides or unloads; timers keep running meanwhile. The
+// form that was active when it opened is activated again when it returns (when still shown).
+void showModal(Form& form);
+
+// The form most recently activated, nullptr when none (or when it has unloaded since).
+Form* ActiveForm();
+
+// Held around anything modal that is not a form (a message box): when it ends, the form that was
+// active when it began is activated again, if it is still shown.
+class ActivationReturn {
+public:
+    ActivationReturn();
+    ~ActivationReturn();
+    ActivationReturn(const ActivationReturn&) = delete;
+    ActivationReturn& operator=(const ActivationReturn&) = delete;
+private:
+    QPointer<Form> m_form;
+};
 // Tests drive modal forms instead of a nested event loop: the handler runs while the form is
 // shown, and showModal returns after it (hiding the form if the handler left it visible).
 void SetShowModalHandler(std::function<void(Form&)> handler);
@@ -107,6 +135,9 @@ public:
         if (it == m.end()) it = m.emplace(std::type_index(typeid(T)), std::make_unique<T>()).first;
         return static_cast<T&>(*it->second);
     }
+    // The form of that name ("frmMain"), whether loaded or not; nullptr when the run has none. A
+    // window finds the window it sits over or writes into this way, without knowing its class.
+    static Form* find(const QString& name);
     template <class T>
     static bool exists()
     {
