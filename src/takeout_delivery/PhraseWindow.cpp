@@ -36,13 +36,8 @@ QString DetailWindowName(const QString& channelWord)
 
 QWidget* LoadedFormWindow(const QString& formName)
 {
-    if (formName.isEmpty()) return nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* fw = qobject_cast<platform::FormWindow*>(w);
-        // An unloaded form's window lingers hidden until it is deleted.
-        if (fw && fw->objectName() == formName && fw->isVisible()) return fw;
-    }
-    return nullptr;
+    platform::Form* f = formName.isEmpty() ? nullptr : platform::Forms::find(formName);
+    return f && f->isVisible() ? f->window() : nullptr;
 }
 
 bool SetBoxText(QWidget* window, const QString& boxName, const QString& text)

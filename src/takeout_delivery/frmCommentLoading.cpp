@@ -80,7 +80,7 @@ void frmCommentLoading::CMD_Click(int Index)
         manager.setCaption(QStringLiteral("상용구 관리 (") + m_Caller + QStringLiteral(")"));
     });
     eh.on(3, [&] {
-        platform::showModal(manager, this);
+        platform::showModal(manager);
         // Closing saves; a manager left open by its modal loop closes (and saves) here.
         manager.Unload();
     });

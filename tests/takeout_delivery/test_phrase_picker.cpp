@@ -208,7 +208,7 @@ TEST_F(PhraseTest, ThePickerOpensFreshForEveryOpener)
         answers = {platform::vbYes};
         choose(p, 0);
     });
-    const auto show = [&to](frmCommentLoading& p) { platform::showModal(p, &to); };
+    const auto show = [](frmCommentLoading& p) { platform::showModal(p); };
     frmCommentLoading::Open("포장", "상용구 (포장긴급)", show);
     frmCommentLoading::Open("포장", "상용구 (포장긴급)", show);
     EXPECT_EQ(shown, 2);
