@@ -1,0 +1,9 @@
+#include "takeout_delivery/frmDeliveryLoading.h"
+
+frmDeliveryLoading::frmDeliveryLoading() : DetailForm(QStringLiteral("frmDeliveryLoading"), 410) {}
+
+bool frmDeliveryLoading::Load_배달데이터()
+{
+    LoadRequest(QStringLiteral("Load_배달데이터()"), QStringLiteral("/Admin/deliveryorderload.php"), QStringLiteral("deliverynum"));
+    return true;
+}

@@ -1,0 +1,142 @@
+// The four order detail windows as the board opens them: members set before the show, the order
+// loaded once on the first activation from its own endpoint, the title, the close label.
+#include "core/Log.h"
+#include "core/StartUp.h"
+#include "platform/ClickLabel.h"
+#include "platform/Form.h"
+#include "platform/Http.h"
+#include "support/FakeShopServer.h"
+#include "support/TestEnv.h"
+#include "takeout_delivery/frmDeliveryLoading.h"
+#include "takeout_delivery/frmTOLoading.h"
+#include "waiting_reservation/frmWaitLoading.h"
+#include "waiting_reservation/frmZZimLoading.h"
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The board, as far as a detail window sees it: a window named "frmMain" somewhere on the screen.
+class BoardStandIn : public platform::Form {
+public:
+    BoardStandIn() : platform::Form(QStringLiteral("frmMain")) {}
+protected:
+    void createControls(platform::FormWindow* w) override { w->setFixedSize(1024, 768); }
+};
+
+struct Window {
+    const char* name;
+    std::function<DetailForm&()> form;
+    const char* path;
+    const char* numberField;
+    const char* logName;
+    const char* reply;
+    const char* titleAfterLoad;   // the board's title stays where the loader sets none
+    int titleWidth;
+};
+
+const std::vector<Window> kWindows = {
+    {"frmTOLoading", [] () -> DetailForm& { return platform::Forms::get<frmTOLoading>(); }, "/Admin/TOstateload.php",
+     "TONum", "Load_포장데이터", "requestname[김포장]requestnameYN[접수]YN", "김포장", 155},
+    {"frmDeliveryLoading", [] () -> DetailForm& { return platform::Forms::get<frmDeliveryLoading>(); },
+     "/Admin/deliveryorderload.php", "deliverynum", "Load_배달데이터", "requestname[김배달]requestnameYN[대기]YN",
+     "board title", 410},
+    {"frmWaitLoading", [] () -> DetailForm& { return platform::Forms::get<frmWaitLoading>(); },
+     "/Admin/WaittingLoad.php", "WaitNum", "Load_웨이팅데이터", "names[김대기]namesYN[대기]YN", "김대기", 155},
+    {"frmZZimLoading", [] () -> DetailForm& { return platform::Forms::get<frmZZimLoading>(); },
+     "/Admin/zzimstateload.php", "zzimnum", "Load_예약데이터", "names[김예약]namesYN[대기]YN", "board title", 410},
+};
+
+} // namespace
+
+class DetailOpeningTest : public testenv::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        StartUp::g_BaseUrl = server.baseUrl();
+        StartUp::g_ShopID = QStringLiteral("shop");
+        StartUp::g_Password = QStringLiteral("pw1234");
+        platform::HttpLimits l;
+        l.waitMs = 30000;
+        limits = std::make_unique<platform::ScopedHttpLimits>(l);
+    }
+    QStringList logLines(const QString& channel = QString()) const { return testenv::LogEntries(log(channel)); }
+
+    fakeshop::FakeShopServer server;
+    std::unique_ptr<platform::ScopedHttpLimits> limits;
+};
+
+TEST_F(DetailOpeningTest, EachWindowLoadsItsOrderOnceOnItsFirstActivation)
+{
+    for (const Window& win : kWindows) {
+        SCOPED_TRACE(win.name);
+        server.reply(win.path, win.reply);
+        auto& board = platform::Forms::get<BoardStandIn>();
+        board.Show();
+        board.window()->move(40, 30);
+        DetailForm& f = win.form();
+        f.Load();
+        f.m_FirstActivated = true;
+        f.g_MemberID = 1234;
+        f.lblTitle->setText(QStringLiteral("board title"));
+        int shown = 0;
+        platform::SetShowModalHandler([&](platform::Form& shownForm) {
+            ++shown;
+            EXPECT_EQ(&shownForm, &f);
+            // Loaded by the show's activation, once; the opener's members were there first.
+            EXPECT_FALSE(f.m_FirstActivated);
+            EXPECT_EQ(server.count(win.path), 1);
+            const auto req = server.last(win.path);
+            EXPECT_EQ(req.body, QString("ID=shop&PassWord=pw1234&") + win.numberField + "=1234");
+            EXPECT_EQ(f.lblTitle->text(), QString::fromUtf8(win.titleAfterLoad));
+            EXPECT_EQ(f.lblTitle->width(), win.titleWidth);
+            EXPECT_EQ(f.position(), QPoint(40, 30));   // exactly over the board
+            EXPECT_EQ(f.window()->size(), QSize(1024, 768));
+            // A later activation (a child window closing) loads nothing.
+            f.Activate();
+            EXPECT_EQ(server.count(win.path), 1);
+            QTest::mouseClick(f.lblTerminate, Qt::LeftButton);
+            EXPECT_FALSE(f.isLoaded());
+        });
+        platform::showModal(f);
+        EXPECT_EQ(shown, 1);
+        const QString activate = QString("  [") + win.name + "→Form_Activate] ";
+        const QString url = server.url(win.path);
+        EXPECT_EQ(logLines(), QStringList({activate + "Enter",
+                                           QString(win.logName) + "() ... " + url + "ID=shop&PassWord=****&" +
+                                               win.numberField + "=1234",
+                                           activate + "Quit"}));
+        EXPECT_TRUE(log("_XmlHttp").contains(QString(win.logName) + "() ... ResponseStr:\r\n" + win.reply));
+        // Reopened without the opener's flag: shown, nothing loaded, kept number.
+        platform::SetShowModalHandler({});
+        platform::SetShowModalHandler([&](platform::Form&) { f.lblTerminate_Click(); });
+        platform::showModal(f);
+        EXPECT_EQ(server.count(win.path), 1);
+        EXPECT_EQ(f.g_MemberID, 1234);
+        EXPECT_TRUE(logLines().last() == activate + "Quit");
+        platform::SetShowModalHandler({});
+        platform::Forms::clear();
+        QFile::remove(lib_misc::LogFilePath(QString()));
+    }
+}
+
+TEST_F(DetailOpeningTest, NoBoardNoSkinNoAnswer)
+{
+    // No answer keeps the board's title; without a board the window stays where it is put.
+    server.reply("/Admin/TOstateload.php", fakeshop::Reply::Close());
+    auto& f = platform::Forms::get<frmTOLoading>();
+    f.Load();
+    f.lblTitle->setText(QStringLiteral("???"));
+    f.m_FirstActivated = true;
+    f.g_MemberID = 7;
+    platform::SetShowModalHandler([&](platform::Form&) {
+        EXPECT_EQ(f.lblTitle->text(), "???");
+        EXPECT_EQ(server.count("/Admin/TOstateload.php"), 1);
+    });
+    platform::showModal(f);
+    EXPECT_TRUE(log("_XmlHttp").contains("Load_포장데이터() ... ResponseStr:\r\n"));
+}
