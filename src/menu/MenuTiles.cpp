@@ -1,4 +1,5 @@
 #include "menu/MenuTiles.h"
+#include "core/StartUp.h"
 #include "core/compat.h"
 #include "core/lib_MenuAdd.h"
 #include "menu/MenuCatalog.h"
@@ -87,6 +88,15 @@ std::optional<MenuTiles> ReadMenuTileText(const MenuTileText& reply, const QList
         }
     }
     return out;
+}
+
+bool StoreMenuTiles(const MenuTileText& reply)
+{
+    auto tiles = ReadMenuTileText(reply, StartUp::g메뉴);
+    if (!tiles) return false;
+    StartUp::g_MainMenuNames = std::move(tiles->names);
+    StartUp::g_MenuTileTable = std::move(tiles->tiles);
+    return true;
 }
 
 CategoryPage CategoryPageOf(const QStringList& names, const QString& category, int direction)

@@ -33,6 +33,11 @@ struct MenuTiles {
 // the six opening markers.
 std::optional<MenuTiles> ReadMenuTileText(const MenuTileText& reply, const QList<QStringList>& menuTable);
 
+// Reads a tile reply against the menu table in use (g메뉴) and, when it reads, replaces the category
+// names (g_MainMenuNames) and the tile table (g_MenuTileTable) together; otherwise both stay as they
+// were, so the picker shows the last good tiles again. Whether they were replaced.
+bool StoreMenuTiles(const MenuTileText& reply);
+
 // One page of category buttons: the captions of the five buttons ("" for a button without a
 // category) and the button that shows the current category (-1 when its page is not the one shown).
 struct CategoryPage {

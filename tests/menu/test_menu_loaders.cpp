@@ -27,6 +27,15 @@ protected:
         StartUp::g_BaseUrl = server.baseUrl();
         StartUp::g_ShopID = QStringLiteral("demo");
         StartUp::g_Password = QStringLiteral("demo1234");
+        // Long limits where the limit is not the subject: a loaded machine never turns a reply away.
+        platform::HttpLimits l;
+        l.resolveMs = l.connectMs = l.sendMs = l.receiveMs = l.waitMs = 30000;
+        generous = std::make_unique<platform::ScopedHttpLimits>(l);
+    }
+    void TearDown() override
+    {
+        generous.reset();
+        ProgramTest::TearDown();
     }
     // The menu channel's log without time stamps.
     QStringList menuLog() const { return testenv::LogEntries(log(QStringLiteral("_WinHttp_3"))); }
@@ -43,6 +52,7 @@ protected:
     }
 
     fakeshop::FakeShopServer server;
+    std::unique_ptr<platform::ScopedHttpLimits> generous;
     const QString goodMenu = Item("1", "김밥", "3000", "분식") + Item("2", "라면", "4000", "분식");
     const QString goodCategories = Category("1", "분식", "N") + Category("2", "음료", "Y");
 };

@@ -1,4 +1,5 @@
 // The tile reply's reader and the paging of category buttons and tiles.
+#include "core/StartUp.h"
 #include "menu/MenuCatalog.h"
 #include "menu/MenuTiles.h"
 #include "MenuReplies.h"
@@ -104,6 +105,23 @@ TEST(MenuTileText, RepliesThatChangeNothing)
         TileReply({TileGroup("식사", {QString(good).remove(" !4!!!")})}),
     };
     for (const QString& reply : cases) EXPECT_FALSE(ReadMenuTileText(reply, {})) << reply.toStdString();
+}
+
+TEST(MenuTileText, StoredTogetherOrNotAtAll)
+{
+    StartUp::g메뉴 = {MenuRow("1", {"g", "g"})};
+    const QString good = TileReply({TileGroup("식사", Entries("a", 2)), TileGroup("음료", Entries("b", 1, 3))});
+    ASSERT_TRUE(StoreMenuTiles(good));
+    EXPECT_EQ(StartUp::g_MainMenuNames, (QStringList{"식사", "음료"}));
+    ASSERT_EQ(StartUp::g_MenuTileTable.size(), 3);
+    EXPECT_EQ(StartUp::g_MenuTileTable[0][tileGroupCount], "2");
+    // A spoilt reply (a failed request, an entry without a marker) keeps the last good tiles.
+    for (const QString& bad : {QString(), TileReply({TileGroup("x", {QString(Entry("a", "1", "1")).remove(" !5!!!")})})}) {
+        EXPECT_FALSE(StoreMenuTiles(bad));
+        EXPECT_EQ(StartUp::g_MainMenuNames, (QStringList{"식사", "음료"}));
+        EXPECT_EQ(StartUp::g_MenuTileTable.size(), 3);
+    }
+    StartUp::ResetForTest();
 }
 
 TEST(CategoryPages, Buttons)
