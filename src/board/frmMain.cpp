@@ -700,8 +700,8 @@ bool frmMain::Init_CMD()
     if (!isLoaded()) return true;
     for (int i = 0; i < 4; ++i) {
         eh.on(1, [&] {
-            // A count below 0 (no answer to the count request) shows as 0, never as a negative.
-            CMD[i]->setCaption(kTabWord[i] + QStringLiteral("\r\n( ") + QString::number(std::max(0, ChannelCount[i])) +
+            // The count as stored: "( -1 )" is how a reservation poll without an answer shows.
+            CMD[i]->setCaption(kTabWord[i] + QStringLiteral("\r\n( ") + QString::number(ChannelCount[i]) +
                                QStringLiteral(" )"));
         });
         if (i == JobNO) {

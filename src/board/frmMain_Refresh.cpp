@@ -118,9 +118,9 @@ void frmMain::Load_Count()
         },
         StartUp::g_LastReplyZZimCount,
         [this](const QString& reply) {
-            // The number of reservation records. An empty reply has none (not -1: a tab never
-            // shows a negative count).
-            ChannelCount[3] = std::max(0, lib_misc::ToLong(lib_misc::CountOf(reply, QStringLiteral("<menubrrs>"))));
+            // The number of reservation records; -1 when the poll got no answer, which the tab
+            // then shows as the sign that the poll failed.
+            ChannelCount[3] = lib_misc::ToLong(lib_misc::CountOf(reply, QStringLiteral("<menubrrs>")));
         });
 
     eh.rearm();

@@ -108,6 +108,8 @@ bool frmMain::Load_포장()
 
 void frmMain::ShowTakeoutOrders(const QString& listReply)
 {
+    // The order the staff picked stays picked through the rebuild.
+    const platform::ListView::KeepSelection keep(L2[0]);
     // 6. Counts, the channel's count and the tabs.
     static const char* const kCountTags[6] = {"allcount", "scount", "ycount", "pcount", "sbcount", "fcount"};
     int counts[6] = {};

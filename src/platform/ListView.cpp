@@ -1,6 +1,7 @@
 #include "platform/ListView.h"
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -244,6 +245,45 @@ bool ListView::cellBold(int row, int col) const
     const QTreeWidgetItem* item = topLevelItem(row);
     if (!item || col < 0 || col >= columnCount()) return false;
     return item->font(col).bold();
+}
+
+ListView::KeepSelection::KeepSelection(ListView* list) : m_list(list)
+{
+    if (!list) return;
+    m_scrollV = list->verticalScrollBar()->value();
+    m_scrollH = list->horizontalScrollBar()->value();
+    const int row = list->selectedRow();
+    if (row < 0) return;
+    m_picked = true;
+    m_key = list->cell(row, 0);
+    for (int r = 0; r < row; ++r)
+        if (list->cell(r, 0) == m_key) ++m_occurrence;
+}
+
+ListView::KeepSelection::~KeepSelection()
+{
+    ListView* list = m_list.data();
+    if (!list) return;
+    if (m_picked) {
+        int first = -1, same = -1, seen = 0;
+        for (int r = 0; r < list->rowCount() && same < 0; ++r) {
+            if (list->cell(r, 0) != m_key) continue;
+            if (first < 0) first = r;
+            if (seen++ == m_occurrence) same = r;
+        }
+        const int row = same >= 0 ? same : first;
+        if (row >= 0) {
+            list->selectRow(row);
+        } else {
+            list->clearSelection();
+            list->setCurrentItem(nullptr);
+        }
+    }
+    // Selecting may scroll the row into view; the staff's own scroll position wins. The rows'
+    // new extent must be known before the position is set, or it is cut to the empty list's.
+    list->doItemsLayout();
+    list->verticalScrollBar()->setValue(m_scrollV);
+    list->horizontalScrollBar()->setValue(m_scrollH);
 }
 
 void ListView::mouseDoubleClickEvent(QMouseEvent* e)

@@ -3,6 +3,7 @@
 // (a width of 0 hides a column without removing it), a per-column alignment that applies to the
 // heading and to every cell of the column (column 0 is always left-aligned) and a fixed row height.
 // Rows hold the row's own text in column 0 and sub-items after it.
+#include <QPointer>
 #include <QTreeWidget>
 #include <functional>
 #include <vector>
@@ -58,6 +59,26 @@ public:
     QColor cellForeColor(int row, int col) const;
     void setCellBold(int row, int col, bool on);
     bool cellBold(int row, int col) const;
+
+    // Keeps the staff's pick across a rebuild of the rows: made before the rows are cleared, gone
+    // once they are filled again. The picked row is found again by the text of its column 0 (an
+    // order's number, which every row of the order carries), at the same occurrence of that text
+    // where the order still has as many rows, else at its first; when no row holds the text any
+    // more, nothing is selected. The scroll position is kept either way.
+    class KeepSelection {
+    public:
+        explicit KeepSelection(ListView* list);
+        ~KeepSelection();
+        KeepSelection(const KeepSelection&) = delete;
+        KeepSelection& operator=(const KeepSelection&) = delete;
+
+    private:
+        QPointer<ListView> m_list;
+        bool m_picked = false;
+        QString m_key;
+        int m_occurrence = 0;
+        int m_scrollV = 0, m_scrollH = 0;
+    };
 
 signals:
     void rowDoubleClicked();

@@ -123,8 +123,7 @@ TEST_F(RefreshTest, CountsByEachChannelsRule)
         {"delivery missing field keeps the count", 2, "", 9},
         {"reservations count their records", 3, "<menubrrs>1</menubrrs><menubrrs>2</menubrrs><menubrrs>3</menubrrs>", 3},
         {"reservations without records", 3, "목록없음", 0},
-        // No answer: the count is 0, never -1 on the tab.
-        {"reservations empty reply", 3, "", 0},
+        {"reservations empty reply", 3, "", -1},
     };
     const QString paths[4] = {kTO, kWait, kDelivery, kZZim};
     frmMain& b = load();
@@ -135,12 +134,26 @@ TEST_F(RefreshTest, CountsByEachChannelsRule)
         b.Load_Count();
         EXPECT_EQ(b.ChannelCount[std::size_t(c.channel)], c.want);
         b.Init_CMD();
-        EXPECT_FALSE(b.CMD[c.channel]->caption().contains("-"));
+        EXPECT_TRUE(b.CMD[c.channel]->caption().endsWith(QStringLiteral("\r\n( %1 )").arg(c.want)));
     }
-    // A negative count stored by anything still shows as 0 on its tab.
-    b.ChannelCount[3] = -1;
+}
+
+TEST_F(RefreshTest, FailedReservationPollShowsMinusOneOnItsTabAtTheNextCaptionRefresh)
+{
+    frmMain& b = load();
+    server.reply(kZZim, "<menubrrs>1</menubrrs><menubrrs>2</menubrrs>");
+    b.Load_Count();
     b.Init_CMD();
-    EXPECT_EQ(b.CMD[3]->caption(), "예  약\r\n( 0 )");
+    EXPECT_EQ(b.CMD[3]->caption(), "예  약\r\n( 2 )");
+
+    // The server stops answering the reservation list: the count poll stores -1, which the tab
+    // shows only once the captions are refreshed.
+    server.reply(kZZim, fakeshop::Reply::Close());
+    b.Load_Count();
+    EXPECT_EQ(b.ChannelCount[3], -1);
+    EXPECT_EQ(b.CMD[3]->caption(), "예  약\r\n( 2 )");
+    b.Init_CMD();
+    EXPECT_EQ(b.CMD[3]->caption(), "예  약\r\n( -1 )");
 }
 
 TEST_F(RefreshTest, AlertSoundStartsOncePerCycleWhileAnyListIsFlagged)
@@ -197,7 +210,9 @@ TEST_F(RefreshTest, NoAnswerKeepsCountsAndLogsTheShortLineNextTime)
     server.stop();
     forget();
     b.Load_Count();
-    EXPECT_EQ(b.ChannelCount, (std::array<int, 4>{3, 2, 4, 0}));
+    // The counts read from a field keep their values; the reservation count, which counts
+    // records, reads -1.
+    EXPECT_EQ(b.ChannelCount, (std::array<int, 4>{3, 2, 4, -1}));
     EXPECT_TRUE(played.empty());
     // The empty replies were logged as changed once, and are the stores now.
     EXPECT_TRUE(testenv::ReadLog("_WinHttp_1").contains("]Load_포장(Count) ... ResponseStr:\r\n\r\n"));

@@ -3,6 +3,7 @@
 #include "platform/DatePicker.h"
 #include "platform/ImageList.h"
 #include "platform/ListView.h"
+#include <QScrollBar>
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
 #include "platform/RunError.h"
@@ -122,6 +123,57 @@ TEST_F(ListViewTest, SelectionAndBorder)
     EXPECT_EQ(lv.selectedRow(), 1);
     lv.setBorder(false);
     EXPECT_FALSE(lv.hasBorder());
+}
+
+TEST_F(ListViewTest, RebuildKeepsThePickedRowByItsNumberAndTheScrollPosition)
+{
+    struct Case {
+        const char* what;
+        QStringList before;    // column 0 of each row before the rebuild
+        int picked;            // -1: nothing picked
+        QStringList after;
+        int want;              // the row selected after the rebuild, -1 none
+    };
+    const Case cases[] = {
+        {"a row added above", {"5", "6", "7"}, 2, {"4", "5", "6", "7"}, 3},
+        {"the same rows", {"5", "6", "7"}, 1, {"5", "6", "7"}, 1},
+        {"the picked order left", {"5", "6", "7"}, 1, {"5", "7"}, -1},
+        {"nothing picked stays nothing", {"5", "6"}, -1, {"5", "6"}, -1},
+        {"the second row of an order", {"5", "6", "6", "6"}, 2, {"4", "6", "6", "6"}, 2},
+        {"an order with fewer rows now", {"6", "6", "6"}, 2, {"3", "6"}, 1},
+        {"an empty list now", {"5"}, 0, {}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        lv.clearRows();
+        for (const QString& k : c.before) lv.addRowCells({k});
+        if (c.picked >= 0) lv.selectRow(c.picked);
+        {
+            const ListView::KeepSelection keep(&lv);
+            lv.clearRows();
+            for (const QString& k : c.after) lv.addRowCells({k});
+        }
+        EXPECT_EQ(lv.selectedRow(), c.want);
+        EXPECT_EQ(lv.selectedItems().size(), c.want >= 0 ? 1 : 0);
+    }
+
+    // A long list scrolled down stays scrolled where it was, even with the picked row elsewhere.
+    lv.setRowHeight(20);
+    lv.show();
+    lv.clearRows();
+    for (int i = 0; i < 100; ++i) lv.addRowCells({QString::number(1000 + i)});
+    lv.selectRow(2);
+    QApplication::processEvents();
+    lv.verticalScrollBar()->setValue(lv.verticalScrollBar()->maximum() / 2);
+    const int scrolled = lv.verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    {
+        const ListView::KeepSelection keep(&lv);
+        lv.clearRows();
+        for (int i = 0; i < 101; ++i) lv.addRowCells({QString::number(999 + i)});
+    }
+    EXPECT_EQ(lv.selectedRow(), 3);
+    EXPECT_EQ(lv.verticalScrollBar()->value(), scrolled);
 }
 
 TEST(SpreadGrid, CellsHeadersAndTabStop)
