@@ -464,6 +464,8 @@ void frmMain::wireEvents()
                          [this, i](int col, int row, QPainter* p, const QRect& r) {
                              Quietly([&] { SprL_DrawItem(i, col, row, p, r); });
                          });
+        QObject::connect(SprR[i], &platform::SpreadGrid::dblClick, this,
+                         [this, i](int col, int row) { Quietly([&] { SprR_DblClick(i, col, row); }); });
         QObject::connect(SprR[i], &platform::SpreadGrid::drawItem, this,
                          [this, i](int col, int row, QPainter* p, const QRect& r) {
                              Quietly([&] { SprR_DrawItem(i, col, row, p, r); });
@@ -817,20 +819,4 @@ void frmMain::CMD_Click(int) {}
 void frmMain::CMD_MouseDown(int) {}
 void frmMain::CMD_MouseUp(int) {}
 
-void frmMain::cob순서_Click(int)
-{
-    if (로딩중) return;
-}
-
-void frmMain::optTerm_Click(int)
-{
-    if (로딩중) return;
-}
-
-void frmMain::optTerm2_Click(int)
-{
-    if (로딩중) return;
-}
-
 void frmMain::p기능상태_Click(int) {}
-void frmMain::L2_DblClick(int) {}

@@ -113,7 +113,9 @@ public:
     void optTerm_Click(int Index);
     void optTerm2_Click(int Index);
     void p기능상태_Click(int Index);
+    // A double-click on an order opens its detail window over the board (frmMain_Open.cpp).
     void L2_DblClick(int Index);
+    void SprR_DblClick(int Index, int Col, int Row);
     // Paint the owner-drawn heading cells of the takeout grids (rectangle in pixels).
     void SprL_DrawItem(int Index, int Col, int Row, QPainter* hDC, const QRect& rect);
     void SprR_DrawItem(int Index, int Col, int Row, QPainter* hDC, const QRect& rect);

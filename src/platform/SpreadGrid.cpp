@@ -129,6 +129,11 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableWidget(parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     setItemDelegate(new SpreadDelegate(this));
     setWordWrap(true);
+    // A double-click anywhere in the grid, heading row and row headers included, in the grid's
+    // own numbering.
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) { emit dblClick(c + 1, r + 1); });
+    connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int c) { emit dblClick(c + 1, 0); });
+    connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int r) { emit dblClick(0, r + 1); });
 }
 
 void SpreadGrid::setTabStop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }

@@ -121,6 +121,8 @@ public:
 signals:
     // An owner-drawn cell is being painted: paint it on the painter inside the rectangle (pixels).
     void drawItem(int col, int row, QPainter* painter, const QRect& rect);
+    // A double-click on a cell (row 0: the heading row, column 0: the row headers).
+    void dblClick(int col, int row);
 
 private:
     friend class SpreadHeader;

@@ -1,0 +1,202 @@
+// Opening an order from the board: a double-click on an order line opens the detail window of the
+// current channel over the board, with the refresh timer off while it is up and the channel
+// reloaded once it has closed. Also the list options: the sort boxes and the period options of the
+// delivery and reservation panels.
+#include "board/Quietly.h"
+#include "board/frmMain.h"
+#include "core/ErrorScope.h"
+#include "platform/Clock.h"
+#include "platform/DatePicker.h"
+#include "platform/ListView.h"
+#include "platform/SpreadGrid.h"
+#include "takeout_delivery/frmDeliveryLoading.h"
+#include "takeout_delivery/frmTOLoading.h"
+#include "waiting_reservation/frmWaitLoading.h"
+#include "waiting_reservation/frmZZimLoading.h"
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <optional>
+
+using board::Quietly;
+
+namespace {
+
+// The order number of a row: digits only, within the server's whole numbers. An empty text, a
+// heading or anything else opens nothing rather than some other order.
+std::optional<int> OrderNumber(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,10}$"));
+    if (!digits.match(text).hasMatch()) return std::nullopt;
+    const qlonglong n = text.toLongLong();
+    if (n > std::numeric_limits<int>::max()) return std::nullopt;
+    return int(n);
+}
+
+void RefreshTimer(frmMain& board, bool on)
+{
+    Quietly([&] {
+        if (!board.Timer_Refresh) return;
+        if (!on) board.Timer_Refresh->stop();
+        else if (!board.Timer_Refresh->isActive()) board.Timer_Refresh->start();
+    });
+}
+
+DetailForm* DetailWindowOf(int channel)
+{
+    switch (channel) {
+    case 0: return &platform::Forms::get<frmTOLoading>();
+    case 1: return &platform::Forms::get<frmWaitLoading>();
+    case 2: return &platform::Forms::get<frmDeliveryLoading>();
+    case 3: return &platform::Forms::get<frmZZimLoading>();
+    default: return nullptr;
+    }
+}
+
+// The members first, so the window's first activation finds them; the channel's list reloads only
+// once the window has gone, so it shows what the window changed.
+void OpenOrder(frmMain& board, ErrorScope& eh, int channel, int number, const std::optional<QString>& title)
+{
+    DetailForm* f = DetailWindowOf(channel);
+    if (!f) return;
+    eh.on(4, [&] {
+        f->m_FirstActivated = true;
+        f->g_MemberID = number;
+    });
+    if (title) eh.on(5, [&] {
+            f->Load();
+            if (!f->lblTitle) throw RunError(91, QStringLiteral("Object variable or With block variable not set"));
+            f->lblTitle->setText(*title);
+        });
+    eh.on(6, [&] { platform::showModal(*f); });
+    eh.on(7, [&] { board.LoadCurrentChannel(); });
+}
+
+const QString kNoRow = QStringLiteral("Object variable or With block variable not set");
+const QString kNotNumber = QStringLiteral("Type mismatch");
+
+} // namespace
+
+void frmMain::L2_DblClick(int Index)
+{
+    ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("L2_DblClick"));
+    platform::ListView* clicked = Index >= 0 && Index < 4 ? L2[std::size_t(Index)] : nullptr;
+    if (!clicked || clicked->rowCount() < 1) {
+        RefreshTimer(*this, true);
+        return;
+    }
+    RefreshTimer(*this, false);
+    const int c = JobNO;
+    platform::ListView* list = c >= 0 && c < 4 ? L2[std::size_t(c)] : nullptr;
+    // Only the current channel's panel shows, so both are the list that was double-clicked; the
+    // takeout branch reads the clicked one.
+    if (c == 0) list = clicked;
+    if (list && list->rowCount() >= 1) {
+        const int row = list->selectedRow();
+        std::optional<int> number;
+        if (row < 0) eh.fail(1, 91, kNoRow);
+        else if (!(number = OrderNumber(list->cell(row, 0)))) eh.fail(2, 13, kNotNumber);
+        if (number) {
+            std::optional<QString> title;
+            switch (c) {
+            case 1: title = list->cell(row, 1); break;   // 고객번호, on an entry's first row
+            case 2:
+                // 고객번호 stands on the menu-line rows only: the nearest one at or above the row.
+                title = QString();
+                for (int k = row; k >= 0; --k)
+                    if (!list->cell(k, 12).isEmpty()) {
+                        title = list->cell(k, 12);
+                        break;
+                    }
+                break;
+            case 3: title = list->cell(row, 5); break;   // 재방문
+            default: break;
+            }
+            OpenOrder(*this, eh, c, *number, title);
+        }
+    }
+    RefreshTimer(*this, true);
+}
+
+void frmMain::SprR_DblClick(int Index, int Col, int Row)
+{
+    Q_UNUSED(Col);
+    ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("SprR_DblClick"));
+    platform::SpreadGrid* grid = Index >= 0 && Index < 4 ? SprR[std::size_t(Index)] : nullptr;
+    if (!grid || grid->maxRows() < 1) {
+        RefreshTimer(*this, true);
+        return;
+    }
+    RefreshTimer(*this, false);
+    if (JobNO != 0) {
+        RefreshTimer(*this, true);
+        return;
+    }
+    if (Row < 1) {
+        // The heading row: no window, the list again.
+        eh.on(3, [&] { Load_포장(); });
+        RefreshTimer(*this, true);
+        return;
+    }
+    // The double-clicked row is the grid's current row; its column 0 holds the order number.
+    std::optional<int> number;
+    eh.on(1, [&] {
+        grid->setRow(Row);
+        grid->setCol(0);
+        if (Row > grid->maxRows()) throw RunError(91, kNoRow);
+        number = OrderNumber(grid->cellText(0, Row));
+        if (!number) throw RunError(13, kNotNumber);
+    });
+    if (number) OpenOrder(*this, eh, 0, *number, std::nullopt);
+    RefreshTimer(*this, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// List options. Form_Load makes its own choices while 로딩중 is set: they load nothing.
+
+void frmMain::cob순서_Click(int)
+{
+    if (로딩중) return;
+    // Only the takeout panel's box orders anything, and every loader reads that one.
+    Quietly([&] { Load_포장(); });
+}
+
+namespace {
+
+// A period option: today only, everything from today on, or the dates in the pickers.
+void ChoosePeriod(int Index, int& choice, const std::array<QRadioButton*, 3>& options,
+                  const std::array<platform::DatePicker*, 2>& dates, const std::function<void()>& reload)
+{
+    if (Index < 0 || Index > 2) return;
+    choice = Index;
+    Quietly([&] {
+        // Chosen here already when the click came from the option itself; no second click.
+        const QSignalBlocker quiet(options[std::size_t(Index)]);
+        options[std::size_t(Index)]->setChecked(true);
+    });
+    if (Index == 0) {
+        Quietly([&] { dates[0]->setValue(platform::Now().date()); });
+        Quietly([&] { dates[1]->setValue(dates[0]->value()); });
+    } else if (Index == 1) {
+        Quietly([&] { dates[0]->setValue(platform::Now().date()); });
+        Quietly([&] { dates[1]->setValue(QDate(2100, 12, 31)); });
+    }
+    // Chosen dates wait for the search button or the next refresh.
+    if (Index != 2) Quietly([&] { reload(); });
+}
+
+} // namespace
+
+void frmMain::optTerm_Click(int Index)
+{
+    if (로딩중) return;
+    ChoosePeriod(Index, 배달기간선택, optTerm, 배달_기간, [this] { Load_배달(); });
+}
+
+void frmMain::optTerm2_Click(int Index)
+{
+    if (로딩중) return;
+    ChoosePeriod(Index, 예약기간선택, optTerm2, 배달_기간2, [this] { Load_예약(); });
+}
