@@ -232,6 +232,56 @@ TEST_F(LoginTest, ThirdFailureOfTheRunEndsTheProgram)
     EXPECT_TRUE(frmLogin::ReadLoginRecord().isEmpty());   // nothing saved by a failure
 }
 
+TEST_F(LoginTest, NoAnswerOverHttpsAndHttpIsAFailedLogin)
+{
+    struct Case { const char* name; Reply https, http; };
+    const Case cases[] = {
+        {"both close without a word", Reply::Close(), Reply::Close()},
+        {"both answer blanks", Reply("  "), Reply("   ")},
+        {"an error page without the word", Reply::Close(), Reply(500, "")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        httpsSide().reply(kLogin, c.https);
+        server.reply(kLogin, c.http);
+        auto& f = open();
+        typeLogin(f, "shop", "pw");
+        f.lblLogin_Click();
+        EXPECT_GE(server.count(kLogin), 1);   // http was tried after https said nothing
+        EXPECT_EQ(f.failureCount(), 1);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, QString("로그인에 실패했습니다."));
+        EXPECT_EQ(boardShown, 0);
+        EXPECT_TRUE(f.isLoaded());
+        EXPECT_TRUE(f.lblLogin->isEnabled());
+        EXPECT_TRUE(StartUp::g_ShopID.isEmpty());
+        EXPECT_EQ(ended, 0);
+    }
+}
+
+TEST_F(LoginTest, ThirdFailureThatIsAnAutomaticLoginEndsTheProgram)
+{
+    server.reply(kLogin, "실패");
+    auto& f = open();
+    typeLogin(f, "shop", "wrong");
+    f.lblLogin_Click();
+    f.lblLogin_Click();
+    ASSERT_EQ(f.failureCount(), 2);
+    EXPECT_EQ(ended, 0);
+    // The window shown again with a saved automatic login: its activation logs in by itself.
+    ASSERT_TRUE(frmLogin::WriteLoginRecord(QString("True◈True◈shop◈wrong")));
+    f.Unload();
+    f.m_FirstActivated = true;
+    f.Show();
+    EXPECT_EQ(server.count(kLogin), 3);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes.back().text, QString("로그인에 3번 실패하여 종료합니다."));
+    EXPECT_EQ(boxes.back().icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(boardShown, 0);
+}
+
 TEST_F(LoginTest, SavedLoginsThatAreMissingOrMalformedCountAsNone)
 {
     const std::optional<QString> cases[] = {std::nullopt, QString("True◈True◈shop"), QString("True◈True◈a◈b◈c"),

@@ -89,6 +89,24 @@ TEST_F(StartUpTest, ExistingPictureFolderIsLeftAsItIs)
     EXPECT_EQ(testenv::ReadFile(path("menu_img/12.png")), QString("keep"));
 }
 
+TEST_F(StartUpTest, PictureFolderThatCannotBeMadeIsLoggedAndTheStartGoesOn)
+{
+    // A file where the folder should be: the folder can never be made.
+    testenv::WriteFile(path("menu_img"), "not a folder");
+    StartUp::Main();
+    const QStringList lines = testenv::LogEntries(log());
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith("e)lib_File->MakeDirectory(strPathName:=" + folder() + "/menu_img)")) << lines[0].toStdString();
+    EXPECT_EQ(lines.count(lines[0]), 1);   // its own line, once
+    EXPECT_EQ(lines[lines.size() - 3], QString(40, '='));
+    EXPECT_EQ(lines[lines.size() - 2], "Version: 1.0.0.0 #14");
+    EXPECT_EQ(lines.last(), "  [frmLogin→Form_Activate] Enter");
+    EXPECT_FALSE(log().contains("e)StartUp"));   // start-up itself did not fail
+    EXPECT_EQ(testenv::ReadFile(path("menu_img")), QString("not a folder"));
+    EXPECT_TRUE(platform::Forms::get<frmLogin>().isVisible());
+    EXPECT_EQ(ended, 0);
+}
+
 TEST_F(StartUpTest, PruningKeepsTheNewestMainAndXmlHttpLogsOnly)
 {
     oldLogs("", 30);
