@@ -1,5 +1,6 @@
 // The built programs as a person starts them: the console in a program folder of its own against a
 // loopback shop, and the demo shop server that the run command starts.
+#include "core/Reply.h"
 #include "menu/MenuCatalog.h"
 #include "menu/MenuTiles.h"
 #include "platform/Settings.h"
@@ -233,4 +234,46 @@ TEST_F(ProgramsTest, DemoShopServesOneMenuInItsThreeLists)
     EXPECT_TRUE(std::any_of(groups.begin(), groups.end(), [](const QString& g) {
         return g.startsWith("N◈토핑◈2◈") && g.count("◈") == 2 + 2 * 8;
     }));
+}
+
+TEST_F(ProgramsTest, DemoShopAnswersTheDetailLoadOfEveryOrderItLists)
+{
+    QProcess demo;
+    const int port = startDemo(demo);
+    ASSERT_GT(port, 0);
+    const QString base = QString("http://127.0.0.1:%1").arg(port);
+    const QByteArray account = "ID=demo&PassWord=demo1234";
+    // Every takeout order of the list, in the detail window's words.
+    const QString list = post(base + "/vbPHP/toorderloadtavrel.php", account);
+    const QStringList records = list.split("<menubrrs>").mid(1);
+    ASSERT_FALSE(records.isEmpty());
+    for (const QString& rec : records) {
+        const QString num = TaggedField(rec, "num").value_or("");
+        const QString detail = post(base + "/Admin/TOstateload.php", account + "&TONum=" + num.toUtf8());
+        SCOPED_TRACE(detail.toStdString());
+        EXPECT_EQ(TaggedField(detail, "requestname"), TaggedField(rec, "requestname"));
+        EXPECT_EQ(TaggedField(detail, "phone"), TaggedField(rec, "phone"));
+        EXPECT_TRUE(QStringList({"대기", "접수", "준비", "픽업"}).contains(TaggedField(detail, "YN").value_or("")));
+        EXPECT_TRUE(detail.contains("<menuliner>"));
+    }
+    // The other channels: each window's fields, the menu lines, the state word.
+    struct Case { const char* path; QByteArray number; QStringList fields; };
+    const Case cases[] = {
+        {"/Admin/WaittingLoad.php", "&WaitNum=201", {"names", "phone", "regdate", "timeeffect", "personcounts", "YN"}},
+        {"/Admin/deliveryorderload.php", "&deliverynum=301",
+         {"regdate", "address", "addressPlus", "paytype", "deliverytip", "totalprice", "type1", "YN"}},
+        {"/Admin/zzimstateload.php", "&zzimnum=501",
+         {"requestname", "phone", "day", "time", "personcount", "table", "standshit", "YN"}},
+    };
+    for (const Case& c : cases) {
+        const QString detail = post(base + c.path, account + c.number);
+        SCOPED_TRACE(detail.toStdString());
+        for (const QString& f : c.fields) EXPECT_TRUE(TaggedField(detail, f).has_value()) << f.toStdString();
+        EXPECT_TRUE(detail.contains("<menuliner>"));
+        // Another account, or an order number that is none: no order.
+        EXPECT_FALSE(post(base + c.path, "ID=demo&PassWord=x" + c.number).contains("YN["));
+        EXPECT_FALSE(post(base + c.path, account + c.number.left(c.number.indexOf('=') + 1) + "abc").contains("YN["));
+    }
+    EXPECT_EQ(post(base + "/Admin/TOstateload.php", account + "&TONum=99999"), "주문없음");
+    stop(demo);
 }

@@ -6,7 +6,9 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QStringList>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -73,20 +75,15 @@ public:
         bool alert = false;
         QString records;
         for (const DemoOrder& o : m_live) {
-            const qint64 age = o.placed.secsTo(now);
-            QString yn;
-            if (age < kAlertSeconds) {
-                yn = QStringLiteral("S");
+            const QString yn = StateOf(o, now);
+            if (yn == QStringLiteral("S")) {
                 ++waiting;
                 alert = true;
-            } else if (age < kAcceptedUntil) {
-                yn = QStringLiteral("Y");
+            } else if (yn == QStringLiteral("Y")) {
                 ++accepted;
-            } else if (age < kPreparingUntil) {
-                yn = QStringLiteral("P");
+            } else if (yn == QStringLiteral("P")) {
                 ++preparing;
             } else {
-                yn = QStringLiteral("B");
                 ++pickup;
             }
             // Minutes until the pickup time; past it, negative.
@@ -111,7 +108,28 @@ public:
                (alert ? QStringLiteral("[알림해라]") : QString()) + records;
     }
 
+    std::optional<TakeoutOrder> find(int num)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const QDateTime now = QDateTime::currentDateTime();
+        advance(now);
+        for (const DemoOrder& o : m_live)
+            if (o.num == num) return TakeoutOrder{o.num, o.placed, o.pickup, o.name, o.phone, o.where, o.memo, o.menus,
+                                                  StateOf(o, now)};
+        return std::nullopt;
+    }
+
 private:
+    // The list's state word by the order's age: new, accepted, preparing, ready for pickup.
+    static QString StateOf(const DemoOrder& o, const QDateTime& now)
+    {
+        const qint64 age = o.placed.secsTo(now);
+        if (age < kAlertSeconds) return QStringLiteral("S");
+        if (age < kAcceptedUntil) return QStringLiteral("Y");
+        if (age < kPreparingUntil) return QStringLiteral("P");
+        return QStringLiteral("B");
+    }
+
     void advance(const QDateTime& now)
     {
         while (m_lastArrival.secsTo(now) >= kArrivalSeconds) {
@@ -198,9 +216,24 @@ QString Reservations()
 
 } // namespace
 
+namespace {
+std::weak_ptr<Shop>& TheShop()
+{
+    static std::weak_ptr<Shop> shop;
+    return shop;
+}
+} // namespace
+
+std::optional<TakeoutOrder> FindTakeoutOrder(int num)
+{
+    if (auto shop = TheShop().lock()) return shop->find(num);
+    return std::nullopt;
+}
+
 void InstallDemoOrders(fakeshop::FakeShopServer& server)
 {
     auto shop = std::make_shared<Shop>();
+    TheShop() = shop;
     auto route = [&server](const QString& path, std::function<QString()> text) {
         server.handle(path, [text](const Request& r) {
             if (!SignedIn(r)) {

@@ -44,6 +44,7 @@ void InstallDemoShop(fakeshop::FakeShopServer& server)
 
     // The four order lists.
     InstallDemoOrders(server);
+    InstallDemoDetails(server);
     InstallDemoPhrases(server);
     // The menu catalogue of the menu picker.
     InstallDemoMenu(server);

@@ -2,7 +2,9 @@
 // The demo shop behind the console's run command: a small shop with one account that answers the
 // console's endpoints the way the shop's web server does. Endpoints join here as the console grows.
 #include "support/FakeShopServer.h"
+#include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace demo {
 
@@ -18,6 +20,19 @@ void InstallDemoOrders(fakeshop::FakeShopServer& server);
 void InstallDemoPhrases(fakeshop::FakeShopServer& server);
 // The menu catalogue: categories, menu items with their option groups, and the picker's tiles.
 void InstallDemoMenu(fakeshop::FakeShopServer& server);
+// The order details of each channel, for the orders the lists show.
+void InstallDemoDetails(fakeshop::FakeShopServer& server);
+
+// A takeout order of the demo's list as it stands now; state is the list's word (S new, Y accepted,
+// P preparing, B ready for pickup).
+struct TakeoutOrder {
+    int num = 0;
+    QDateTime placed, pickup;
+    QString name, phone, where, memo, menus, state;
+};
+// The takeout order of that number while the list shows it.
+std::optional<TakeoutOrder> FindTakeoutOrder(int num);
+
 // A route that answers the signed-in shop with the text and anyone else with a refusal.
 void Answer(fakeshop::FakeShopServer& server, const QString& path, const QString& text);
 

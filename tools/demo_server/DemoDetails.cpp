@@ -1,0 +1,140 @@
+// The demo shop's order details: what each detail window loads when the staff open an order. The
+// takeout details are those of the orders the takeout list shows, in their state of the moment;
+// the waiting entries, deliveries and reservations are made up from their numbers, the same every
+// time, so any number the lists give opens an order with every field the windows read.
+#include "DemoShop.h"
+#include <QDate>
+#include <QStringList>
+
+namespace demo {
+namespace {
+
+using fakeshop::Reply;
+using fakeshop::Request;
+
+QString Field(const QString& name, const QString& value) { return name + QLatin1Char('[') + value + QLatin1Char(']') + name; }
+
+// The detail windows' state words for the takeout list's.
+QString TakeoutDetailState(const QString& listState)
+{
+    if (listState == QStringLiteral("S")) return QStringLiteral("대기");
+    if (listState == QStringLiteral("Y")) return QStringLiteral("접수");
+    if (listState == QStringLiteral("P")) return QStringLiteral("준비");
+    return QStringLiteral("픽업");
+}
+
+QString TakeoutDetail(int num)
+{
+    const std::optional<TakeoutOrder> o = FindTakeoutOrder(num);
+    // An order that has left the list: the server knows nothing of it any more.
+    if (!o) return QStringLiteral("주문없음");
+    const qint64 secs = QDateTime::currentDateTime().secsTo(o->pickup);
+    const qint64 minutes = secs >= 0 ? secs / 60 : -((-secs + 59) / 60);
+    const QString where = o->where;
+    // The state word first: the window reads the first "YN[", which "TOWhereYN[" also holds.
+    return Field("YN", TakeoutDetailState(o->state)) + Field("mnums", QString::number(7000 + num % 100)) + Field("requestname", o->name) +
+           Field("regdate", o->placed.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) +
+           Field("daytimes", o->pickup.toString(QStringLiteral("yyyy-MM-dd HH:mm"))) + Field("phone", o->phone) +
+           Field("CARnumber", QString()) + Field("tocarNumber", QString()) + Field("tocarKind", QString()) +
+           Field("tocarColor", QString()) + Field("TOWhereYNs", where == QStringLiteral("매장") ? QStringLiteral("Y") : QString()) +
+           Field("TOWhereYN", where) + Field("pay", QString::number(num % 2)) +
+           Field("timeeffect", QString::number(minutes)) + Field("TODTGet", QStringLiteral("N")) + Field("where", where) +
+           Field("memo", o->memo) + o->menus;
+}
+
+// Made-up orders of the other channels, from their numbers.
+const char* const kNames[] = {"한가람", "오세훈", "신예린", "조민혁", "배수지", "문태오"};
+const char* const kMemos[] = {"", "창가 자리 부탁드려요", "유모차 있어요", "", "아기 의자 필요해요"};
+
+QString Pick(const char* const* list, int size, int num) { return QString::fromUtf8(list[num % size]); }
+
+QString MenuLine(const QString& name, int count, int price, const QString& option = QString())
+{
+    QString s = QStringLiteral("<menuliner>\r\n<mnuname>") + name + QStringLiteral("</mnuname>\r\n<mnucount>") +
+                QString::number(count) + QStringLiteral("</mnucount>\r\n<mnuprice>") + QString::number(count * price) +
+                QStringLiteral("</mnuprice>\r\n");
+    if (!option.isEmpty())
+        s += QStringLiteral("<menubrr>\r\n<field>추가</field>\r\n<submenu>") + option +
+             QStringLiteral("</submenu>\r\n<subprice>+500원</subprice>\r\n</menubrr>\r\n");
+    return s + QStringLiteral("</menuliner>\r\n");
+}
+
+QString Menus(int num)
+{
+    return MenuLine(QStringLiteral("김치찌개"), 1 + num % 2, 9000, num % 3 ? QStringLiteral("계란") : QString()) +
+           MenuLine(QStringLiteral("공기밥"), 1 + num % 3, 1000);
+}
+
+QString Today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+
+QString WaitingDetail(int num)
+{
+    const QStringList states = {QStringLiteral("대기"), QStringLiteral("호출"), QStringLiteral("대기")};
+    return Field("regdate", Today() + QStringLiteral(" 12:%1").arg(num % 60, 2, 10, QChar('0'))) +
+           Field("names", Pick(kNames, int(std::size(kNames)), num)) +
+           Field("phone", QStringLiteral("010-3000-%1").arg(1000 + num % 9000)) +
+           Field("timeeffect", QString::number(5 + num % 40)) + Field("YN", states[num % states.size()]) +
+           Field("paytype", QString()) + Field("SelectTable", QString()) +
+           Field("personcounts", QStringLiteral("<persontype>2</persontype><big>%1</big><small>%2</small>")
+                                     .arg(2 + num % 3)
+                                     .arg(num % 2)) +
+           Field("CheckTable", num % 2 ? QStringLiteral("Y") : QStringLiteral("N")) + Menus(num);
+}
+
+QString DeliveryDetail(int num)
+{
+    const int total = (1 + num % 2) * 9000 + (1 + num % 3) * 1000 + (num % 3 ? 500 : 0) + 3000;
+    return Field("regdate", Today() + QStringLiteral(" 11:%1").arg(num % 60, 2, 10, QChar('0'))) +
+           Field("memo", Pick(kMemos, int(std::size(kMemos)), num)) + Field("type1", QStringLiteral("0")) +
+           Field("type2", QStringLiteral("0")) + Field("deliverytime", QStringLiteral("30")) +
+           Field("deliveryregdate", Today() + QStringLiteral(" 13:00")) + Field("timeeffect", QString::number(10 + num % 30)) +
+           Field("address", QStringLiteral("서울시 마포구 양화로 %1").arg(10 + num % 90)) +
+           Field("addressPlus", QStringLiteral("%1호").arg(101 + num % 9)) + Field("paytype", QString::number(num % 3)) +
+           Field("DeliverySetting1", QStringLiteral("Y")) + Field("deliverytip", QStringLiteral("3000")) +
+           Field("totalprice", QString::number(total)) + Field("YN", QStringLiteral("대기")) + Menus(num);
+}
+
+QString ReservationDetail(int num)
+{
+    return Field("YN", QStringLiteral("Y")) + Field("time", QStringLiteral("오후 6 30")) + Field("day", Today()) +
+           Field("regdate", Today() + QStringLiteral(" 09:12")) + Field("counts", QString::number(1 + num % 5)) +
+           Field("yester", QString()) + Field("nscount", QStringLiteral("0")) + Field("changet", QString()) +
+           Field("table", QStringLiteral("%1번").arg(1 + num % 8)) + Field("xytext", QStringLiteral("창가")) +
+           Field("standshit", num % 2 ? QStringLiteral("Y") : QStringLiteral("N")) +
+           Field("personcount", QStringLiteral("<persontype>0</persontype><totalcount>%1</totalcount>").arg(2 + num % 6)) +
+           Field("requestname", Pick(kNames, int(std::size(kNames)), num)) +
+           Field("phone", QStringLiteral("010-2000-%1").arg(1000 + num % 9000)) +
+           Field("requestoz", QStringLiteral("가족 모임")) + Field("memo", Pick(kMemos, int(std::size(kMemos)), num)) +
+           Menus(num);
+}
+
+void Detail(fakeshop::FakeShopServer& server, const QString& path, const QString& numberField,
+            QString (*detail)(int))
+{
+    server.handle(path, [numberField, detail](const Request& r) {
+        if (!SignedIn(r)) {
+            Note(r, "refused");
+            return Reply(QStringLiteral("로그인 실패"));
+        }
+        bool ok = false;
+        const int num = r.form.value(numberField).toInt(&ok);
+        if (!ok || num <= 0) {
+            Note(r, "no such order");
+            return Reply(QStringLiteral("주문없음"));
+        }
+        Note(r, "ok");
+        return Reply(detail(num));
+    });
+}
+
+} // namespace
+
+void InstallDemoDetails(fakeshop::FakeShopServer& server)
+{
+    Detail(server, QStringLiteral("/Admin/TOstateload.php"), QStringLiteral("TONum"), TakeoutDetail);
+    Detail(server, QStringLiteral("/Admin/WaittingLoad.php"), QStringLiteral("WaitNum"), WaitingDetail);
+    Detail(server, QStringLiteral("/Admin/deliveryorderload.php"), QStringLiteral("deliverynum"), DeliveryDetail);
+    Detail(server, QStringLiteral("/Admin/zzimstateload.php"), QStringLiteral("zzimnum"), ReservationDetail);
+}
+
+} // namespace demo
