@@ -3,6 +3,7 @@
 #include "ServedBoard.h"
 #include "platform/DatePicker.h"
 #include "platform/ListView.h"
+#include "platform/PanelButton.h"
 #include "platform/SpreadGrid.h"
 #include "takeout_delivery/frmTOLoading.h"
 #include <QComboBox>
@@ -280,4 +281,24 @@ TEST_F(OpenTest, PeriodOptionsSetTheDatesAndSortBoxesReloadTheTakeoutList)
     b.로딩중 = true;
     b.cob순서[0]->setCurrentIndex(0);
     EXPECT_EQ(server.count(kTakeoutList), 2 * kPerLoad);
+}
+
+TEST_F(OpenTest, BoardActivatesAgainAfterAMessageBoxOverIt)
+{
+    frmMain& b = showOn(1);
+    b.Timer_Refresh->stop();
+    b.ChannelCount = {0, 7, 0, 0};
+    platform::MsgBox(QStringLiteral("상태변경완료!"));
+    EXPECT_EQ(b.CMD[1]->caption(), "웨이팅\r\n( 7 )");
+    EXPECT_TRUE(b.Timer_Refresh->isActive());
+    // Not while a detail window covers it: the box returns to the window, and the board's timer
+    // stays off until the window has gone.
+    platform::SetShowModalHandler([&](platform::Form&) {
+        platform::MsgBox(QStringLiteral("상태변경완료!"));
+        EXPECT_FALSE(b.Timer_Refresh->isActive());
+    });
+    b.L2[1]->addRowCells(row("201", {{1, "W-7"}}));
+    b.L2[1]->selectRow(0);
+    b.L2_DblClick(1);
+    EXPECT_TRUE(b.Timer_Refresh->isActive());
 }
