@@ -21,13 +21,16 @@ QString GetWinHttp(const QString& url, const QString& body)
         const platform::HttpLimits limits = platform::CurrentHttpLimits();
         const QByteArray bytes = body.toUtf8();
         const QString logged = MaskPassword(url + QLatin1Char('?') + body);
+        // The server gave no answer earlier in this turn: each attempt fails at once, with the
+        // lines and the result its time-out would give, instead of waiting for it again.
+        const std::optional<platform::HttpResult> unanswered = platform::NoAnswerThisTurn::known(url);
+        platform::HttpResult r;
         for (int attempt = 1; attempt <= 3; ++attempt) {
             const std::int64_t start = platform::Tick();
             // A failed attempt logs its error to the reply log, not to the main log.
             ErrorScope eh(QStringLiteral("lib_misc"), QStringLiteral("GetWinHttp"), ErrorScope::ToChannel("_XmlHttp"));
-            platform::HttpResult r;
             eh.on(5, [&] {
-                r = platform::PostBlocking(url, bytes, limits);
+                r = unanswered ? *unanswered : platform::PostBlocking(url, bytes, limits);
                 if (!r.completed) throw RunError(r.errorCode, r.errorText);
             });
             if (!eh.failed()) {
@@ -43,6 +46,7 @@ QString GetWinHttp(const QString& url, const QString& body)
                      QStringLiteral("_XmlHttp"));
             if (attempt < 3) WriteLog(QStringLiteral("GetWinHttp ... 재시도"), QStringLiteral("_XmlHttp"));
         }
+        if (!r.completed) platform::NoAnswerThisTurn::note(url, r);
     } catch (...) {
         // Nothing reaches the caller: no reply.
     }

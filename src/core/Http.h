@@ -8,7 +8,8 @@
 namespace lib_misc {
 
 // Blocks (no window events) until a reply; up to three attempts; "" when none produced a reply.
-// The body of any HTTP status is the reply.
+// The body of any HTTP status is the reply. Once a server gave no answer, further calls to it fail
+// at once (same lines, same "") until window events run again: see platform::NoAnswerThisTurn.
 QString GetWinHttp(const QString& url, const QString& body);
 // Waits while letting window events run; "" after the time-out or when the transfer failed.
 QString GetXmlHttp(const QString& url, const QString& body);

@@ -1,5 +1,10 @@
 #include "platform/Http.h"
 #include "platform/Clock.h"
+#include <QCoreApplication>
+#include <QHash>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
 #include <curl/curl.h>
 #include <sys/socket.h>
 #include <algorithm>
@@ -142,6 +147,11 @@ struct HttpPost::Impl {
     {
         if (mode != Mode::Blocking) return false;
         const std::int64_t now = Tick();
+        // A reply that keeps trickling in never pauses long enough for the limits below.
+        if (now - started > limits.attemptMs) {
+            timedOut(QStringLiteral("Transfer"), now - started);
+            return true;
+        }
         if (resolvedAt < 0) {
             if (now - started <= limits.resolveMs) return false;
             timedOut(QStringLiteral("Resolving"), now - started);
@@ -273,5 +283,66 @@ HttpResult PostBlocking(const QString& url, const QByteArray& body, const HttpLi
     }
     return post.result();
 }
+
+namespace NoAnswerThisTurn {
+namespace {
+
+struct Turn {
+    QHash<QString, HttpResult> failed;   // by server
+    std::uint64_t generation = 0;        // a reset queued for an earlier turn leaves a later one alone
+};
+
+Turn& turn()
+{
+    static Turn t;
+    return t;
+}
+
+bool onUiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+QString serverOf(const QString& url)
+{
+    const QUrl u(url);
+    const QString scheme = u.scheme().toLower();
+    const int defaultPort = scheme == QStringLiteral("https") ? 443 : 80;
+    return scheme + QStringLiteral("://") + u.host().toLower() + QLatin1Char(':') + QString::number(u.port(defaultPort));
+}
+
+} // namespace
+
+void note(const QString& url, const HttpResult& failure)
+{
+    if (!onUiThread()) return;
+    Turn& t = turn();
+    if (t.failed.isEmpty()) {
+        // The first queued event that runs ends the turn: the event loop (or a wait that lets
+        // window events run) has control again, and the next request tries the server afresh.
+        const std::uint64_t generation = ++t.generation;
+        QTimer::singleShot(0, QCoreApplication::instance(), [generation] {
+            if (turn().generation == generation) turn().failed.clear();
+        });
+    }
+    t.failed.insert(serverOf(url), failure);
+}
+
+std::optional<HttpResult> known(const QString& url)
+{
+    if (!onUiThread()) return std::nullopt;
+    const auto it = turn().failed.constFind(serverOf(url));
+    if (it == turn().failed.cend()) return std::nullopt;
+    return *it;
+}
+
+void clear()
+{
+    ++turn().generation;
+    turn().failed.clear();
+}
+
+} // namespace NoAnswerThisTurn
 
 } // namespace platform

@@ -16,6 +16,7 @@ struct HttpLimits {
     int connectMs = 10000;   // blocking: connection, counted from the resolved name
     int sendMs = 10000;      // blocking: longest pause while the body goes out
     int receiveMs = 10000;   // blocking: longest pause while waiting for or reading the reply
+    int attemptMs = 60000;   // blocking: the whole attempt, however steadily a reply trickles in
     int waitMs = 10000;      // message-pumping: the whole exchange
     int pollMs = 10;         // message-pumping: the wait between two looks
 };
@@ -71,5 +72,18 @@ private:
 
 // Runs one POST to its end on the calling thread, letting no window events run.
 HttpResult PostBlocking(const QString& url, const QByteArray& body, const HttpLimits& limits);
+
+// A server that gave no answer to a blocking request (every attempt timed out, was refused or
+// dropped) is not asked again by another blocking request until the window events run once more:
+// one hanging server costs a poll one request's attempts, not the attempts of all of its requests.
+// A server is its scheme, host and port. Kept for the UI thread only; other threads never skip.
+namespace NoAnswerThisTurn {
+// Notes the failure that ended the last attempt of a request to url's server.
+void note(const QString& url, const HttpResult& failure);
+// The failure noted for url's server since control last returned to the event loop, if any.
+std::optional<HttpResult> known(const QString& url);
+// Forgets every noted server (control returned to the event loop; tests between cases).
+void clear();
+} // namespace NoAnswerThisTurn
 
 } // namespace platform

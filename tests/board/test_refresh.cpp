@@ -3,10 +3,14 @@
 #include "ServedBoard.h"
 #include "platform/DatePicker.h"
 #include "platform/ListView.h"
+#include "platform/Http.h"
 #include "platform/PanelButton.h"
+#include <QCoreApplication>
+#include <QLabel>
 #include <QRegularExpression>
 
 using boardtest::Counts;
+using fakeshop::Reply;
 using boardtest::ServedBoardTest;
 
 namespace {
@@ -300,4 +304,48 @@ TEST_F(RefreshTest, CountsOfOtherChannelsReachTheirTabsAtTheNextInitCmd)
     // So does an activation of the board.
     b.Activate();
     EXPECT_EQ(b.CMD[1]->caption(), "웨이팅\r\n( 8 )");
+}
+
+TEST_F(RefreshTest, AServerThatHangsCostsAPollOneRequestsAttempts)
+{
+    frmMain& b = load();
+    b.JobNO = 0;
+    const QString order = Counts(1) + boardtest::Order("7", "2026-12-10 15:30", "5", "손님", "010", "포장", "",
+                                                       boardtest::Line("라면", "1"));
+    server.reply(kTO, order);
+    b.Timer_Refresh_Timer();
+    ASSERT_EQ(b.L2[0]->rowCount(), 1);
+    QCoreApplication::processEvents();
+
+    platform::HttpLimits l;
+    l.resolveMs = l.connectMs = l.sendMs = l.receiveMs = l.waitMs = 200;
+    platform::ScopedHttpLimits limits(l);
+    server.reply(kCheck, Reply::Hang());
+    forget();
+    b.Timer_Refresh_Timer();
+
+    // The first request's three attempts, and nothing more in this poll.
+    EXPECT_EQ(server.count(kCheck), 3);
+    EXPECT_EQ(server.requests().size(), 3u);
+    // The five requests not sent log what their time-outs would have logged.
+    const QString xml = plainLog("_XmlHttp");
+    EXPECT_EQ(xml.count("GetWinHttp ... <실패2>: "), 6 * 3);
+    EXPECT_EQ(xml.count("GetWinHttp ... 재시도"), 6 * 2);
+    for (const QString& path : {kCheck, kTO, kWait, kDelivery, kZZim})
+        EXPECT_TRUE(xml.contains("ms 걸림. " + url(path) + "?ID=shop&PassWord=****")) << path.toStdString();
+    // And the board shows no answer as it always has: no orders, no counts.
+    EXPECT_EQ(b.L2[0]->rowCount(), 0);
+    EXPECT_EQ(b.lbl포장_갯수[0]->text(), "0");
+    EXPECT_TRUE(plainLog().contains("Load_포장(1) ... " + url(kTO) + "?ID=shop&PassWord=****\r\n"));
+
+    // The server is back: the next tick, after the window's events ran, asks it afresh.
+    server.reply(kCheck, "takeoutYN[Y]takeoutYNTOTime[15]TOTime");
+    QCoreApplication::processEvents();
+    forget();
+    b.Timer_Refresh_Timer();
+    EXPECT_EQ(server.count(kCheck), 1);
+    EXPECT_EQ(server.count(kTO), 2);
+    EXPECT_EQ(server.requests().size(), 6u);
+    EXPECT_EQ(b.L2[0]->rowCount(), 1);
+    EXPECT_EQ(b.lbl포장_갯수[0]->text(), "1");
 }

@@ -490,6 +490,91 @@ TEST_F(HttpTest, GetWinHttpWaitsTheRealTenSecondsForAReply)
     EXPECT_GE(ElapsedIn(xml[1]), 10000);
 }
 
+TEST_F(HttpTest, AServerWithoutAnswerIsNotAskedAgainUntilWindowEventsRun)
+{
+    shorten(200);
+    struct Case {
+        const char* name;
+        Reply first;
+        bool askedAgain;   // whether the next blocking request of the turn goes out
+    };
+    const Case cases[] = {
+        {"hangs", Reply::Hang(), false},
+        {"closes without a byte", Reply::Close(), false},
+        {"drops half a reply", Reply::Drop("<menuliner>half</menuliner>"), false},
+        {"answers 500", Reply(500, "오류"), true},
+        {"answers an empty body", Reply(""), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::NoAnswerThisTurn::clear();
+        server.clearRoutes();
+        server.clearRequests();
+        server.reply("/Admin/first.php", c.first);
+        server.reply("/Admin/next.php", "성공");
+        lib_misc::GetWinHttp(server.url("/Admin/first.php"), body);
+        clearLogs();
+        EXPECT_EQ(lib_misc::GetWinHttp(server.url("/Admin/next.php"), body), c.askedAgain ? "성공" : "");
+        EXPECT_EQ(server.count("/Admin/next.php"), c.askedAgain ? 1 : 0);
+        if (c.askedAgain) continue;
+
+        // The skipped request writes what its time-out would have written, each attempt at once.
+        const QString url = server.url("/Admin/next.php");
+        const QStringList xml = entries("_XmlHttp");
+        ASSERT_EQ(xml.size(), 8) << xml.join("\n|").toStdString();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            SCOPED_TRACE(attempt);
+            EXPECT_TRUE(xml[attempt * 3].startsWith("e)lib_misc->GetWinHttp[Erl:=5, Eno:=")) << xml[attempt * 3].toStdString();
+            EXPECT_TRUE(xml[attempt * 3 + 1].startsWith("GetWinHttp ... <실패2>: ")) << xml[attempt * 3 + 1].toStdString();
+            EXPECT_TRUE(xml[attempt * 3 + 1].endsWith("ms 걸림. " + url + "?" + masked));
+            EXPECT_LT(ElapsedIn(xml[attempt * 3 + 1]), 200);
+            if (attempt < 2) {
+                EXPECT_EQ(xml[attempt * 3 + 2], "GetWinHttp ... 재시도");
+            }
+        }
+        EXPECT_EQ(log(""), QString());
+
+        // Another server, and the message-pumping transport, are asked as ever.
+        FakeShopServer other;
+        other.reply("/Admin/next.php", "다른 서버");
+        EXPECT_EQ(lib_misc::GetWinHttp(other.url("/Admin/next.php"), body), "다른 서버");
+        // Once window events have run, the server is asked afresh.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lib_misc::GetWinHttp(url, body), "성공");
+        EXPECT_EQ(server.count("/Admin/next.php"), 1);
+    }
+}
+
+TEST_F(HttpTest, ATricklingReplyEndsAtTheAttemptLimit)
+{
+    // Each byte comes well within the pause limit; only the whole attempt's limit can end it.
+    platform::HttpLimits l;
+    l.resolveMs = l.connectMs = l.sendMs = l.receiveMs = l.waitMs = 5000;
+    l.attemptMs = 250;
+    limits.reset();
+    limits = std::make_unique<platform::ScopedHttpLimits>(l);
+    server.reply("/Admin/slow.php", Reply(QString(200, QLatin1Char('x'))).trickle(20));
+    const QString url = server.url("/Admin/slow.php");
+    EXPECT_EQ(lib_misc::GetWinHttp(url, body), QString());
+    EXPECT_EQ(server.count("/Admin/slow.php"), 3);
+    const QStringList xml = entries("_XmlHttp");
+    ASSERT_EQ(xml.size(), 8) << xml.join("\n|").toStdString();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_TRUE(xml[attempt * 3].startsWith("e)lib_misc->GetWinHttp[Erl:=5, Eno:=28]\r\n   ")) << xml[attempt * 3].toStdString();
+        EXPECT_GE(ElapsedIn(xml[attempt * 3 + 1]), 250);
+    }
+
+    // A trickle that ends within the limit is taken whole.
+    platform::NoAnswerThisTurn::clear();
+    l.attemptMs = 5000;
+    l.receiveMs = 200;
+    limits.reset();
+    limits = std::make_unique<platform::ScopedHttpLimits>(l);
+    server.reply("/Admin/slow.php", Reply("성공 끝").trickle(20));
+    EXPECT_EQ(lib_misc::GetWinHttp(url, body), "성공 끝");
+}
+
 TEST(RequestEnvelope, EscapesOnlyPercentAndAmpersandInNamesAndValues)
 {
     struct Case {

@@ -215,6 +215,16 @@ struct FakeShopServer::State {
         switch (reply.fault) {
         case Reply::Fault::None:
             res.status = reply.status;
+            if (reply.trickleMs > 0 && !reply.body.isEmpty()) {
+                const QByteArray whole = reply.body;
+                const int ms = reply.trickleMs;
+                res.set_content_provider(size_t(whole.size()), reply.contentType,
+                                         [this, whole, ms](size_t offset, size_t, httplib::DataSink& sink) {
+                                             // Ends when the client hangs up or the server stops.
+                                             return wait(ms) && sink.write(whole.constData() + offset, 1);
+                                         });
+                break;
+            }
             res.set_content(reply.body.constData(), size_t(reply.body.size()), reply.contentType);
             break;
         case Reply::Fault::Close: {

@@ -59,6 +59,7 @@ struct Reply {
     int status = 200;
     QByteArray body;                    // sent as is
     int delayMs = 0;                    // wait before answering (or before the fault)
+    int trickleMs = 0;                  // when set: the body goes out one byte at a time, this far apart
     Fault fault = Fault::None;
     std::string contentType = "text/html; charset=UTF-8";
     std::vector<std::pair<std::string, std::string>> headers;  // further response headers
@@ -75,6 +76,8 @@ struct Reply {
 
     // Chaining: Reply("성공").after(300), Reply::Close().after(50).
     Reply& after(int ms) { delayMs = ms; return *this; }
+    // A slow line or proxy: Reply("성공").trickle(100) sends a byte every 100 ms.
+    Reply& trickle(int ms) { trickleMs = ms; return *this; }
     Reply& withStatus(int s) { status = s; return *this; }
     Reply& withHeader(const std::string& name, const std::string& value)
     {

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
+#include "platform/Http.h"
 #include "platform/InstanceLock.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -43,6 +44,8 @@ void ProgramTest::SetUp()
     // The saved login and other per-user settings go to the case's own folder, never the user's.
     platform::SetSettingsFolderForTest(platform::JoinPath(m_dir.path(), QStringLiteral(".user-config/Ovantix")));
     StartUp::ResetForTest();
+    // A server that did not answer in the case before is asked afresh.
+    platform::NoAnswerThisTurn::clear();
     platform::SetMsgBoxHandler([this](const platform::MsgBoxCall& c) {
         boxes.push_back(c);
         if (answers.empty()) return int(platform::vbOK);
