@@ -15,6 +15,7 @@
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
 #include "platform/Pictures.h"
+#include "platform/PollTimer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SpreadGrid.h"
 #include <QApplication>
@@ -448,7 +449,8 @@ void frmMain::wireEvents()
     QObject::connect(lblTerminate, &platform::ClickLabel::clicked, this, [this] { Quietly([&] { lblTerminate_Click(); }); });
     QObject::connect(lblTitle, &platform::ClickLabel::clicked, this, [this] { Quietly([&] { lblTitle_Click(); }); });
     QObject::connect(TimerClock, &QTimer::timeout, this, [this] { Quietly([&] { TimerClock_Timer(); }); });
-    QObject::connect(Timer_Refresh, &QTimer::timeout, this, [this] { Quietly([&] { Timer_Refresh_Timer(); }); });
+    // The staff's input that waited during a poll runs before the next one.
+    platform::ConnectPollTimer(Timer_Refresh, this, [this] { Quietly([&] { Timer_Refresh_Timer(); }); });
     for (int i = 0; i < int(CMD.size()); ++i) {
         QObject::connect(CMD[i], &PanelButton::clicked, this, [this, i] { Quietly([&] { CMD_Click(i); }); });
         QObject::connect(CMD[i], &PanelButton::mouseDown, this, [this, i] { Quietly([&] { CMD_MouseDown(i); }); });

@@ -7,7 +7,12 @@
 #include "platform/PanelButton.h"
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
+#include <chrono>
+#include <mutex>
 
 using boardtest::Counts;
 using fakeshop::Reply;
@@ -348,4 +353,70 @@ TEST_F(RefreshTest, AServerThatHangsCostsAPollOneRequestsAttempts)
     EXPECT_EQ(server.requests().size(), 6u);
     EXPECT_EQ(b.L2[0]->rowCount(), 1);
     EXPECT_EQ(b.lbl포장_갯수[0]->text(), "1");
+}
+
+TEST_F(RefreshTest, InputQueuedDuringAPollRunsBeforeTheNextTick)
+{
+    frmMain& b = load();
+    b.JobNO = 0;
+    using Clock = std::chrono::steady_clock;
+    std::mutex m;
+    std::vector<std::pair<QString, Clock::time_point>> events;   // requests and the click, as they came
+    auto record = [&](const QString& what) {
+        std::lock_guard<std::mutex> lock(m);
+        events.emplace_back(what, Clock::now());
+    };
+
+    QPushButton button("확인");
+    button.resize(80, 30);
+    button.show();
+    QObject::connect(&button, &QPushButton::clicked, [&] { record("click"); });
+    const auto click = [&button] {
+        const QPointF at(10, 10);
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(&button, new QMouseEvent(t, at, button.mapToGlobal(at), Qt::LeftButton,
+                                                                 t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                                 Qt::NoModifier));
+    };
+
+    // The poll's first request is slower than the timer's interval; the staff click meanwhile.
+    const int intervalMs = 150;
+    int checks = 0;
+    server.handle(kCheck, [&](const fakeshop::Request&) {
+        record("check");
+        Reply r("takeoutYN[Y]takeoutYNTOTime[15]TOTime");
+        if (++checks == 1) {
+            click();
+            r.after(2 * intervalMs + 100);
+        }
+        return r;
+    });
+    for (const QString& path : {kTO, kWait, kDelivery, kZZim})
+        server.handle(path, [&, path](const fakeshop::Request&) {
+            record(path);
+            return Reply("allcount[0]allcount");
+        });
+
+    b.Timer_Refresh->setInterval(intervalMs);
+    b.Timer_Refresh->start();
+    for (int i = 0; i < 2000; ++i) {
+        {
+            std::lock_guard<std::mutex> lock(m);
+            if (std::count_if(events.begin(), events.end(), [](const auto& e) { return e.first == "check"; }) >= 2) break;
+        }
+        platform::Delay(5);
+    }
+    b.Timer_Refresh->stop();
+
+    std::lock_guard<std::mutex> lock(m);
+    QStringList order;
+    for (const auto& e : events) order << e.first;
+    ASSERT_GE(order.size(), 8) << order.join(", ").toStdString();
+    // One whole poll, then the click, then the next tick's first request.
+    EXPECT_EQ(order.mid(0, 8), (QStringList{"check", kTO, kTO, kWait, kDelivery, kZZim, "click", "check"}))
+        << order.join(", ").toStdString();
+    // The next tick came a whole interval after the poll's last request (timers may fire a
+    // little early, never much).
+    const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(events[7].second - events[5].second);
+    EXPECT_GE(gap.count(), intervalMs * 9 / 10);
 }
