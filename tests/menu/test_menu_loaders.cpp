@@ -7,6 +7,7 @@
 #include "platform/Http.h"
 #include "support/FakeShopServer.h"
 #include "support/TestEnv.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <functional>
 #include <memory>
@@ -42,6 +43,9 @@ protected:
     // A good load of both tables, so that a later call shows it starts empty.
     void loadGood()
     {
+        // A new action starts from the event loop: a server that did not answer the last one is
+        // asked afresh.
+        QCoreApplication::processEvents();
         server.reply(kMenuPath, goodMenu);
         server.reply(kCategoryPath, goodCategories);
         lib_MenuAdd::Read_메뉴(QStringLiteral("전체"));
