@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/RunError.h"
 #include <utility>
 
 namespace board {
@@ -11,6 +12,14 @@ void Quietly(F&& f)
         std::forward<F>(f)();
     } catch (...) {
     }
+}
+
+// A control the statement needs: one that is not there fails the statement as an unset object.
+template <class T>
+T* Need(T* control)
+{
+    if (!control) throw platform::RunError(91, QStringLiteral("Object variable not set"));
+    return control;
 }
 
 } // namespace board

@@ -813,10 +813,6 @@ void frmMain::TimerClock_Timer()
 // ---------------------------------------------------------------------------------------------
 // The refresh cycle, the channel loaders and the controls' actions grow here.
 
-bool frmMain::Load_웨이팅() { return true; }
-bool frmMain::Load_배달() { return true; }
-bool frmMain::Load_예약() { return true; }
-
 void frmMain::CMD_Click(int) {}
 void frmMain::CMD_MouseDown(int) {}
 void frmMain::CMD_MouseUp(int) {}

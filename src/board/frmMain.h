@@ -4,14 +4,19 @@
 // bottom strip of switches and options, plus a title bar with the clock and a bottom bar with the
 // channel tabs and the ready and revert buttons. It stays for the whole run; its close label ends
 // the program.
+#include "board/OrderLines.h"
+#include "core/Http.h"
 #include "platform/Form.h"
 #include "platform/ImageList.h"
 #include <QColor>
 #include <QDateTime>
 #include <QString>
 #include <array>
+#include <functional>
+#include <span>
 
 class QComboBox;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QMouseEvent;
@@ -19,6 +24,7 @@ class QPainter;
 class QRect;
 class QRadioButton;
 class QTimer;
+class QTreeWidgetItem;
 
 namespace platform {
 class ClickLabel;
@@ -86,6 +92,13 @@ public:
     bool Load_웨이팅();
     bool Load_배달();
     bool Load_예약();
+    // The parts of the three loaders after their requests: counts, switches, tab captions and the
+    // channel's lists rebuilt from a list reply. Failing statements are skipped without a line.
+    void ShowWaitingEntries(const QString& listReply);
+    // The parameters of the delivery and reservation list requests: the period choice and the
+    // pickers' dates ("yyyy-MM-dd", whatever the system's locale).
+    Params DeliveryListParams() const;
+    Params ReservationListParams() const;
     // Runs the loader of the channel on show (JobNO); any other JobNO loads nothing.
     void LoadCurrentChannel();
     void Load_Count();
@@ -96,6 +109,30 @@ public:
     // Shows image 1 (on) or 2 (off) of imgList in p기능상태(i) from 기능상태(i); a missing picture
     // raises to the caller.
     void ShowSwitchPicture(int i);
+    // Steps the channel loaders share (frmMain_Lists.cpp).
+    // 기능상태(i) on for exactly "Y", off for anything else, and its picture.
+    void ShowSwitch(int i, const QString& yn);
+    // A preparation time from the server: its whole number (0 when there is none) in the box and
+    // in the box's Tag, which a failed save puts back.
+    static void ShowMinutes(QLineEdit* box, const QString& value);
+    // The count tags of a list reply in the count labels (a missing or unreadable count shows 0),
+    // the first one as the channel's count, then the tab captions.
+    void ShowCounts(std::span<QLabel* const> labels, const QString& reply, const std::vector<const char*>& tags,
+                    int channel);
+    // Empties the channel's three lists; with byTimeColumn >= 0, keeps its hidden store sorted by
+    // that column when the takeout sort box shows "남은시간순", else in reply order. Returns
+    // whether it sorts.
+    bool ClearLists(int ch, int byTimeColumn = -1);
+    // The line rows into L2(ch), main rows (checkColumn reads "main") given their look, and the
+    // totals into L1(ch) with their positions.
+    void FillLineViews(int ch, const orderlines::Views& views, int checkColumn,
+                       const std::function<void(QTreeWidgetItem*, const QFont& listFont)>& mainLook);
+    // Main rows of the takeout and delivery lists: blue item text, bold item and columns 1 to 5.
+    static void BlueBoldMainRow(QTreeWidgetItem* item, const QFont& listFont);
+    // The striped background of L2(ch) from the marker in its last column: a yellowish band for
+    // "Odd" rows, a bluish one for the others; the text of columns firstText to lastText grey on
+    // "Odd" rows and darker on the others (none when lastText < firstText).
+    void PaintStripes(int ch, int firstText = 1, int lastText = 0);
 
     // ---- event procedures ----
     void Form_Load() override;

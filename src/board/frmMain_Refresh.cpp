@@ -17,7 +17,7 @@ using board::Quietly;
 
 namespace {
 
-// A picker's date as the server reads it.
+// A picker's date as the server reads it, never in the system locale's form.
 QString PickerDate(const platform::DatePicker* picker)
 {
     if (!picker) throw RunError(91, QStringLiteral("Object variable not set"));
@@ -25,6 +25,20 @@ QString PickerDate(const platform::DatePicker* picker)
 }
 
 } // namespace
+
+Params frmMain::DeliveryListParams() const
+{
+    return {{QStringLiteral("Optionstring1"), QString::number(배달기간선택 + 1)},
+            {QStringLiteral("Optionstring2"), PickerDate(배달_기간[0])},
+            {QStringLiteral("Optionstring3"), PickerDate(배달_기간[1])}};
+}
+
+Params frmMain::ReservationListParams() const
+{
+    return {{QStringLiteral("day"), PickerDate(배달_기간2[0])},
+            {QStringLiteral("day2"), PickerDate(배달_기간2[1])},
+            {QStringLiteral("select"), QStringLiteral("Y")}};
+}
 
 void frmMain::LoadCurrentChannel()
 {
@@ -98,12 +112,7 @@ void frmMain::Load_Count()
             [] { return Params{}; }, StartUp::g_LastReplyWaitCount, lenientCount(1));
     section(
         3, QStringLiteral("Load_배달(Count)"), QStringLiteral("/vbPHP/deliveryorderloadtavrel.php"),
-        [&] {
-            return Params{{QStringLiteral("Optionstring1"), QString::number(배달기간선택 + 1)},
-                          {QStringLiteral("Optionstring2"), PickerDate(배달_기간[0])},
-                          {QStringLiteral("Optionstring3"), PickerDate(배달_기간[1])}};
-        },
-        StartUp::g_LastReplyDeliveryCount,
+        [&] { return DeliveryListParams(); }, StartUp::g_LastReplyDeliveryCount,
         [this](const QString& reply) {
             // Only a whole number counts; anything else keeps the count.
             if (auto v = TaggedField(reply, QStringLiteral("allcount")))
@@ -111,12 +120,7 @@ void frmMain::Load_Count()
         });
     section(
         4, QStringLiteral("Load_예약(Count)"), QStringLiteral("/vbPHP/zzimorderload.php"),
-        [&] {
-            return Params{{QStringLiteral("day"), PickerDate(배달_기간2[0])},
-                          {QStringLiteral("day2"), PickerDate(배달_기간2[1])},
-                          {QStringLiteral("select"), QStringLiteral("Y")}};
-        },
-        StartUp::g_LastReplyZZimCount,
+        [&] { return ReservationListParams(); }, StartUp::g_LastReplyZZimCount,
         [this](const QString& reply) {
             // The number of reservation records; -1 when the poll got no answer, which the tab
             // then shows as the sign that the poll failed.

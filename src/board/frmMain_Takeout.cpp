@@ -18,21 +18,14 @@
 #include <QLineEdit>
 #include <QPainter>
 
+using board::Need;
 using board::Quietly;
 using platform::SpreadGrid;
 
 namespace {
 
-template <class T>
-T* Need(T* control)
-{
-    if (!control) throw RunError(91, QStringLiteral("Object variable not set"));
-    return control;
-}
-
 const QColor kOddBack(255, 255, 245), kOddText(0, 0, 0);
 const QColor kEvenBack(255, 249, 239), kEvenText(39, 99, 140);
-const QColor kMainText(0, 0, 255);
 
 } // namespace
 
@@ -80,16 +73,8 @@ bool frmMain::Load_포장()
                                       body, StartUp::g_LastReplyTOCheck);
     });
     // 4. Takeout switch and minimum preparation time; a missing field reads as empty.
-    QString takeoutYN, toTime;
-    Quietly([&] { takeoutYN = TaggedField(checkReply, QStringLiteral("takeoutYN")).value_or(QString()); });
-    Quietly([&] { toTime = TaggedField(checkReply, QStringLiteral("TOTime")).value_or(QString()); });
-    eh.on(4, [&] { 기능상태[0] = takeoutYN == QStringLiteral("Y"); });
-    eh.on(4, [&] { ShowSwitchPicture(0); });
-    eh.on(4, [&] {
-        const QString minutes = QString::number(lib_misc::ToLong(toTime));
-        Need(txt최소준비시간)->setText(minutes);
-        txt최소준비시간->setProperty("Tag", minutes);
-    });
+    eh.on(4, [&] { ShowSwitch(0, orderlines::Field(checkReply, QStringLiteral("takeoutYN"))); });
+    eh.on(4, [&] { ShowMinutes(txt최소준비시간, orderlines::Field(checkReply, QStringLiteral("TOTime"))); });
     // 5. The takeout orders.
     eh.on(5, [&] {
         listReply = OrderListRequest(QStringLiteral("Load_포장(1)"), StartUp::g_BaseUrl + QStringLiteral("/vbPHP/toorderloadtavrel.php"),
@@ -111,24 +96,9 @@ void frmMain::ShowTakeoutOrders(const QString& listReply)
     // The order the staff picked stays picked through the rebuild.
     const platform::ListView::KeepSelection keep(L2[0]);
     // 6. Counts, the channel's count and the tabs.
-    static const char* const kCountTags[6] = {"allcount", "scount", "ycount", "pcount", "sbcount", "fcount"};
-    int counts[6] = {};
-    for (int k = 0; k < 6; ++k)
-        Quietly([&] {
-            counts[k] = lib_misc::ToLong(TaggedField(listReply, QString::fromLatin1(kCountTags[k])).value_or(QString()));
-        });
-    for (int k = 0; k < int(lbl포장_갯수.size()); ++k)
-        Quietly([&] { Need(lbl포장_갯수[std::size_t(k)])->setText(QString::number(counts[k])); });
-    ChannelCount[0] = counts[0];
-    Quietly([&] { Init_CMD(); });
-    // 7. Empty the lists.
-    Quietly([&] { Need(L1[0])->clearRows(); });
-    Quietly([&] { Need(L2[0])->clearRows(); });
-    Quietly([&] { Need(L3[0])->clearRows(); });
-    // 8. Order: by time ("남은시간순", the first entry) or as the server sent them.
-    bool byTime = false;
-    Quietly([&] { byTime = Need(cob순서[0])->currentIndex() == 0; });
-    Quietly([&] { Need(L3[0])->setSortColumn(byTime ? 1 : -1); });
+    ShowCounts(lbl포장_갯수, listReply, {"allcount", "scount", "ycount", "pcount", "sbcount", "fcount"}, 0);
+    // 7, 8. Empty the lists; order by time ("남은시간순") or as the server sent them.
+    const bool byTime = ClearLists(0, 1);
 
     // 9. The orders, each read from empty fields.
     std::vector<takeout::Order> orders;
@@ -152,13 +122,13 @@ void frmMain::ShowTakeoutOrders(const QString& listReply)
         QList<QStringList> rows;
         rows.reserve(qsizetype(orders.size()));
         for (const auto& o : orders)
-            rows.append({o.num, o.daytimes, o.remain, o.YN, o.menus, o.phone, o.name, o.where, takeout::OneLine(o.memo)});
+            rows.append({o.num, o.daytimes, o.remain, o.YN, o.menus, o.phone, o.name, o.where, orderlines::OneLine(o.memo)});
         Need(L3[0])->addRowsCells(rows);
     });
 
     // 10 to 12. The grid views: totals and line rows, each row coloured by its order's stripe.
     Quietly([&] {
-        const takeout::Views v = takeout::BuildViews(gridOrders, false);
+        const orderlines::Views v = takeout::BuildViews(gridOrders, false);
         std::vector<SpreadGrid::RowData> totals, lines;
         totals.reserve(v.totals.size());
         for (const auto& [name, count] : v.totals) totals.push_back({{QString(), name, count}, {}, {}});
@@ -172,24 +142,9 @@ void frmMain::ShowTakeoutOrders(const QString& listReply)
     });
 
     // 13. The list views, in the hidden list's order; main rows in blue and bold.
-    Quietly([&] {
-        const takeout::Views v = takeout::BuildViews(listOrders, true);
-        platform::ListView* lines = Need(L2[0]);
-        QFont bold = lines->font();
-        bold.setBold(true);
-        QList<QStringList> lineRows;
-        lineRows.reserve(qsizetype(v.lines.size()));
-        for (const QStringList& row : v.lines) lineRows.append(row);
-        lines->addRowsCells(lineRows, [&](int, QTreeWidgetItem* item) {
-            if (item->text(5) != QStringLiteral("main")) return;
-            item->setForeground(0, kMainText);
-            for (int c = 0; c <= 5; ++c) item->setFont(c, bold);
-        });
-        QList<QStringList> totalRows;
-        int position = 0;
-        for (const auto& [name, count] : v.totals) totalRows.append({QString::number(++position), name, count});
-        Need(L1[0])->addRowsCells(totalRows);
-    });
+    orderlines::Views listViews;
+    Quietly([&] { listViews = takeout::BuildViews(listOrders, true); });
+    FillLineViews(0, listViews, 5, BlueBoldMainRow);
 }
 
 void frmMain::drawHeading(SpreadGrid* grid, int Col, int Row, QPainter* hDC, const QRect& rect)

@@ -8,9 +8,11 @@
 #include "core/StartUp.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
+#include "platform/ListView.h"
 #include "platform/Sound.h"
 #include "support/FakeShopServer.h"
 #include "support/TestEnv.h"
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -52,6 +54,27 @@ inline QString Counts(int all, int s = 0, int y = 0, int p = 0, int sb = 0, int 
                           "fcount[%6]fcount")
         .arg(all).arg(s).arg(y).arg(p).arg(sb).arg(f);
 }
+
+// A list's row as the texts of all its columns, and a column as the texts of all its rows.
+inline QStringList RowOf(const platform::ListView* l, int r)
+{
+    QStringList s;
+    for (int c = 0; c < l->columnCount(); ++c) s << l->cell(r, c);
+    return s;
+}
+inline QStringList ColumnOf(const platform::ListView* l, int c)
+{
+    QStringList s;
+    for (int r = 0; r < l->rowCount(); ++r) s << l->cell(r, c);
+    return s;
+}
+// The background and text colours of a list cell (invalid: the list's own).
+inline QColor BackOf(const platform::ListView* l, int r, int c)
+{
+    const QBrush b = l->topLevelItem(r)->background(c);
+    return b.style() == Qt::NoBrush ? QColor() : b.color();
+}
+inline QColor TextOf(const platform::ListView* l, int r, int c) { return l->cellForeColor(r, c); }
 
 // A board in a temporary program folder with its configuration file and a fixed clock.
 class BoardFixture : public testenv::ProgramTest {
@@ -115,6 +138,38 @@ protected:
 
     fakeshop::FakeShopServer server;
     std::vector<QString> played;
+};
+
+// A board whose channel loaders run against a list reply of a test's choosing.
+class ChannelTest : public ServedBoardTest {
+protected:
+    static QString ListPath(int channel)
+    {
+        static const QString paths[4] = {"/vbPHP/toorderloadtavrel.php", "/vbPHP/waitorderloadtavrel.php",
+                                          "/vbPHP/deliveryorderloadtavrel.php", "/vbPHP/zzimorderload.php"};
+        return paths[channel];
+    }
+    // Loads the board (its first load runs against a quiet shop), chooses the sort entry of the
+    // takeout box (0 "남은시간순", 1 "주문순") without a reload, then runs the channel's loader
+    // against the reply.
+    frmMain& run(int channel, const QString& reply, int sortEntry = 1)
+    {
+        frmMain& b = board();
+        if (!b.isLoaded()) load();
+        b.로딩중 = true;   // choosing the entry must not reload by itself
+        b.cob순서[0]->setCurrentIndex(sortEntry);
+        b.로딩중 = false;
+        server.reply(ListPath(channel), reply);
+        forget();
+        switch (channel) {
+        case 0: b.Load_포장(); break;
+        case 1: b.Load_웨이팅(); break;
+        case 2: b.Load_배달(); break;
+        case 3: b.Load_예약(); break;
+        default: break;
+        }
+        return b;
+    }
 };
 
 } // namespace boardtest

@@ -29,41 +29,18 @@ const QString kCRLF = QStringLiteral("\r\n");
 const QColor kOddBack(255, 255, 245), kEvenBack(255, 249, 239);
 const QColor kBlack(0, 0, 0), kEvenText(39, 99, 140), kBlue(0, 0, 255);
 
-class TakeoutTest : public boardtest::ServedBoardTest {
+class TakeoutTest : public boardtest::ChannelTest {
 protected:
-    // Loads the board (its first takeout load runs against a quiet shop), sets the order, then
-    // runs the loader against the reply.
-    frmMain& run(const QString& reply, int sortEntry = 1)
-    {
-        frmMain& b = board();
-        if (!b.isLoaded()) load();
-        b.로딩중 = true;   // choosing the entry must not reload by itself
-        b.cob순서[0]->setCurrentIndex(sortEntry);
-        b.로딩중 = false;
-        server.reply(kTO, reply);
-        forget();
-        b.Load_포장();
-        return b;
-    }
+    frmMain& run(const QString& reply, int sortEntry = 1) { return ChannelTest::run(0, reply, sortEntry); }
 
-    static QStringList listRow(const ListView* l, int r)
-    {
-        QStringList s;
-        for (int c = 0; c < l->columnCount(); ++c) s << l->cell(r, c);
-        return s;
-    }
+    static QStringList listRow(const ListView* l, int r) { return boardtest::RowOf(l, r); }
     static QStringList gridRow(const SpreadGrid* g, int r)
     {
         QStringList s;
         for (int c = 0; c <= g->maxCols(); ++c) s << g->cellText(c, r);
         return s;
     }
-    static QStringList column(const ListView* l, int c)
-    {
-        QStringList s;
-        for (int r = 0; r < l->rowCount(); ++r) s << l->cell(r, c);
-        return s;
-    }
+    static QStringList column(const ListView* l, int c) { return boardtest::ColumnOf(l, c); }
     static QStringList column(const SpreadGrid* g, int c)
     {
         QStringList s;

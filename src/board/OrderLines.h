@@ -1,0 +1,119 @@
+#pragma once
+// What the board's order lists have in common, as plain data: reading a record's fields and its
+// menu lines, the counts of a list reply, and building the two views of the dispatch channels (one
+// row per menu line and per option, striped by order; one totals row per menu name). No widget is
+// touched here; each channel's reader (TakeoutOrders, WaitingOrders, DeliveryOrders, Reservations)
+// says what goes in which column.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace orderlines {
+
+// A field name[value]name of a record; "" when the record has none (never another record's value).
+QString Field(const QString& record, const QString& name);
+// The text between the first open tag and the close tag after it; "" when either is missing.
+QString Between(const QString& text, const QString& open, const QString& close);
+// The "timeeffect" value of a record, read only when the record holds the word "timeeffect"
+// anywhere; nullopt otherwise.
+std::optional<QString> TimeEffect(const QString& record);
+// Every "!줄바꿈!" as a line break (CR LF).
+QString WithLineBreaks(QString text);
+// The text on one line: every CR LF becomes one blank.
+QString OneLine(QString text);
+// The year texts the server's dates lose on the board: every "2019-", then "2018-", "2020-" and
+// "2021-" removed; other years stay.
+QString DropYears(QString date);
+
+// Every record block "<menubrrs>" ... "</menubrrs>" of a list reply, in reply order.
+QStringList RecordTexts(const QString& reply);
+// Each count tag of a list reply read leniently; a missing or unreadable count is 0.
+std::vector<int> ReadCounts(const QString& reply, const std::vector<const char*>& tags);
+
+// One option of a menu line.
+struct Option {
+    QString group;   // the option group's name
+    QString name;    // the option's title
+};
+// An option row's text: the indent, the group's name, " - " and the option's title.
+QString OptionText(const Option& option, const QString& indent);
+// One menu line. Missing parts are empty.
+struct MenuLine {
+    QString name;
+    QString count;
+    std::vector<Option> options;   // in the order of groups, then options within a group
+};
+// Every "<menuliner>" of an order's menu text, each decoded once more before reading.
+std::vector<MenuLine> ReadMenuLines(const QString& menus);
+
+// Sorts ascending by a text member (code-unit comparison); equal texts keep their order.
+template <class T>
+void SortBy(std::vector<T>& items, QString T::*key)
+{
+    std::stable_sort(items.begin(), items.end(),
+                     [key](const T& a, const T& b) { return QStringView(a.*key).compare(QStringView(b.*key)) < 0; });
+}
+
+// One row per distinct menu name (exact comparison), in the order the names first appear: the
+// first quantity text as received, then the decimal text of the running sum of the texts' leading
+// numbers.
+class Totals {
+public:
+    void add(const QString& name, const QString& count);
+    const std::vector<std::pair<QString, QString>>& rows() const { return m_rows; }
+
+private:
+    std::vector<std::pair<QString, QString>> m_rows;
+    QHash<QString, std::size_t> m_index;
+};
+
+// The two views of a dispatch channel.
+struct Views {
+    std::vector<QStringList> lines;                     // line rows, the stripe marker last
+    std::vector<std::pair<QString, QString>> totals;   // menu name, quantity
+};
+
+// Where a line row stands: its order, the order's position (1, 2, ...), the line's number in the
+// order (1, 2, ...) and the order's stripe marker ("Odd" or "").
+template <class Order>
+struct LinePlace {
+    const Order& order;
+    int position;
+    int line;
+    const QString& marker;
+};
+
+// Builds both views: for every order (each takes its turn in the stripes, also one without menu
+// lines; the first is "Odd"), for every menu line of its menu text, the main row, then one option
+// row per option. The row functions give every column but the marker, which is appended.
+template <class Order>
+Views BuildViews(const std::vector<Order>& orders, QString Order::*menus,
+                 const std::function<QStringList(const LinePlace<Order>&, const MenuLine&)>& mainRow,
+                 const std::function<QStringList(const LinePlace<Order>&, const Option&)>& optionRow)
+{
+    Views v;
+    Totals totals;
+    bool odd = false;
+    int position = 0;
+    for (const Order& o : orders) {
+        odd = !odd;
+        ++position;
+        const QString marker = odd ? QStringLiteral("Odd") : QString();
+        const std::vector<MenuLine> lines = ReadMenuLines(o.*menus);
+        for (std::size_t j = 0; j < lines.size(); ++j) {
+            const LinePlace<Order> at{o, position, int(j) + 1, marker};
+            v.lines.push_back(mainRow(at, lines[j]) << marker);
+            for (const Option& opt : lines[j].options) v.lines.push_back(optionRow(at, opt) << marker);
+            totals.add(lines[j].name, lines[j].count);
+        }
+    }
+    v.totals = totals.rows();
+    return v;
+}
+
+} // namespace orderlines

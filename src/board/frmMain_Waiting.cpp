@@ -1,0 +1,74 @@
+// The waiting-list channel of the board: its loader, which reads the two waiting switches and the
+// preparation time per team, then fills the waiting panel's counts and lists.
+#include "board/Quietly.h"
+#include "board/WaitingOrders.h"
+#include "board/frmMain.h"
+#include "core/ErrorScope.h"
+#include "core/StartUp.h"
+#include "platform/ListView.h"
+#include <QTreeWidgetItem>
+
+using board::Need;
+using board::Quietly;
+
+namespace {
+
+const QColor kPhoneText(0, 0, 255), kPartyText(255, 0, 0);
+
+} // namespace
+
+bool frmMain::Load_웨이팅()
+{
+    BusyScope busyScope(*this);
+    ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_웨이팅"));
+    const QString body = RequestEnvelope();
+    QString checkReply, listReply;
+
+    // 1. The shop's switches.
+    eh.on(1, [&] {
+        checkReply = OrderListRequest(QStringLiteral("Load_웨이팅(0)"), StartUp::g_BaseUrl + QStringLiteral("/Admin/functioncheck.php"),
+                                      body, StartUp::g_LastReplyWaitCheck);
+    });
+    // 2, 3. On-site and app waiting, and the minutes per team; a missing field reads as empty.
+    eh.rearm();
+    eh.on(2, [&] { ShowSwitch(1, orderlines::Field(checkReply, QStringLiteral("WaitYN"))); });
+    eh.on(2, [&] { ShowSwitch(2, orderlines::Field(checkReply, QStringLiteral("WaitYN2"))); });
+    eh.on(3, [&] { ShowMinutes(txt팀당준비시간, orderlines::Field(checkReply, QStringLiteral("WaitMinute"))); });
+    // 4. The waiting list.
+    eh.on(4, [&] {
+        listReply = OrderListRequest(QStringLiteral("Load_웨이팅(1)"), StartUp::g_BaseUrl + QStringLiteral("/vbPHP/waitorderloadtavrel.php"),
+                                     body, StartUp::g_LastReplyWaitList);
+    });
+
+    // 5 to 10, each failing statement skipped without a line.
+    Quietly([&] { ShowWaitingEntries(listReply); });
+
+    // 11. Whatever happened: the count poll.
+    eh.rearm();
+    Quietly([&] { Load_Count(); });
+    return true;
+}
+
+void frmMain::ShowWaitingEntries(const QString& listReply)
+{
+    // 5. Counts, the channel's count and the tabs.
+    ShowCounts(lbl웨이팅_갯수, listReply, {"allcount", "scount", "acount", "hcount", "fcount"}, 1);
+    // 6, 7. Empty the lists; order by the entry's time ("남은시간순") or as the server sent them.
+    const bool byTime = ClearLists(1, 1);
+
+    // 8. The entries, each read from empty fields.
+    std::vector<waiting::Entry> entries;
+    Quietly([&] { entries = waiting::ReadEntries(listReply); });
+    if (byTime) orderlines::SortBy(entries, &waiting::Entry::day);
+    Quietly([&] { Need(L3[1])->addRowsCells(waiting::StoreRows(entries)); });
+
+    // 9. Line rows and totals; on main rows the phone in blue and the party in red.
+    orderlines::Views views;
+    Quietly([&] { views = waiting::BuildViews(entries); });
+    FillLineViews(1, views, 6, [](QTreeWidgetItem* item, const QFont&) {
+        item->setForeground(1, kPhoneText);
+        item->setForeground(2, kPartyText);
+    });
+    // 10. The striped background; the text of columns 3 to 8 by stripe.
+    Quietly([&] { PaintStripes(1, 3, 8); });
+}
