@@ -39,6 +39,21 @@ void FormRound(QWidget* window, double cornerSize)
     });
 }
 
+QPixmap PlainWaitPicture()
+{
+    QPixmap pm(64, 64);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * 3.14159265358979 / 4;
+        p.setBrush(QColor(232, 90, 48, 70 + i * 23));
+        p.drawEllipse(QPointF(32 + 22 * std::cos(a), 32 + 22 * std::sin(a)), 6, 6);
+    }
+    return pm;
+}
+
 } // namespace lib_misc
 
 namespace lib_Transparent {

@@ -2,6 +2,7 @@
 // The look of the borderless windows: rounded corners, a dimmed backdrop behind a child window,
 // and the colour of list headings.
 #include <QColor>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QRegion>
 #include <QRgb>
@@ -17,6 +18,8 @@ namespace lib_misc {
 void FormRound(QWidget* window, double cornerSize);
 // The shape FormRound gives a window of width × height pixels.
 QRegion RoundedRegion(int width, int height, int cornerSize);
+// The 64 x 64 wait picture of a window whose skin folder has none: a ring of dots.
+QPixmap PlainWaitPicture();
 
 } // namespace lib_misc
 

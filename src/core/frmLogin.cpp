@@ -79,22 +79,6 @@ public:
     }
 };
 
-// The wait picture when the skin folder has none: a ring of dots.
-QPixmap plainWaitPicture()
-{
-    QPixmap pm(64, 64);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 8; ++i) {
-        const double a = i * 3.14159265358979 / 4;
-        p.setBrush(QColor(232, 90, 48, 70 + i * 23));
-        p.drawEllipse(QPointF(32 + 22 * std::cos(a), 32 + 22 * std::sin(a)), 6, 6);
-    }
-    return pm;
-}
-
 // Runs an event procedure so that nothing it throws reaches Qt.
 template <class F>
 void guarded(const char* procedure, F&& f)
@@ -292,7 +276,7 @@ void frmLogin::Form_Load()
         const QString wait = platform::JoinPath(StartUp::g_SkinFolder, QStringLiteral("0106.gif"));
         QPixmap waitPicture;
         if (!StartUp::g_SkinFolder.isEmpty() && lib_File::FileExists(wait)) waitPicture = QPixmap(wait);
-        imgWait->setPixmap(waitPicture.isNull() ? plainWaitPicture() : waitPicture);
+        imgWait->setPixmap(waitPicture.isNull() ? lib_misc::PlainWaitPicture() : waitPicture);
     });
     eh.on(2, [&] {
         picWait->move((w->width() - picWait->width()) / 2, (w->height() - picWait->height()) / 2);

@@ -1,105 +1,387 @@
 #include "takeout_delivery/DetailForm.h"
+#include "core/ConfigFile.h"
 #include "core/ErrorScope.h"
 #include "core/Log.h"
 #include "core/StartUp.h"
+#include "core/WindowUtils.h"
+#include "core/compat.h"
 #include "core/lib_File.h"
+#include "core/lib_INI.h"
 #include "platform/ClickLabel.h"
+#include "platform/Dialogs.h"
 #include "platform/Fonts.h"
-#include "platform/Pictures.h"
+#include "platform/ListView.h"
+#include "platform/Panel.h"
 #include "platform/ProgramFolder.h"
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QPainter>
 
 namespace {
 
-template <class F>
-void Quietly(F&& f)
+QString skinFile(const QString& name) { return platform::JoinPath(StartUp::g_SkinFolder, name); }
+
+bool skinExists(const QString& name)
 {
-    try {
-        std::forward<F>(f)();
-    } catch (...) {
-    }
+    return !StartUp::g_SkinFolder.isEmpty() && lib_File::FileExists(skinFile(name));
+}
+
+// The window's own plain backdrop when the skin folder holds no background picture: a light page,
+// a title strip and the close mark the artwork carries at the top-right corner.
+QPixmap plainBackdrop(const QSize& size)
+{
+    QPixmap pm(size);
+    pm.fill(QColor(243, 241, 236));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillRect(QRect(0, 0, size.width(), 58), QColor(45, 36, 29));
+    p.setPen(QPen(QColor(255, 255, 255), 3));
+    const QPoint c(995, 27);
+    p.drawLine(c + QPoint(-11, -11), c + QPoint(11, 11));
+    p.drawLine(c + QPoint(-11, 11), c + QPoint(11, -11));
+    return pm;
+}
+
+QFont titleFont()
+{
+    QFont f = platform::WindowFont(QStringLiteral("여기어때 잘난체"), 24, true);
+    return f;
 }
 
 } // namespace
 
-DetailForm::DetailForm(const QString& name, int titleWidth) : platform::Form(name), m_titleWidth(titleWidth) {}
+DetailForm::DetailForm(const QString& name, const detail::DetailTraits& traits) : Form(name), m_traits(traits) {}
 
 void DetailForm::createControls(platform::FormWindow* w)
 {
-    w->setFixedSize(1024, 768);
-    w->setFont(platform::WindowFont(QStringLiteral("Mapo당인리발전소"), 12));
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, QColor(255, 255, 255));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
+    w->resize(1024, 768);
+    createOwnControls(w);
 
     lblTitle = new QLabel(QStringLiteral("???"), w);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setGeometry(13, 11, m_titleWidth, 36);
-    lblTitle->setFont(platform::WindowFont(QStringLiteral("여기어때 잘난체"), 24, true));
-    lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblTitle->setGeometry(13, 11, m_traits.titleWidth, 36);
+    lblTitle->setFont(titleFont());
+    lblTitle->setAttribute(Qt::WA_TranslucentBackground);
 
     lblTerminate = new platform::ClickLabel(w);
     lblTerminate->setObjectName(QStringLiteral("lblTerminate"));
     lblTerminate->setGeometry(965, 0, 60, 55);
     lblTerminate->setCursor(Qt::PointingHandCursor);
-    QObject::connect(lblTerminate, &platform::ClickLabel::clicked, this, [this] { Quietly([&] { lblTerminate_Click(); }); });
+    QObject::connect(lblTerminate, &platform::ClickLabel::clicked, this, [this] {
+        try { lblTerminate_Click(); } catch (...) {}
+    });
+
+    picWait = new platform::Panel(w);
+    picWait->setObjectName(QStringLiteral("picWait"));
+    picWait->resize(100, 100);
+    picWait->setBackColor(QColor(255, 255, 255));
+    picWait->setBorder(QColor(176, 176, 176), 1);
+    imgWait = new QLabel(picWait);
+    imgWait->setObjectName(QStringLiteral("imgWait"));
+    imgWait->setGeometry(16, 16, 64, 64);
+    imgWait->setAlignment(Qt::AlignCenter);
+    imgWait->setScaledContents(true);
+    picWait->hide();
+
+    picShadow = new QLabel(w);
+    picShadow->setObjectName(QStringLiteral("picShadow"));
+    picShadow->setGeometry(0, 0, 1024, 768);
+    picShadow->hide();
+}
+
+void DetailForm::MakeMenuList(QWidget* parent, const QRect& geometry)
+{
+    B1 = new platform::Panel(parent);
+    B1->setObjectName(QStringLiteral("B1"));
+    B1->setBorder(QColor(176, 176, 176), 2);
+    B1->setShapeOnly(true);
+    L1 = new platform::ListView(parent);
+    L1->setObjectName(QStringLiteral("L1"));
+    L1->setGeometry(geometry);
 }
 
 void DetailForm::controlsDestroyed()
 {
+    ++m_generation;
     lblTitle = nullptr;
     lblTerminate = nullptr;
+    picWait = nullptr;
+    imgWait = nullptr;
+    picShadow = nullptr;
+    L1 = nullptr;
+    B1 = nullptr;
+    m_closeBoxes.clear();
+    ownControlsDestroyed();
+}
+
+void DetailForm::Form_Unload() {}
+
+void DetailForm::placeOverBoard()
+{
+    // The board is found by its name, not by its class: the detail windows live below it.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("frmMain") && top != window()) {
+            window()->move(top->pos());
+            return;
+        }
+    }
 }
 
 void DetailForm::Form_Load()
 {
     ErrorScope eh(formName(), QStringLiteral("Form_Load"));
     platform::FormWindow* w = window();
-    // Over the board, covering it exactly.
     eh.on(1, [&] {
-        if (platform::Form* board = platform::Forms::find(QStringLiteral("frmMain")); board && board->isLoaded())
-            w->move(board->position());
+        w->setFixedSize(1024, 768);
+        placeOverBoard();
     });
     eh.on(2, [&] {
-        const QString skin = platform::JoinPath(StartUp::g_SkinFolder, QStringLiteral("0404.gif"));
-        if (StartUp::g_SkinFolder.isEmpty() || !lib_File::FileExists(skin)) {
-            // Without the artwork the close corner carries its own mark.
-            lblTerminate->setText(QStringLiteral("✕"));
-            lblTerminate->setAlignment(Qt::AlignCenter);
-            lblTerminate->setFont(platform::WindowFont(QStringLiteral("Mapo당인리발전소"), 20.25, true));
-            return;
-        }
-        const QImage picture = platform::DecodePicture(skin);
-        if (!picture.isNull()) w->setSkin(QPixmap::fromImage(picture));
+        QPixmap skin;
+        if (skinExists(QStringLiteral("0404.gif"))) skin = QPixmap(skinFile(QStringLiteral("0404.gif")));
+        w->setSkin(skin.isNull() ? plainBackdrop(w->size()) : skin);
     });
+    eh.on(3, [&] {
+        if (!L1 || !B1) return;
+        L1->setBorder(false);
+        B1->setGeometry(L1->x() - 1, L1->y() - 1, L1->width() + 3, L1->height() + 3);
+        B1->lower();
+    });
+    eh.on(4, [&] { Load_OwnPanels(); });
+    eh.on(5, [&] {
+        QPixmap wait;
+        if (skinExists(QStringLiteral("0106.gif"))) wait = QPixmap(skinFile(QStringLiteral("0106.gif")));
+        imgWait->setPixmap(wait.isNull() ? lib_misc::PlainWaitPicture() : wait);
+        picWait->move((w->width() - picWait->width()) / 2, (w->height() - picWait->height()) / 2);
+        picWait->hide();
+    });
+    eh.on(6, [&] {
+        picShadow->setGeometry(0, 0, w->width(), w->height());
+        picShadow->hide();
+    });
+    eh.on(7, [&] {
+        if (L1) lib_ListView::SubclassListView(L1);
+    });
+    eh.on(8, [&] { readCloseSetting(); });
+}
+
+void DetailForm::readCloseSetting()
+{
+    const QString key = m_traits.closeKey;
+    if (m_traits.store == detail::CloseStore::SettingsObject) {
+        int* copy = closeSettingCopy();
+        if (copy) *copy = 0;
+        QString stored = QStringLiteral("0");
+        if (StartUp::g_Settings) stored = StartUp::g_Settings->ReadValue(QStringLiteral("Set"), key, QStringLiteral("0"));
+        const std::optional<std::int32_t> v = compat::CLng(stored);
+        if (!v) {
+            showCloseSetting(0);
+            throw RunError(13, QStringLiteral("Type mismatch"));
+        }
+        if (copy) *copy = *v;
+        showCloseSetting(*v);
+        return;
+    }
+    const QString file = StartUp::g_Settings ? StartUp::g_Settings->path() : QString();
+    QString stored = lib_INI::ReadINI(QStringLiteral("Set"), key, file);
+    if (stored.isEmpty()) {
+        stored = QStringLiteral("0");
+        lib_INI::WriteINI(QStringLiteral("Set"), key, stored, file);
+    }
+    showCloseSetting(stored == QStringLiteral("1") ? 1 : 0);
+}
+
+void DetailForm::showCloseSetting(int value)
+{
+    for (QCheckBox* b : m_closeBoxes)
+        if (b) b->setChecked(value == 1);
+}
+
+QString DetailForm::storedCloseSetting() const
+{
+    if (m_traits.store == detail::CloseStore::SettingsObject)
+        return StartUp::g_Settings ? StartUp::g_Settings->ReadValue(QStringLiteral("Set"), m_traits.closeKey, QString())
+                                   : QString();
+    const QString file = StartUp::g_Settings ? StartUp::g_Settings->path() : QString();
+    return lib_INI::ReadINI(QStringLiteral("Set"), m_traits.closeKey, file);
+}
+
+void DetailForm::SetCloseBoxes(std::vector<QCheckBox*> boxes)
+{
+    m_closeBoxes = std::move(boxes);
+    for (size_t i = 0; i < m_closeBoxes.size(); ++i) {
+        QObject::connect(m_closeBoxes[i], &QCheckBox::clicked, this, [this, i] {
+            try { CloseBox_Click(int(i)); } catch (...) {}
+        });
+    }
+}
+
+void DetailForm::CloseBox_Click(int index)
+{
+    if (index < 0 || size_t(index) >= m_closeBoxes.size() || !m_closeBoxes[size_t(index)]) return;
+    const int value = m_closeBoxes[size_t(index)]->isChecked() ? 1 : 0;
+    if (int* copy = closeSettingCopy()) *copy = value;
+    for (QCheckBox* b : m_closeBoxes)
+        if (b && b->isChecked() != (value == 1)) b->setChecked(value == 1);
+    // A lost setting would close or keep windows against the staff's choice: a failed save is
+    // logged.
+    ErrorScope eh(formName(), QStringLiteral("Check_Click"));
+    eh.on(1, [&] {
+        if (m_traits.store == detail::CloseStore::SettingsObject) {
+            if (StartUp::g_Settings) StartUp::g_Settings->WriteValue(QStringLiteral("Set"), m_traits.closeKey, value);
+        } else {
+            const QString file = StartUp::g_Settings ? StartUp::g_Settings->path() : QString();
+            lib_INI::WriteINI(QStringLiteral("Set"), m_traits.closeKey, QString::number(value), file);
+        }
+    });
+}
+
+bool DetailForm::CloseAfterChange()
+{
+    switch (m_traits.rule) {
+    case detail::CloseRule::WholeOne: {
+        const int* copy = closeSettingCopy();
+        return copy && *copy == 1;
+    }
+    case detail::CloseRule::AnyButZero: {
+        const int* copy = closeSettingCopy();
+        return copy && *copy != 0;
+    }
+    case detail::CloseRule::TextOne:
+        return storedCloseSetting() == QStringLiteral("1");
+    }
+    return false;
 }
 
 void DetailForm::Form_Activate()
 {
-    Quietly([&] { QCoreApplication::processEvents(); });
-    Quietly([&] {
-        if (window()) window()->update();
-    });
-    const QString line = QStringLiteral("  [") + formName() + QStringLiteral("→Form_Activate] ");
+    Alive alive(*this);
+    QCoreApplication::processEvents();
+    if (!alive) return;
+    if (window()) window()->update();
+    const QString prefix = QStringLiteral("  [") + formName() + QStringLiteral("→") + QStringLiteral("Form_Activate");
     if (!m_FirstActivated) {
-        Quietly([&] { lib_misc::WriteLog(line + QStringLiteral("Quit")); });
+        lib_misc::WriteLog(prefix + QStringLiteral("] Quit"));
         return;
     }
-    Quietly([&] { lib_misc::WriteLog(line + QStringLiteral("Enter")); });
+    lib_misc::WriteLog(prefix + QStringLiteral("] Enter"));
     m_FirstActivated = false;
-    Quietly([&] { LoadOrder(); });
+    Busy busy(*this);
+    m_noAnswerSaid = false;
+    ShowWait();
+    try { LoadOrder(); } catch (...) {}
+    if (alive) HideWait();
+}
+
+void DetailForm::ShowWait()
+{
+    if (!m_traits.waitPicture || !picWait) return;
+    Alive alive(*this);
+    picWait->raise();
+    picWait->show();
+    QCoreApplication::processEvents();
+    (void)alive;
+}
+
+void DetailForm::HideWait()
+{
+    if (picWait) picWait->hide();
 }
 
 void DetailForm::lblTerminate_Click() { Unload(); }
 
-QString DetailForm::LoadRequest(const QString& logName, const QString& path, const QString& numberParameter)
+QString DetailForm::Post(const QString& logName, const QString& path, const Params& params)
 {
     const QString url = StartUp::g_BaseUrl + path;
-    const QString body = RequestEnvelope({{numberParameter, QString::number(g_MemberID)}});
+    const QString body = RequestEnvelope(params);
     lib_misc::WriteLog(RequestLogLine(logName, url, body, false));
     const QString reply = lib_misc::GetXmlHttp(url, body);
     lib_misc::WriteLog(ReplyLogLine(logName, reply), QStringLiteral("_XmlHttp"));
     return reply;
+}
+
+std::optional<QString> DetailForm::ServerOperation(const QString& logName, const QString& path, const Params& params)
+{
+    Alive alive(*this);
+    ShowWait();
+    if (!alive) return std::nullopt;
+    const QString reply = Post(logName + QStringLiteral("()"), path, params);
+    if (!alive) return std::nullopt;
+    return reply;
+}
+
+QString DetailForm::LoadRequest(const QString& logName, const QString& path, const QString& numberParameter)
+{
+    return Post(logName, path, {{numberParameter, QString::number(g_MemberID)}});
+}
+
+bool DetailForm::StateChange(const QString& logName, const QString& path, const Params& params, After after,
+                             bool dropWaitFirst)
+{
+    Alive alive(*this);
+    const std::optional<QString> reply = ServerOperation(logName, path, params);
+    if (!reply || !alive) return false;
+    if (dropWaitFirst) HideWait();
+    if (reply->isEmpty()) {
+        // Nothing tells whether the change was made: the window stays and shows what the server
+        // holds now.
+        NoAnswer();
+        if (!alive) return false;
+        try { LoadOrder(); } catch (...) {}
+        if (!alive) return false;
+        HideWait();
+        return true;
+    }
+    bool open = true;
+    switch (after) {
+    case After::CloseOrReload: open = CloseOrReload(); break;
+    case After::Reload:
+        try { LoadOrder(); } catch (...) {}
+        open = bool(alive);
+        break;
+    case After::Nothing: break;
+    }
+    if (!open || !alive) return false;
+    HideWait();
+    return true;
+}
+
+bool DetailForm::CloseOrReload()
+{
+    Alive alive(*this);
+    if (CloseAfterChange()) {
+        Unload();
+        return false;
+    }
+    try { LoadOrder(); } catch (...) {}
+    return bool(alive);
+}
+
+void DetailForm::NoAnswer()
+{
+    if (m_noAnswerSaid) return;
+    m_noAnswerSaid = true;
+    platform::MsgBox(detail::NoAnswerText);
+}
+
+void DetailForm::Act(const QString& procedure, const std::function<void()>& action)
+{
+    if (m_busy > 0 || !isLoaded()) return;
+    Busy busy(*this);
+    m_noAnswerSaid = false;
+    Guarded(formName(), procedure, action);
+}
+
+void DetailForm::ShowOverShadow(platform::Form& child, const std::function<void()>& setup)
+{
+    Alive alive(*this);
+    if (!picShadow) return;
+    picShadow->show();
+    picShadow->raise();
+    QCoreApplication::processEvents();
+    if (!alive) return;
+    lib_Transparent::DimBackground(picShadow, 0);
+    if (setup) setup();
+    platform::showModal(child, this);
+    if (alive && picShadow) picShadow->hide();
 }

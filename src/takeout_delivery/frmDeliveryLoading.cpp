@@ -1,6 +1,6 @@
 #include "takeout_delivery/frmDeliveryLoading.h"
 
-frmDeliveryLoading::frmDeliveryLoading() : DetailForm(QStringLiteral("frmDeliveryLoading"), 410) {}
+frmDeliveryLoading::frmDeliveryLoading() : DetailForm(QStringLiteral("frmDeliveryLoading"), detail::DeliveryTraits) {}
 
 bool frmDeliveryLoading::Load_배달데이터()
 {

@@ -1,12 +1,132 @@
 #pragma once
-// The takeout order window: one takeout order of the board, opened over it.
+// The takeout order window: one takeout order whole (customer, times, car, place, payment, remaining
+// time, menu lines and total) and the action panel of its state: accept or reject, the order in
+// progress (cancel or no-show, ready, picked up, paid), or back to waiting.
 #include "takeout_delivery/DetailForm.h"
+#include "takeout_delivery/MenuLineList.h"
+#include <QString>
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+namespace platform { class PanelButton; }
+
+namespace takeout_detail {
+
+// The action panel a state word selects (frLayer index), or none.
+enum class ActionPanel { None = 0, AcceptReject = 10, InProgress = 11, Closed = 12 };
+
+struct StateView {
+    ActionPanel panel = ActionPanel::None;
+    bool inputs = false;     // Text1, Command2, Command5 enabled
+    bool menuEdit = false;   // Command14 shown
+};
+// "대기" accept/reject; "접수" in progress with the menu edit; "픽업", "준비" in progress;
+// "거절", "noshow", "취소", "완료" closed; anything else none.
+StateView ViewOfState(const QString& YN);
+
+// What an answered load shows, read from the whole reply. Every field starts empty: a field the
+// reply lacks shows "" (a list selects nothing), never the previous order's value.
+struct TakeoutDetail {
+    QString mnums;                 // 회원번호
+    QString title = QStringLiteral("???");   // lblTitle: requestname, "???" without one
+    QString requestname, regdate, daytimes, phone, CARnumber;
+    std::array<QString, 3> car;    // "차량번호: ", "차량종류: ", "차랑색상: " + value
+    QString place;                 // Label16: "포장" when TOWhereYNs is empty, else TOWhereYN
+    int pay = -1;                  // Combo1 entry for "0", "1", "2"; -1 otherwise
+    QString remain;                // Label7
+    int where = -1;                // Combo2 entry for "포장", "매장", "드라이브쓰루"; -1 otherwise
+    QString YN;
+    StateView state;
+    QString tokens;                // g_SelectedOrder
+    menu_lines::MenuLines lines;
+};
+TakeoutDetail ReadTakeoutDetail(const QString& reply);
+
+} // namespace takeout_detail
 
 class frmTOLoading : public DetailForm {
 public:
     frmTOLoading();
 
-    // Asks the server for the order g_MemberID and shows it.
+    // ---- window state ----
+    int m_AutoCancelTO = 0;   // 1: close after a state change; anything else: reload
+    QString 회원번호;           // the order's member number, for the points window
+
+    // ---- controls ----
+    std::array<platform::Panel*, 13> frLayer{};   // 4 place, 6 payment, 9 message, 10..12 actions
+    std::array<platform::Panel*, 13> frLabel{};   // answer rows of 9, 10, 11
+    QLabel* Label3 = nullptr;    // 접수일시
+    QLabel* Label9 = nullptr;    // 고객명
+    QLabel* Label11 = nullptr;   // 전화번호
+    QLabel* Label19 = nullptr;   // 차량번호
+    std::array<QLabel*, 3> lbl드라이브쓰루{};
+    QLabel* Label5 = nullptr;    // 예약일시
+    QLabel* Label7 = nullptr;    // 남은시간
+    QLabel* Label13 = nullptr;   // 합계금액
+    QLabel* Label16 = nullptr;   // 포장 / 매장 ...
+    QComboBox* Combo1 = nullptr; // 현금, 카드, 기타
+    QComboBox* Combo2 = nullptr; // 포장, 매장, 드라이브쓰루
+    QLineEdit* Text1 = nullptr;  // urgent message
+    QLineEdit* Text2 = nullptr;  // accept/reject answer
+    QLineEdit* Text3 = nullptr;  // cancel answer
+    QCheckBox* Check1 = nullptr; // NO SHOW 처리
+    QCheckBox* Check2 = nullptr; // 상태 변경시 창닫기 (accept/reject panel)
+    QCheckBox* Check3 = nullptr; // 상태 변경시 창닫기 (in-progress panel)
+    QLabel* Label2 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label25 = nullptr;
+    QLabel* Label26 = nullptr;
+    QLabel* Label28 = nullptr;
+    QLabel* Label29 = nullptr;
+    platform::PanelButton* Command2 = nullptr;    // 포장 픽업
+    platform::PanelButton* Command3 = nullptr;    // 포장 거절
+    platform::PanelButton* Command4 = nullptr;    // 포장 수락
+    platform::PanelButton* Command5 = nullptr;    // 계산 완료
+    platform::PanelButton* Command6 = nullptr;    // 포장 취소
+    platform::PanelButton* Command7 = nullptr;    // 대기 상태
+    platform::PanelButton* Command8 = nullptr;    // 상용구 (message)
+    platform::PanelButton* Command9 = nullptr;    // 준비 완료
+    platform::PanelButton* Command10 = nullptr;   // 메세지 전달
+    platform::PanelButton* Command11 = nullptr;   // 수정 (payment)
+    platform::PanelButton* Command12 = nullptr;   // 수정 (place)
+    platform::PanelButton* Command14 = nullptr;   // 메뉴수정
+    platform::PanelButton* Command15 = nullptr;   // 픽업시간 요청
+    platform::PanelButton* Command20 = nullptr;   // 상용구 (accept/reject answer)
+    platform::PanelButton* Command21 = nullptr;   // 상용구 (cancel answer)
+
+    // ---- routines ----
     bool Load_포장데이터();
     bool LoadOrder() override { return Load_포장데이터(); }
+    // Shows an answered load; every order field is replaced.
+    void ShowTakeoutDetail(const takeout_detail::TakeoutDetail& d);
+    // Sends a state value with an answer text to the server, then by `after`.
+    bool ChangeState(const QString& YNt, const QString& reason, const QString& logName,
+                     After after = After::CloseOrReload, bool dropWaitFirst = false);
+
+    // ---- event procedures ----
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command9_Click();
+    void Check2_Click() { CloseBox_Click(0); }
+    void Check3_Click() { CloseBox_Click(1); }
+
+    int* closeSettingCopy() override { return &m_AutoCancelTO; }
+
+protected:
+    void createOwnControls(platform::FormWindow* w) override;
+    void ownControlsDestroyed() override;
+    void Load_OwnPanels() override;
+
+private:
+    void hideActionPanels();
+    bool panelShown(takeout_detail::ActionPanel p) const;
+    void wireEvents();
 };

@@ -2,7 +2,7 @@
 #include "core/Reply.h"
 #include <QLabel>
 
-frmWaitLoading::frmWaitLoading() : DetailForm(QStringLiteral("frmWaitLoading"), 155) {}
+frmWaitLoading::frmWaitLoading() : DetailForm(QStringLiteral("frmWaitLoading"), detail::WaitingTraits) {}
 
 bool frmWaitLoading::Load_웨이팅데이터()
 {

@@ -1,6 +1,6 @@
 #include "waiting_reservation/frmZZimLoading.h"
 
-frmZZimLoading::frmZZimLoading() : DetailForm(QStringLiteral("frmZZimLoading"), 410) {}
+frmZZimLoading::frmZZimLoading() : DetailForm(QStringLiteral("frmZZimLoading"), detail::ReservationTraits) {}
 
 bool frmZZimLoading::Load_예약데이터()
 {

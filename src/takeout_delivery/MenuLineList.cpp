@@ -1,0 +1,104 @@
+#include "takeout_delivery/MenuLineList.h"
+#include "core/Reply.h"
+#include "core/compat.h"
+#include "core/lib_MenuAdd.h"
+#include "platform/Fonts.h"
+#include "platform/ListView.h"
+#include <QLabel>
+#include <QTreeWidgetItem>
+
+namespace menu_lines {
+
+namespace {
+
+// The text between the first open tag and the close tag after it; "" when either is missing.
+QString Between(const QString& text, const QString& open, const QString& close)
+{
+    const qsizetype a = text.indexOf(open);
+    if (a < 0) return QString();
+    const qsizetype from = a + open.size();
+    const qsizetype b = text.indexOf(close, from);
+    if (b < 0) return QString();
+    return text.mid(from, b - from);
+}
+
+QString MainPrice(const QString& price)
+{
+    const QString t = compat::Trim(price);
+    if (const auto v = compat::CDbl(t)) return compat::FormatThousands(*v) + QStringLiteral("원");
+    return price + QStringLiteral("원");
+}
+
+} // namespace
+
+double MainRowAmount(const QString& priceCell)
+{
+    QString t = priceCell;
+    t.remove(QLatin1Char(','));
+    t.remove(QStringLiteral("원"));
+    return compat::Val(t);
+}
+
+MenuLines ReadMenuLineRows(const QString& reply)
+{
+    MenuLines out;
+    bool anyMain = false;
+    double sum = 0;
+    for (const QString& raw : RecordBlocks(reply, QStringLiteral("<menuliner>"), QStringLiteral("</menuliner>"))) {
+        const QString line = lib_MenuAdd::QelDecodeAA(raw);
+        Row main;
+        main.item = Between(line, QStringLiteral("<mnuname>"), QStringLiteral("</mnuname>"));
+        main.count = QStringLiteral("x ") + Between(line, QStringLiteral("<mnucount>"), QStringLiteral("</mnucount>"));
+        main.price = MainPrice(Between(line, QStringLiteral("<mnuprice>"), QStringLiteral("</mnuprice>")));
+        main.kind = QStringLiteral("main");
+        sum += MainRowAmount(main.price);
+        anyMain = true;
+        out.rows.push_back(main);
+        for (const QString& group : RecordBlocks(line, QStringLiteral("<menubrr>"), QStringLiteral("</menubrr>"))) {
+            const QString field = Between(group, QStringLiteral("<field>"), QStringLiteral("</field>"));
+            const QStringList titles = RecordBlocks(group, QStringLiteral("<submenu>"), QStringLiteral("</submenu>"));
+            const QStringList prices = RecordBlocks(group, QStringLiteral("<subprice>"), QStringLiteral("</subprice>"));
+            for (qsizetype k = 0; k < titles.size(); ++k)
+                out.rows.push_back({QStringLiteral("  ") + field + QStringLiteral(" - ") + titles[k], QString(),
+                                    prices.value(k), QStringLiteral("sub")});
+        }
+    }
+    if (anyMain) out.total = compat::FormatThousands(sum) + QStringLiteral("원");
+    return out;
+}
+
+void SetupMenuLineList(platform::ListView* list, const ColumnWidths& widths)
+{
+    if (!list) return;
+    using A = platform::ListView::Align;
+    list->clearColumns();
+    list->addColumn(QStringLiteral("메뉴"), widths[0], A::Left);
+    list->addColumn(QStringLiteral("갯수"), widths[1], A::Center);
+    list->addColumn(QStringLiteral("가격"), widths[2], A::Right);
+    list->addColumn(QStringLiteral("check"), widths[3], A::Left);
+    list->setBorder(false);
+    list->setFont(platform::WindowFont(QStringLiteral("Mapo당인리발전소"), 11.25));
+}
+
+void FillMenuLines(platform::ListView* list, QLabel* totalLabel, const MenuLines& lines)
+{
+    if (list) {
+        list->clearRows();
+        QList<QStringList> cells;
+        cells.reserve(qsizetype(lines.rows.size()));
+        for (const Row& r : lines.rows) cells.push_back(r.cells());
+        list->addRowsCells(cells, [&](int row, QTreeWidgetItem* item) {
+            const bool main = lines.rows[size_t(row)].kind == QStringLiteral("main");
+            const QColor colour = QColor::fromRgb(main ? kMainRowColour : kOptionRowColour);
+            for (int c = 0; c < 3; ++c) {
+                item->setForeground(c, colour);
+                QFont f = item->font(c);
+                f.setBold(main);
+                item->setFont(c, f);
+            }
+        });
+    }
+    if (totalLabel && lines.total) totalLabel->setText(*lines.total);
+}
+
+} // namespace menu_lines

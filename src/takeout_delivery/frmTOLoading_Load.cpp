@@ -1,0 +1,139 @@
+#include "takeout_delivery/frmTOLoading.h"
+#include "core/ErrorScope.h"
+#include "core/Log.h"
+#include "core/Reply.h"
+#include "core/StartUp.h"
+#include "core/lib_MenuAdd.h"
+#include "platform/ListView.h"
+#include "platform/Panel.h"
+#include "platform/PanelButton.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace takeout_detail {
+
+StateView ViewOfState(const QString& YN)
+{
+    if (YN == QStringLiteral("대기")) return {ActionPanel::AcceptReject, true, true};
+    if (YN == QStringLiteral("접수")) return {ActionPanel::InProgress, true, true};
+    if (YN == QStringLiteral("픽업") || YN == QStringLiteral("준비")) return {ActionPanel::InProgress, true, false};
+    for (const char* closed : {"거절", "noshow", "취소", "완료"})
+        if (YN == QString::fromUtf8(closed)) return {ActionPanel::Closed, false, false};
+    return {};
+}
+
+TakeoutDetail ReadTakeoutDetail(const QString& reply)
+{
+    auto field = [&](const char* name) { return TaggedField(reply, QString::fromUtf8(name)); };
+    TakeoutDetail d;
+    d.mnums = field("mnums").value_or(QString());
+    if (auto v = field("requestname")) d.title = *v;
+    d.requestname = field("requestname").value_or(QString());
+    d.regdate = field("regdate").value_or(QString());
+    d.daytimes = field("daytimes").value_or(QString());
+    d.phone = field("phone").value_or(QString());
+    d.CARnumber = field("CARnumber").value_or(QString());
+    d.car = {QStringLiteral("차량번호: ") + field("tocarNumber").value_or(QString()),
+             QStringLiteral("차량종류: ") + field("tocarKind").value_or(QString()),
+             QStringLiteral("차랑색상: ") + field("tocarColor").value_or(QString())};
+    if (const auto ys = field("TOWhereYNs")) d.place = ys->isEmpty() ? QStringLiteral("포장") : field("TOWhereYN").value_or(QString());
+    if (const auto pay = field("pay")) {
+        if (*pay == QStringLiteral("0")) d.pay = 0;
+        if (*pay == QStringLiteral("1")) d.pay = 1;
+        if (*pay == QStringLiteral("2")) d.pay = 2;
+    }
+    if (reply.contains(QStringLiteral("timeeffect"))) {
+        const auto arrived = field("TODTGet");
+        const auto minutes = field("timeeffect");
+        if (arrived && minutes)
+            d.remain = *minutes + (*arrived == QStringLiteral("Y") ? QStringLiteral("분전 (도착)") : QStringLiteral("분전"));
+    }
+    const QString where = field("where").value_or(QString());
+    if (where == QStringLiteral("포장")) d.where = 0;
+    else if (where == QStringLiteral("매장")) d.where = 1;
+    else if (where == QStringLiteral("드라이브쓰루")) d.where = 2;
+    d.YN = field("YN").value_or(QString());
+    d.state = ViewOfState(d.YN);
+    d.tokens = lib_MenuAdd::TOKEN_Order(reply);
+    d.lines = menu_lines::ReadMenuLineRows(reply);
+    return d;
+}
+
+} // namespace takeout_detail
+
+using takeout_detail::ActionPanel;
+
+bool frmTOLoading::Load_포장데이터()
+{
+    Alive alive(*this);
+    StartUp::g_SelectedOrder.clear();
+    QString reply;
+    {
+        ErrorScope eh(QStringLiteral("frmTOLoading"), QStringLiteral("Load_포장데이터"));
+        eh.on(2, [&] {
+            reply = LoadRequest(QStringLiteral("Load_포장데이터()"), QStringLiteral("/Admin/TOstateload.php"),
+                                QStringLiteral("TONum"));
+        });
+    }
+    if (!alive) return true;
+    if (reply.isEmpty()) {
+        // No answer: what the window shows stays, but nothing may be sent on a state it does not
+        // know.
+        if (Text1) Text1->setEnabled(false);
+        if (Command2) Command2->setEnabledFlag(false);
+        if (Command5) Command5->setEnabledFlag(false);
+        hideActionPanels();
+        if (Command14) Command14->hide();
+        NoAnswer();
+        return true;
+    }
+    ShowTakeoutDetail(takeout_detail::ReadTakeoutDetail(reply));
+    return true;
+}
+
+void frmTOLoading::ShowTakeoutDetail(const takeout_detail::TakeoutDetail& d)
+{
+    ErrorScope eh(QStringLiteral("frmTOLoading"), QStringLiteral("Load_포장데이터"), ErrorScope::Drop());
+    eh.on(4, [&] {
+        회원번호 = d.mnums;
+        lblTitle->setText(d.title);
+        Label3->setText(d.regdate);
+        Label5->setText(d.daytimes);
+        Label9->setText(d.requestname);
+        Label11->setText(d.phone);
+        Label19->setText(d.CARnumber);
+    });
+    eh.on(5, [&] {
+        for (size_t i = 0; i < d.car.size(); ++i) lbl드라이브쓰루[i]->setText(d.car[i]);
+    });
+    eh.on(6, [&] { Label16->setText(d.place); });
+    eh.on(7, [&] { Combo1->setCurrentIndex(d.pay); });
+    eh.on(8, [&] { Label7->setText(d.remain); });
+    eh.on(9, [&] { Combo2->setCurrentIndex(d.where); });
+    eh.on(10, [&] {
+        Text1->setEnabled(false);
+        Command2->setEnabledFlag(false);
+        Command5->setEnabledFlag(false);
+    });
+    eh.on(11, [&] { hideActionPanels(); });
+    eh.on(12, [&] { Command14->setVisible(d.state.menuEdit); });
+    eh.on(13, [&] {
+        if (d.state.inputs) {
+            Text1->setEnabled(true);
+            Command2->setEnabledFlag(true);
+            Command5->setEnabledFlag(true);
+        }
+        if (d.state.panel != ActionPanel::None) {
+            platform::Panel* p = frLayer[size_t(d.state.panel)];
+            p->raise();
+            p->show();
+        }
+    });
+    eh.on(14, [&] { StartUp::g_SelectedOrder = d.tokens; });
+    eh.on(15, [&] {
+        L1->clearSelection();
+        Label13->clear();
+        menu_lines::FillMenuLines(L1, Label13, d.lines);
+    });
+}

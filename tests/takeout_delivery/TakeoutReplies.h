@@ -1,0 +1,32 @@
+#pragma once
+// Replies of the takeout order load, written as the server writes them.
+#include "takeout_delivery/ServedDetail.h"
+
+namespace detailtest {
+
+// Every field of a takeout order in the server's order ("YN" before "TOWhereYN"); a field given in
+// `changes` replaces its default, one given with the value "-" is left out.
+inline QString TakeoutReply(const QString& YN, const std::vector<std::pair<QString, QString>>& changes = {},
+                            const QString& menu = MenuLine("김밥", "2", "12500", Group("맛", {{"매운맛", "+0원"}})))
+{
+    std::vector<std::pair<QString, QString>> f = {
+        {"mnums", "77"},          {"requestname", "홍길동"},   {"regdate", "2026-12-10 14:50"},
+        {"daytimes", "15:30"},    {"phone", "010-1234-5678"}, {"CARnumber", "12가3456"},
+        {"tocarNumber", "34나"},  {"tocarKind", "SUV"},       {"tocarColor", "흰색"},
+        {"YN", YN},               {"TOWhereYNs", "Y"},        {"TOWhereYN", "매장"},
+        {"pay", "1"},             {"timeeffect", "12"},       {"TODTGet", "N"},
+        {"where", "매장"},
+    };
+    for (const auto& [k, v] : changes) {
+        bool found = false;
+        for (auto& [fk, fv] : f)
+            if (fk == k) { fv = v; found = true; }
+        if (!found) f.emplace_back(k, v);
+    }
+    std::vector<std::pair<QString, QString>> kept;
+    for (const auto& kv : f)
+        if (kv.second != QStringLiteral("-")) kept.push_back(kv);
+    return Fields(kept) + menu;
+}
+
+} // namespace detailtest
