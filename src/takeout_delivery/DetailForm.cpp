@@ -120,12 +120,8 @@ void DetailForm::Form_Unload() {}
 void DetailForm::placeOverBoard()
 {
     // The board is found by its name, not by its class: the detail windows live below it.
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QStringLiteral("frmMain") && top != window()) {
-            window()->move(top->pos());
-            return;
-        }
-    }
+    if (platform::Form* board = platform::Forms::find(QStringLiteral("frmMain")); board && board->isLoaded())
+        window()->move(board->position());
 }
 
 void DetailForm::Form_Load()
@@ -382,6 +378,6 @@ void DetailForm::ShowOverShadow(platform::Form& child, const std::function<void(
     if (!alive) return;
     lib_Transparent::DimBackground(picShadow, 0);
     if (setup) setup();
-    platform::showModal(child, this);
+    platform::showModal(child);
     if (alive && picShadow) picShadow->hide();
 }

@@ -47,6 +47,14 @@ inline QString MenuLine(const QString& name, const QString& count, const QString
            QStringLiteral("</menuliner>\r\n");
 }
 
+// A window standing in for the order board: the detail windows find it by its name.
+class StandInBoard : public platform::Form {
+public:
+    StandInBoard() : Form(QStringLiteral("frmMain")) {}
+protected:
+    void createControls(platform::FormWindow* w) override { w->resize(1024, 768); }
+};
+
 // ---- the fixture ----
 
 class ServedDetailTest : public testenv::ProgramTest {

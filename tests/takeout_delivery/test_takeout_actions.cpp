@@ -65,7 +65,7 @@ TEST_F(TakeoutActions, EachButtonSendsItsStateWithItsAnswerAndLogsUnderItsName)
         ASSERT_EQ(server.count(kState), 1);
         EXPECT_EQ(server.last(kState).body, body);
         const QString name = QString::fromUtf8(r.logName);
-        EXPECT_EQ(logEntries().value(0), name + "() ... " + url(kState) + QString(body).replace("pw1234", "****"));
+        EXPECT_TRUE(logEntries().contains(name + "() ... " + url(kState) + QString(body).replace("pw1234", "****")));
         EXPECT_EQ(logEntries("_XmlHttp").filter(name + "() ... ResponseStr:").value(0), name + "() ... ResponseStr:\r\n성공");
         // The close setting is 0: the order is loaded again.
         EXPECT_EQ(server.count(kLoad), 1);

@@ -102,9 +102,9 @@ protected:
 
 TEST_F(TakeoutLoad, OpensAtTheBoardsCornerLoadsOnceAndLogsBothLines)
 {
-    QWidget board;
-    board.setObjectName(QStringLiteral("frmMain"));
-    board.move(37, 21);
+    StandInBoard& board = platform::Forms::get<StandInBoard>();
+    board.Load();
+    board.window()->move(37, 21);
     server.reply("/Admin/TOstateload.php", TakeoutReply("대기"));
     frmTOLoading& f = openModal<frmTOLoading>(501, [&](frmTOLoading& w) {
         EXPECT_EQ(w.window()->pos(), QPoint(37, 21));

@@ -1,7 +1,7 @@
-// The demo shop's order details: what each detail window loads when the staff open an order. The
-// takeout details are those of the orders the takeout list shows, in their state of the moment;
-// the waiting entries, deliveries and reservations are made up from their numbers, the same every
-// time, so any number the lists give opens an order with every field the windows read.
+// The demo shop's order details: what each detail window loads when the staff open an order (the
+// takeout order's load lives with its state changes in DemoTakeout.cpp). The waiting entries,
+// deliveries and reservations are made up from their numbers, the same every time, so any number
+// the lists give opens an order with every field the windows read.
 #include "DemoShop.h"
 #include <QDate>
 #include <QStringList>
@@ -13,34 +13,6 @@ using fakeshop::Reply;
 using fakeshop::Request;
 
 QString Field(const QString& name, const QString& value) { return name + QLatin1Char('[') + value + QLatin1Char(']') + name; }
-
-// The detail windows' state words for the takeout list's.
-QString TakeoutDetailState(const QString& listState)
-{
-    if (listState == QStringLiteral("S")) return QStringLiteral("대기");
-    if (listState == QStringLiteral("Y")) return QStringLiteral("접수");
-    if (listState == QStringLiteral("P")) return QStringLiteral("준비");
-    return QStringLiteral("픽업");
-}
-
-QString TakeoutDetail(int num)
-{
-    const std::optional<TakeoutOrder> o = FindTakeoutOrder(num);
-    // An order that has left the list: the server knows nothing of it any more.
-    if (!o) return QStringLiteral("주문없음");
-    const qint64 secs = QDateTime::currentDateTime().secsTo(o->pickup);
-    const qint64 minutes = secs >= 0 ? secs / 60 : -((-secs + 59) / 60);
-    const QString where = o->where;
-    // The state word first: the window reads the first "YN[", which "TOWhereYN[" also holds.
-    return Field("YN", TakeoutDetailState(o->state)) + Field("mnums", QString::number(7000 + num % 100)) + Field("requestname", o->name) +
-           Field("regdate", o->placed.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) +
-           Field("daytimes", o->pickup.toString(QStringLiteral("yyyy-MM-dd HH:mm"))) + Field("phone", o->phone) +
-           Field("CARnumber", QString()) + Field("tocarNumber", QString()) + Field("tocarKind", QString()) +
-           Field("tocarColor", QString()) + Field("TOWhereYNs", where == QStringLiteral("매장") ? QStringLiteral("Y") : QString()) +
-           Field("TOWhereYN", where) + Field("pay", QString::number(num % 2)) +
-           Field("timeeffect", QString::number(minutes)) + Field("TODTGet", QStringLiteral("N")) + Field("where", where) +
-           Field("memo", o->memo) + o->menus;
-}
 
 // Made-up orders of the other channels, from their numbers.
 const char* const kNames[] = {"한가람", "오세훈", "신예린", "조민혁", "배수지", "문태오"};
@@ -131,7 +103,6 @@ void Detail(fakeshop::FakeShopServer& server, const QString& path, const QString
 
 void InstallDemoDetails(fakeshop::FakeShopServer& server)
 {
-    Detail(server, QStringLiteral("/Admin/TOstateload.php"), QStringLiteral("TONum"), TakeoutDetail);
     Detail(server, QStringLiteral("/Admin/WaittingLoad.php"), QStringLiteral("WaitNum"), WaitingDetail);
     Detail(server, QStringLiteral("/Admin/deliveryorderload.php"), QStringLiteral("deliverynum"), DeliveryDetail);
     Detail(server, QStringLiteral("/Admin/zzimstateload.php"), QStringLiteral("zzimnum"), ReservationDetail);

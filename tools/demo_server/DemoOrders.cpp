@@ -3,12 +3,11 @@
 // the alert mark for its first 30 seconds, so the console rings and shows it. The other three
 // channels answer with counts that move with the clock.
 #include "DemoShop.h"
+#include "DemoTakeout.h"
 #include <QDateTime>
 #include <QLocale>
 #include <QStringList>
-#include <memory>
 #include <mutex>
-#include <optional>
 #include <random>
 #include <vector>
 
@@ -49,140 +48,6 @@ const char* const kMemos[] = {"", "수저 2개 넣어주세요", "덜 맵게 해
 // The server's escaping of free text: "+" travels as a marker.
 QString Escaped(QString s) { return s.replace(QStringLiteral("+"), QStringLiteral("플랏뚜ㅋ")); }
 
-struct DemoOrder {
-    int num = 0;
-    QDateTime placed, pickup;
-    QString name, phone, where, memo, menus;
-};
-
-class Shop {
-public:
-    Shop()
-    {
-        const QDateTime now = QDateTime::currentDateTime();
-        // Orders placed over the last 13 minutes, in every state, and one that has just come in.
-        for (int ago : {780, 660, 540, 400, 300, 200, 120, 60}) add(now.addSecs(-ago));
-        add(now.addSecs(-5));
-        m_lastArrival = now.addSecs(-5);
-    }
-
-    QString takeout()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const QDateTime now = QDateTime::currentDateTime();
-        advance(now);
-        int waiting = 0, accepted = 0, preparing = 0, pickup = 0;
-        bool alert = false;
-        QString records;
-        for (const DemoOrder& o : m_live) {
-            const QString yn = StateOf(o, now);
-            if (yn == QStringLiteral("S")) {
-                ++waiting;
-                alert = true;
-            } else if (yn == QStringLiteral("Y")) {
-                ++accepted;
-            } else if (yn == QStringLiteral("P")) {
-                ++preparing;
-            } else {
-                ++pickup;
-            }
-            // Minutes until the pickup time; past it, negative.
-            const qint64 secs = now.secsTo(o.pickup);
-            const qint64 minutes = secs >= 0 ? secs / 60 : -((-secs + 59) / 60);
-            records += QStringLiteral("<menubrrs>num[%1]num daytimes[%2]daytimes YN[%3]YN timeeffect[%4]timeeffect "
-                                      "requestname[%5]requestname phone[%6]phone where[%7]where memo[%8]memo "
-                                      "menus[%9]menus</menubrrs>")
-                           .arg(o.num)
-                           .arg(o.pickup.toString(QStringLiteral("yyyy-MM-dd HH:mm")), yn)
-                           .arg(minutes)
-                           .arg(o.name, o.phone, o.where, o.memo, o.menus);
-        }
-        return QStringLiteral("allcount[%1]allcount scount[%2]scount ycount[%3]ycount pcount[%4]pcount "
-                              "sbcount[%5]sbcount fcount[%6]fcount")
-                   .arg(m_live.size())
-                   .arg(waiting)
-                   .arg(accepted)
-                   .arg(preparing)
-                   .arg(pickup)
-                   .arg(m_completed) +
-               (alert ? QStringLiteral("[알림해라]") : QString()) + records;
-    }
-
-    std::optional<TakeoutOrder> find(int num)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const QDateTime now = QDateTime::currentDateTime();
-        advance(now);
-        for (const DemoOrder& o : m_live)
-            if (o.num == num) return TakeoutOrder{o.num, o.placed, o.pickup, o.name, o.phone, o.where, o.memo, o.menus,
-                                                  StateOf(o, now)};
-        return std::nullopt;
-    }
-
-private:
-    // The list's state word by the order's age: new, accepted, preparing, ready for pickup.
-    static QString StateOf(const DemoOrder& o, const QDateTime& now)
-    {
-        const qint64 age = o.placed.secsTo(now);
-        if (age < kAlertSeconds) return QStringLiteral("S");
-        if (age < kAcceptedUntil) return QStringLiteral("Y");
-        if (age < kPreparingUntil) return QStringLiteral("P");
-        return QStringLiteral("B");
-    }
-
-    void advance(const QDateTime& now)
-    {
-        while (m_lastArrival.secsTo(now) >= kArrivalSeconds) {
-            m_lastArrival = m_lastArrival.addSecs(kArrivalSeconds);
-            add(m_lastArrival);
-        }
-        std::vector<DemoOrder> live;
-        for (DemoOrder& o : m_live) {
-            if (o.placed.secsTo(now) >= kPickupUntil) ++m_completed;
-            else live.push_back(std::move(o));
-        }
-        m_live = std::move(live);
-    }
-
-    void add(const QDateTime& placed)
-    {
-        auto pick = [&](int n) { return int(m_rng() % unsigned(n)); };
-        DemoOrder o;
-        o.num = m_next++;
-        o.placed = placed;
-        o.pickup = placed.addSecs(60 * (6 + pick(20)));
-        o.name = QString::fromUtf8(kNames[pick(int(std::size(kNames)))]);
-        o.phone = QStringLiteral("010-%1-%2").arg(1000 + pick(9000)).arg(1000 + pick(9000));
-        o.where = pick(3) == 0 ? QStringLiteral("매장") : QStringLiteral("포장");
-        o.memo = QString::fromUtf8(kMemos[pick(int(std::size(kMemos)))]);
-        const int lines = 1 + pick(3);
-        for (int j = 0; j < lines; ++j) {
-            const Menu& m = Menus()[std::size_t(pick(int(Menus().size())))];
-            const int count = 1 + pick(3);
-            QString line = QStringLiteral("<menuliner>\r\n<mnuname>") + Escaped(QString::fromUtf8(m.name)) +
-                           QStringLiteral("</mnuname>\r\n<mnucount>%1</mnucount>\r\n<mnuprice>%2</mnuprice>\r\n")
-                               .arg(count)
-                               .arg(m.price * count);
-            for (const auto& [field, options] : m.groups) {
-                if (pick(2) == 0) continue;
-                line += QStringLiteral("<menubrr>\r\n<field>") + QString::fromUtf8(field) + QStringLiteral("</field>\r\n");
-                line += QStringLiteral("<submenu>") + options[pick(int(options.size()))] +
-                        QStringLiteral("</submenu>\r\n<subprice>+500원</subprice>\r\n");
-                line += QStringLiteral("</menubrr>\r\n");
-            }
-            o.menus += line + QStringLiteral("</menuliner>\r\n");
-        }
-        m_live.push_back(std::move(o));
-    }
-
-    std::mutex m_mutex;
-    std::mt19937 m_rng{20261210};
-    std::vector<DemoOrder> m_live;
-    QDateTime m_lastArrival;
-    int m_next = 1001;
-    int m_completed = 12;
-};
-
 // Counts that move with the clock: minute of the hour based, so the tabs change now and then.
 int Minute() { return QTime::currentTime().minute(); }
 
@@ -216,24 +81,134 @@ QString Reservations()
 
 } // namespace
 
-namespace {
-std::weak_ptr<Shop>& TheShop()
-{
-    static std::weak_ptr<Shop> shop;
-    return shop;
-}
-} // namespace
 
-std::optional<TakeoutOrder> FindTakeoutOrder(int num)
+TakeoutShop::TakeoutShop()
 {
-    if (auto shop = TheShop().lock()) return shop->find(num);
-    return std::nullopt;
+    const QDateTime now = QDateTime::currentDateTime();
+    // Orders placed over the last 13 minutes, in every state, and one that has just come in.
+    for (int ago : {780, 660, 540, 400, 300, 200, 120, 60}) add(now.addSecs(-ago));
+    add(now.addSecs(-5));
+    m_lastArrival = now.addSecs(-5);
+}
+
+QString TakeoutShop::stateOf(const DemoOrder& o, const QDateTime& now) const
+{
+    if (!o.state.isEmpty()) return o.state;
+    const qint64 age = o.placed.secsTo(now);
+    if (age < kAlertSeconds) return QStringLiteral("대기");
+    if (age < kAcceptedUntil) return QStringLiteral("접수");
+    if (age < kPreparingUntil) return QStringLiteral("준비");
+    if (age < kPickupUntil) return QStringLiteral("픽업");
+    return QStringLiteral("완료");
+}
+
+QString TakeoutShop::takeout()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const QDateTime now = QDateTime::currentDateTime();
+    advance(now);
+    int waiting = 0, accepted = 0, preparing = 0, pickup = 0, open = 0;
+    bool alert = false;
+    QString records;
+    for (const DemoOrder& o : m_orders) {
+        const QString state = stateOf(o, now);
+        QString yn;
+        if (state == QStringLiteral("대기")) {
+            yn = QStringLiteral("S");
+            ++waiting;
+            // A new order rings until the console has taken it up or its first seconds are over.
+            if (o.state.isEmpty()) alert = true;
+        } else if (state == QStringLiteral("접수")) {
+            yn = QStringLiteral("Y");
+            ++accepted;
+        } else if (state == QStringLiteral("준비")) {
+            yn = QStringLiteral("P");
+            ++preparing;
+        } else if (state == QStringLiteral("픽업")) {
+            yn = QStringLiteral("B");
+            ++pickup;
+        } else {
+            continue;   // closed: rejected, cancelled, no-show or completed
+        }
+        ++open;
+        // Minutes until the pickup time; past it, negative.
+        const qint64 secs = now.secsTo(o.pickup);
+        const qint64 minutes = secs >= 0 ? secs / 60 : -((-secs + 59) / 60);
+        records += QStringLiteral("<menubrrs>num[%1]num daytimes[%2]daytimes YN[%3]YN timeeffect[%4]timeeffect "
+                                  "requestname[%5]requestname phone[%6]phone where[%7]where memo[%8]memo "
+                                  "menus[%9]menus</menubrrs>")
+                       .arg(o.num)
+                       .arg(o.pickup.toString(QStringLiteral("yyyy-MM-dd HH:mm")), yn)
+                       .arg(minutes)
+                       .arg(o.name, o.phone, o.where, o.memo, o.menus);
+    }
+    return QStringLiteral("allcount[%1]allcount scount[%2]scount ycount[%3]ycount pcount[%4]pcount "
+                          "sbcount[%5]sbcount fcount[%6]fcount")
+               .arg(open)
+               .arg(waiting)
+               .arg(accepted)
+               .arg(preparing)
+               .arg(pickup)
+               .arg(m_completed) +
+           (alert ? QStringLiteral("[알림해라]") : QString()) + records;
+}
+
+void TakeoutShop::advance(const QDateTime& now)
+{
+    while (m_lastArrival.secsTo(now) >= kArrivalSeconds) {
+        m_lastArrival = m_lastArrival.addSecs(kArrivalSeconds);
+        add(m_lastArrival);
+    }
+    for (DemoOrder& o : m_orders) {
+        if (o.state.isEmpty() && o.placed.secsTo(now) >= kPickupUntil) {
+            o.state = QStringLiteral("완료");
+            ++m_completed;
+        }
+    }
+}
+
+void TakeoutShop::add(const QDateTime& placed)
+{
+    auto pick = [&](int n) { return int(m_rng() % unsigned(n)); };
+    DemoOrder o;
+    o.num = m_next++;
+    o.placed = placed;
+    o.pickup = placed.addSecs(60 * (6 + pick(20)));
+    o.name = QString::fromUtf8(kNames[pick(int(std::size(kNames)))]);
+    o.phone = QStringLiteral("010-%1-%2").arg(1000 + pick(9000)).arg(1000 + pick(9000));
+    o.where = pick(3) == 0 ? QStringLiteral("매장") : QStringLiteral("포장");
+    o.memo = QString::fromUtf8(kMemos[pick(int(std::size(kMemos)))]);
+    o.pay = pick(3);
+    o.member = pick(2) == 0 ? QString::number(300 + pick(600)) : QString();
+    const int lines = 1 + pick(3);
+    for (int j = 0; j < lines; ++j) {
+        const Menu& m = Menus()[std::size_t(pick(int(Menus().size())))];
+        const int count = 1 + pick(3);
+        QString line = QStringLiteral("<menuliner>\r\n<mnuname>") + Escaped(QString::fromUtf8(m.name)) +
+                       QStringLiteral("</mnuname>\r\n<mnucount>%1</mnucount>\r\n<mnuprice>%2</mnuprice>\r\n")
+                           .arg(count)
+                           .arg(m.price * count);
+        for (const auto& [field, options] : m.groups) {
+            if (pick(2) == 0) continue;
+            line += QStringLiteral("<menubrr>\r\n<field>") + QString::fromUtf8(field) + QStringLiteral("</field>\r\n");
+            line += QStringLiteral("<submenu>") + options[pick(int(options.size()))] +
+                    QStringLiteral("</submenu>\r\n<subprice>+500원</subprice>\r\n");
+            line += QStringLiteral("</menubrr>\r\n");
+        }
+        o.menus += line + QStringLiteral("</menuliner>\r\n");
+    }
+    m_orders.push_back(std::move(o));
+}
+
+TakeoutShop& DemoTakeoutShop()
+{
+    static TakeoutShop shop;
+    return shop;
 }
 
 void InstallDemoOrders(fakeshop::FakeShopServer& server)
 {
-    auto shop = std::make_shared<Shop>();
-    TheShop() = shop;
+    TakeoutShop* shop = &DemoTakeoutShop();
     auto route = [&server](const QString& path, std::function<QString()> text) {
         server.handle(path, [text](const Request& r) {
             if (!SignedIn(r)) {

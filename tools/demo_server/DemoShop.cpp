@@ -45,6 +45,9 @@ void InstallDemoShop(fakeshop::FakeShopServer& server)
     // The four order lists.
     InstallDemoOrders(server);
     InstallDemoDetails(server);
+    // The takeout order window: its load and its state changes (after the details, whose takeout
+    // load it replaces).
+    InstallDemoTakeout(server);
     InstallDemoPhrases(server);
     // The menu catalogue of the menu picker.
     InstallDemoMenu(server);

@@ -16,6 +16,8 @@ inline const QString kPassword = QStringLiteral("demo1234");
 void InstallDemoShop(fakeshop::FakeShopServer& server);
 // The four order lists: takeout orders that arrive, ring and move on, and counts of the others.
 void InstallDemoOrders(fakeshop::FakeShopServer& server);
+// The takeout order window: one order's load and its state changes, which the list follows.
+void InstallDemoTakeout(fakeshop::FakeShopServer& server);
 // The canned phrases of each channel, kept as the last save sent them.
 void InstallDemoPhrases(fakeshop::FakeShopServer& server);
 // The menu catalogue: categories, menu items with their option groups, and the picker's tiles.
@@ -23,15 +25,6 @@ void InstallDemoMenu(fakeshop::FakeShopServer& server);
 // The order details of each channel, for the orders the lists show.
 void InstallDemoDetails(fakeshop::FakeShopServer& server);
 
-// A takeout order of the demo's list as it stands now; state is the list's word (S new, Y accepted,
-// P preparing, B ready for pickup).
-struct TakeoutOrder {
-    int num = 0;
-    QDateTime placed, pickup;
-    QString name, phone, where, memo, menus, state;
-};
-// The takeout order of that number while the list shows it.
-std::optional<TakeoutOrder> FindTakeoutOrder(int num);
 
 // A route that answers the signed-in shop with the text and anyone else with a refusal.
 void Answer(fakeshop::FakeShopServer& server, const QString& path, const QString& text);

@@ -1,0 +1,51 @@
+#pragma once
+// The demo shop's takeout orders, shared by the board's list and the order window's routes.
+// An order walks through its states by the clock (new, accepted, preparing, ready for pickup,
+// completed) until the console changes it; from then on it keeps the state the console gave it.
+#include <QDateTime>
+#include <QString>
+#include <mutex>
+#include <random>
+#include <vector>
+
+namespace demo {
+
+struct DemoOrder {
+    int num = 0;
+    QDateTime placed, pickup;
+    QString name, phone, where, memo, menus;
+    int pay = 0;         // 0 cash, 1 card, 2 other
+    QString member;      // member number, "" for none
+    QString state;       // the state word the console set; "" while the order walks by the clock
+    QString reason;      // the last answer the console sent with a change
+};
+
+class TakeoutShop {
+public:
+    TakeoutShop();
+    // The board's takeout list: the orders still open, counts, and the alert mark while one is new.
+    QString takeout();
+    // The order window's load of one order; "" when there is no such order.
+    QString detail(int num);
+    // A state change from the order window; false for an unknown order or state value.
+    bool change(int num, const QString& YNt, const QString& reason);
+
+private:
+    // The order's state word now.
+    QString stateOf(const DemoOrder& o, const QDateTime& now) const;
+    DemoOrder* find(int num);
+    void advance(const QDateTime& now);
+    void add(const QDateTime& placed);
+
+    std::mutex m_mutex;
+    std::mt19937 m_rng{20261210};
+    std::vector<DemoOrder> m_orders;
+    QDateTime m_lastArrival;
+    int m_next = 1001;
+    int m_completed = 12;
+};
+
+// The one takeout shop of the demo server.
+TakeoutShop& DemoTakeoutShop();
+
+} // namespace demo
