@@ -43,6 +43,13 @@ QPixmap plainBackdrop(const QSize& size)
     return pm;
 }
 
+// The configuration file that ReadINI and WriteINI reach: the one g_Settings holds.
+QString configFile()
+{
+    if (StartUp::g_Settings && !StartUp::g_Settings->path().isEmpty()) return StartUp::g_Settings->path();
+    return platform::JoinPath(platform::ProgramFolder(), QStringLiteral("Quenal.cfg"));
+}
+
 QFont titleFont()
 {
     QFont f = platform::WindowFont(QStringLiteral("여기어때 잘난체"), 24, true);
@@ -178,7 +185,7 @@ void DetailForm::readCloseSetting()
         showCloseSetting(*v);
         return;
     }
-    const QString file = StartUp::g_Settings ? StartUp::g_Settings->path() : QString();
+    const QString file = configFile();
     QString stored = lib_INI::ReadINI(QStringLiteral("Set"), key, file);
     if (stored.isEmpty()) {
         stored = QStringLiteral("0");
@@ -198,7 +205,7 @@ QString DetailForm::storedCloseSetting() const
     if (m_traits.store == detail::CloseStore::SettingsObject)
         return StartUp::g_Settings ? StartUp::g_Settings->ReadValue(QStringLiteral("Set"), m_traits.closeKey, QString())
                                    : QString();
-    const QString file = StartUp::g_Settings ? StartUp::g_Settings->path() : QString();
+    const QString file = configFile();
     return lib_INI::ReadINI(QStringLiteral("Set"), m_traits.closeKey, file);
 }
 
@@ -226,7 +233,7 @@ void DetailForm::CloseBox_Click(int index)
         if (m_traits.store == detail::CloseStore::SettingsObject) {
             if (StartUp::g_Settings) StartUp::g_Settings->WriteValue(QStringLiteral("Set"), m_traits.closeKey, value);
         } else {
-            const QString file = StartUp::g_Settings ? StartUp::g_Settings->path() : QString();
+            const QString file = configFile();
             lib_INI::WriteINI(QStringLiteral("Set"), m_traits.closeKey, QString::number(value), file);
         }
     });
