@@ -1,20 +1,21 @@
 #include "platform/ListView.h"
+#include "platform/ShownText.h"
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace platform {
 namespace {
 
 // Gives every row the list's fixed height, whatever its text or font.
-class RowHeightDelegate : public QStyledItemDelegate {
+// (and shows a long value cut short, see ShownText.h).
+class RowHeightDelegate : public ShownTextDelegate {
 public:
-    RowHeightDelegate(ListView* list) : QStyledItemDelegate(list), m_list(list) {}
+    RowHeightDelegate(ListView* list) : ShownTextDelegate(list), m_list(list) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        QSize s = ShownTextDelegate::sizeHint(option, index);
         if (m_list->rowHeight() > 0) s.setHeight(m_list->rowHeight());
         return s;
     }

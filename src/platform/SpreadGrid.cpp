@@ -1,4 +1,5 @@
 #include "platform/SpreadGrid.h"
+#include "platform/ShownText.h"
 #include "platform/RunError.h"
 #include <QHeaderView>
 #include <QPainter>
@@ -43,7 +44,7 @@ protected:
         painter->drawLine(rect.topRight(), rect.bottomRight());
         painter->drawLine(rect.bottomLeft(), rect.bottomRight());
         painter->setPen(m_grid->m_headerText.isValid() ? m_grid->m_headerText : QColor(0, 0, 0));
-        painter->drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, m_grid->cellText(col, row));
+        painter->drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, ShownText(m_grid->cellText(col, row)));
         painter->restore();
     }
 
@@ -52,14 +53,13 @@ private:
 };
 
 // Shows a cell by its column's format and the grid's alternating colours.
-class SpreadDelegate : public QStyledItemDelegate {
+class SpreadDelegate : public ShownTextDelegate {
 public:
-    explicit SpreadDelegate(SpreadGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    explicit SpreadDelegate(SpreadGrid* grid) : ShownTextDelegate(grid), m_grid(grid) {}
 
 protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    void styleCell(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
         const SpreadGrid::CellFormat f = m_grid->columnFormat(index.column() + 1);
         Qt::Alignment a;
         switch (f.hAlign.value_or(SpreadGrid::HAlign::Left)) {
@@ -100,7 +100,7 @@ protected:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::paint(painter, option, index);
+        ShownTextDelegate::paint(painter, option, index);
         const SpreadGrid::CellFormat f = m_grid->columnFormat(index.column() + 1);
         if (f.type != SpreadGrid::CellType::CheckBox) return;
         bool ok = false;

@@ -7,6 +7,7 @@
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
 #include "platform/RunError.h"
+#include "platform/ShownText.h"
 #include "platform/SpreadGrid.h"
 #include <QHeaderView>
 #include <QImage>
@@ -189,6 +190,57 @@ TEST(SpreadGrid, CellsHeadersAndTabStop)
     EXPECT_EQ(g.cellText(2, 2), "3");
     EXPECT_EQ(g.cellText(3, 1), "");
     EXPECT_EQ(g.cellText(9, 9), "");   // outside the grid: empty
+}
+
+TEST(ShownText, LongValuesAreCutShortForTheScreenOnly)
+{
+    using platform::kMaxShownChars;
+    const QString limit(kMaxShownChars, QLatin1Char('a'));
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8D\x9C");   // one character, two code units
+    const QString splitPair = QString(kMaxShownChars - 1, QLatin1Char('a')) + emoji;
+    const std::pair<QString, QString> cases[] = {
+        {"", ""},
+        {"김치찌개", "김치찌개"},
+        {limit, limit},
+        {limit + "b", limit + QChar(0x2026)},
+        // The cut never leaves half of a character behind.
+        {splitPair, QString(kMaxShownChars - 1, QLatin1Char('a')) + QChar(0x2026)},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(platform::ShownText(in), out) << in.size();
+}
+
+TEST(ShownText, AListAndAGridKeepAMegabyteValueWholeButLayOutOnlyItsShownPart)
+{
+    const QString huge(1024 * 1024, QLatin1Char('x'));
+    const QString shortText(100, QLatin1Char('x'));
+    ListView lv;
+    lv.resize(400, 300);
+    lv.addColumn("메모", 120);
+    lv.addRowCells({shortText});
+    lv.addRowCells({huge});
+    platform::SpreadGrid g;
+    g.resize(400, 300);
+    g.setMaxCols(1);
+    g.setMaxRows(2);
+    g.setCellText(1, 1, shortText);
+    g.setCellText(1, 2, huge);
+    EXPECT_EQ(lv.cell(1, 0), huge);
+    EXPECT_EQ(g.cellText(1, 2), huge);
+
+    // The width a cell asks for grows with its text only up to the shown part.
+    auto width = [](QAbstractItemView& view, const QModelIndex& index) {
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.font = view.font();
+        return view.itemDelegate()->sizeHint(option, index).width();
+    };
+    const int listShort = width(lv, lv.model()->index(0, 0)), listHuge = width(lv, lv.model()->index(1, 0));
+    const int gridShort = width(g, g.model()->index(0, 0)), gridHuge = width(g, g.model()->index(1, 0));
+    const int factor = int(platform::kMaxShownChars / shortText.size()) + 2;
+    EXPECT_GT(listHuge, listShort);
+    EXPECT_LE(listHuge, listShort * factor);
+    EXPECT_GT(gridHuge, gridShort);
+    EXPECT_LE(gridHuge, gridShort * factor);
 }
 
 TEST(DatePicker, ShowsIsoDatesWhateverTheLocale)
