@@ -95,6 +95,8 @@ public:
     // The parts of the three loaders after their requests: counts, switches, tab captions and the
     // channel's lists rebuilt from a list reply. Failing statements are skipped without a line.
     void ShowWaitingEntries(const QString& listReply);
+    void ShowDeliveryOrders(const QString& listReply);
+    void ShowReservations(const QString& listReply);
     // The parameters of the delivery and reservation list requests: the period choice and the
     // pickers' dates ("yyyy-MM-dd", whatever the system's locale).
     Params DeliveryListParams() const;

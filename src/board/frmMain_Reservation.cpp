@@ -1,4 +1,63 @@
-// The reservation channel of the board.
+// The reservation channel of the board: its loader, which asks for the reservations between the
+// panel's two dates and fills the reservation list, one row per reservation.
+#include "board/Quietly.h"
+#include "board/Reservations.h"
 #include "board/frmMain.h"
+#include "core/ErrorScope.h"
+#include "core/StartUp.h"
+#include "core/lib_misc.h"
+#include "platform/ListView.h"
+#include <QTreeWidgetItem>
 
-bool frmMain::Load_예약() { return true; }
+using board::Need;
+using board::Quietly;
+
+namespace {
+
+const QColor kText(80, 80, 80), kNoSeatText(24, 92, 160);
+constexpr int kSeatColumn = 10, kReceivedColumn = 2;
+
+} // namespace
+
+bool frmMain::Load_예약()
+{
+    BusyScope busyScope(*this);
+    ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_예약"));
+    QString listReply;
+
+    // 1 to 3. The reservations of the period the panel shows.
+    eh.on(1, [&] {
+        const QString body = RequestEnvelope(ReservationListParams());
+        listReply = OrderListRequest(QStringLiteral("Load_예약(1)"), StartUp::g_BaseUrl + QStringLiteral("/vbPHP/zzimorderload.php"),
+                                     body, StartUp::g_LastReplyZZimList);
+    });
+
+    // 4 to 8, each failing statement skipped without a line.
+    Quietly([&] { ShowReservations(listReply); });
+
+    // 9. Whatever happened: the count poll.
+    Quietly([&] { Load_Count(); });
+    return true;
+}
+
+void frmMain::ShowReservations(const QString& listReply)
+{
+    // 4. The number of reservation records (-1 for no reply at all) is the channel's count.
+    Quietly([&] { ChannelCount[3] = lib_misc::ToLong(lib_misc::CountOf(listReply, QStringLiteral("<menubrrs>"))); });
+    Quietly([&] { Init_CMD(); });
+    // 5. Empty the lists; only L2(3) is filled.
+    ClearLists(3);
+
+    // 6 to 8. One row per reservation, sorted by when it came in; reservations without a seat
+    // stand out while the seat-highlight option is on.
+    Quietly([&] {
+        const QList<QStringList> rows = reservations::ListRows(reservations::ReadReservations(listReply));
+        platform::ListView* list = Need(L2[3]);
+        list->setSortColumn(kReceivedColumn);
+        const bool highlight = 기능상태[4];
+        list->addRowsCells(rows, [&](int, QTreeWidgetItem* item) {
+            const QColor text = highlight && item->text(kSeatColumn).isEmpty() ? kNoSeatText : kText;
+            for (int c = 0; c <= 11; ++c) item->setForeground(c, text);
+        });
+    });
+}

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Form.h"
 #include "platform/ListView.h"
+#include "platform/PanelButton.h"
 #include "platform/Sound.h"
 #include "support/FakeShopServer.h"
 #include "support/TestEnv.h"
@@ -67,6 +68,12 @@ inline QStringList ColumnOf(const platform::ListView* l, int c)
     QStringList s;
     for (int r = 0; r < l->rowCount(); ++r) s << l->cell(r, c);
     return s;
+}
+// A list holds exactly these rows, in this order.
+inline void ExpectRows(const platform::ListView* l, const QList<QStringList>& rows)
+{
+    ASSERT_EQ(l->rowCount(), int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) EXPECT_EQ(RowOf(l, r), rows[r]) << l->objectName().toStdString() << " row " << r;
 }
 // The background and text colours of a list cell (invalid: the list's own).
 inline QColor BackOf(const platform::ListView* l, int r, int c)
@@ -169,6 +176,36 @@ protected:
         default: break;
         }
         return b;
+    }
+
+    // A reply the loader must survive: the rows of L2(channel) it leaves.
+    struct BadReply {
+        const char* what;
+        QString reply;
+        int rows;
+    };
+    // Each bad reply after a good one: the channel's line list holds the reply's rows only, the
+    // count poll still ran, nothing was logged as an error and the board's buttons are enabled.
+    // Empty, garbage and a lone opening tag are always among them.
+    void expectSaneAfterBadReplies(int channel, const QString& good, std::vector<BadReply> cases)
+    {
+        cases.insert(cases.begin(),
+                     {{"empty", "", 0},
+                      {"garbage", "<<>>]]allcount[[menubrrs>\x01\x02 ]menus personcount[<persontype>totalprice[", 0},
+                      // A lone block is a reservation without fields; the other lists show no line.
+                      {"an opening tag alone", "<menubrrs>", channel == 3 ? 1 : 0}});
+        frmMain& b = board();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            run(channel, good);
+            ASSERT_GT(b.L2[channel]->rowCount(), 0);
+            run(channel, c.reply);
+            EXPECT_EQ(b.L2[channel]->rowCount(), c.rows);
+            EXPECT_EQ(server.count(ListPath(3)), channel == 3 ? 2 : 1);   // the count poll still ran
+            EXPECT_FALSE(plainLog().contains("e)"));
+            EXPECT_TRUE(b.CMD[5]->enabledFlag());
+            EXPECT_TRUE(b.CMD[12]->enabledFlag());
+        }
     }
 };
 

@@ -420,3 +420,36 @@ TEST_F(RefreshTest, InputQueuedDuringAPollRunsBeforeTheNextTick)
     const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(events[7].second - events[5].second);
     EXPECT_GE(gap.count(), intervalMs * 9 / 10);
 }
+
+TEST_F(RefreshTest, TickOnEachChannelSendsItsRequestsThenTheCountPollAndCanRing)
+{
+    const QString check = kCheck;
+    struct Case {
+        int channel;
+        std::vector<QString> paths;
+    };
+    const Case cases[] = {
+        {0, {check, kTO, kTO, kWait, kDelivery, kZZim}},
+        {1, {check, kWait, kTO, kWait, kDelivery, kZZim}},
+        {2, {kDelivery, kTO, kWait, kDelivery, kZZim}},
+        {3, {kZZim, kTO, kWait, kDelivery, kZZim}},
+    };
+    frmMain& b = load();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.channel);
+        b.JobNO = c.channel;
+        server.reply(kTO, Counts(1));
+        forget();
+        b.Timer_Refresh_Timer();
+        std::vector<QString> got;
+        for (const auto& r : server.requests()) got.push_back(r.path);
+        EXPECT_EQ(got, c.paths);
+        EXPECT_TRUE(played.empty());
+
+        // A new takeout order flagged by the server rings whatever channel is on show.
+        server.reply(kTO, Counts(1) + "[알림해라]");
+        forget();
+        b.Timer_Refresh_Timer();
+        EXPECT_EQ(played.size(), 1u);
+    }
+}

@@ -146,13 +146,8 @@ TEST_F(WaitingTest, EntriesFillTheThreeListsWithCountsColoursAndStripes)
         {"22", "010-3333-4444", "3/0", "27", "김치찌개", "1", "main", "", "", ""},
         {"23", "010-5555-6666", "4", "17", "된장찌개", "3", "main", "", "A1", "Odd"},
     };
-    ASSERT_EQ(b.L2[1]->rowCount(), int(lines.size()));
-    for (int r = 0; r < int(lines.size()); ++r) EXPECT_EQ(RowOf(b.L2[1], r), lines[r]) << r;
-
-    ASSERT_EQ(b.L1[1]->rowCount(), 3);
-    EXPECT_EQ(RowOf(b.L1[1], 0), QStringList({"1", "김치찌개", "3"}));
-    EXPECT_EQ(RowOf(b.L1[1], 1), QStringList({"2", "공기밥", "1"}));
-    EXPECT_EQ(RowOf(b.L1[1], 2), QStringList({"3", "된장찌개", "3"}));
+    boardtest::ExpectRows(b.L2[1], lines);
+    boardtest::ExpectRows(b.L1[1], {{"1", "김치찌개", "3"}, {"2", "공기밥", "1"}, {"3", "된장찌개", "3"}});
 
     ASSERT_EQ(b.L3[1]->rowCount(), 3);
     const QStringList store = RowOf(b.L3[1], 0);
@@ -236,30 +231,11 @@ TEST_F(WaitingTest, BadRepliesLeaveASaneBoard)
     const QString big = WaitCounts(1) + Entry("1", "d", "1", "p", Total("2"), "", Line("A", "1")) +
                         "<menubrrs>num[2]numphone[" + QString(5 * 1024 * 1024, QChar('x')) + "]phonemenus[" +
                         Line("B", "1") + "]menus</menubrrs>";
-    struct Case {
-        const char* what;
-        QString reply;
-        int lineRows;
-    };
-    const Case cases[] = {
-        {"empty", "", 0},
-        {"garbage", "<<>>]]allcount[[menubrrs>\x01\x02 ]menus personcount[<persontype>", 0},
-        {"an opening tag alone", "<menubrrs>", 0},
-        {"truncated", WaitCounts(2) + "<menubrrs>num[1]nummenus[<menuliner><mnuname>A</mnuname><mnucount>2", 1},
-        {"5 MB", big, 2},
-    };
     frmMain& b = load();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        run(ThreeEntries());
-        ASSERT_EQ(b.L2[1]->rowCount(), 6);
-        run(c.reply);
-        EXPECT_EQ(b.L2[1]->rowCount(), c.lineRows);
-        EXPECT_EQ(server.count("/vbPHP/zzimorderload.php"), 1);   // the count poll still ran
-        EXPECT_FALSE(plainLog().contains("e)"));
-        EXPECT_TRUE(b.CMD[5]->enabledFlag());
-        EXPECT_TRUE(b.CMD[12]->enabledFlag());
-    }
+    expectSaneAfterBadReplies(
+        1, ThreeEntries(),
+        {{"truncated", WaitCounts(2) + "<menubrrs>num[1]nummenus[<menuliner><mnuname>A</mnuname><mnucount>2", 1},
+         {"5 MB", big, 2}});
     // No answer at all: switches off, minutes and counts 0, the lists empty.
     server.reply(kCheck, "WaitYN[Y]WaitYNWaitYN2[Y]WaitYN2WaitMinute[5]WaitMinute");
     run(ThreeEntries());
