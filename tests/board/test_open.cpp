@@ -20,11 +20,13 @@ using boardtest::Order;
 namespace {
 
 const QString kTakeoutList = QStringLiteral("/vbPHP/toorderloadtavrel.php");
-// One takeout load asks for the list, then for it again in the count poll that ends every load.
+// One load asks for its list, then for it again in the count poll that ends every load.
 constexpr int kPerLoad = 2;
 const char* const kDetailPath[4] = {"/Admin/TOstateload.php", "/Admin/WaittingLoad.php", "/Admin/deliveryorderload.php",
                                     "/Admin/zzimstateload.php"};
 const char* const kNumberField[4] = {"TONum", "WaitNum", "deliverynum", "zzimnum"};
+// The list each channel's loader asks for (the ones built so far).
+const char* const kListPath[4] = {"/vbPHP/toorderloadtavrel.php", "/vbPHP/waitorderloadtavrel.php", nullptr, nullptr};
 
 // What the modal hook saw of the window the board opened.
 struct Opened {
@@ -118,8 +120,8 @@ TEST_F(OpenTest, DoubleClickOpensTheChannelsWindowAndReloadsTheChannelAfter)
         EXPECT_EQ(platform::ActiveForm(), &b);
         EXPECT_TRUE(b.Timer_Refresh->isActive());
         EXPECT_TRUE(plainLog().contains(QString("  [") + c.window + "→Form_Activate] Enter"));
-        if (c.channel == 0) {
-            EXPECT_EQ(server.count(kTakeoutList), kPerLoad);   // the channel reloaded once
+        if (const char* list = kListPath[c.channel]) {
+            EXPECT_EQ(server.count(list), kPerLoad);   // the channel reloaded once
         }
         platform::Forms::clear();
     }
