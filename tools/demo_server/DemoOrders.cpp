@@ -1,7 +1,7 @@
 // The demo shop's order lists. Takeout orders arrive every 40 seconds and walk through their
 // states (new, accepted, preparing, ready for pickup) until they are completed; a new order carries
 // the alert mark for its first 30 seconds, so the console rings and shows it. The other three
-// channels answer with counts that move with the clock.
+// channels' lists are in DemoLists.cpp.
 #include "DemoShop.h"
 #include "DemoTakeout.h"
 #include <QDateTime>
@@ -47,37 +47,6 @@ const char* const kMemos[] = {"", "수저 2개 넣어주세요", "덜 맵게 해
 
 // The server's escaping of free text: "+" travels as a marker.
 QString Escaped(QString s) { return s.replace(QStringLiteral("+"), QStringLiteral("플랏뚜ㅋ")); }
-
-// Counts that move with the clock: minute of the hour based, so the tabs change now and then.
-int Minute() { return QTime::currentTime().minute(); }
-
-QString Reservations()
-{
-    const QDate today = QDate::currentDate();
-    const int n = 2 + Minute() % 3;
-    const char* const who[] = {"한가람", "오세훈", "신예린", "조민혁"};
-    const char* const groups[] = {"가족 모임", "동창회", "회식", "생일"};
-    QString s;
-    for (int i = 0; i < n; ++i) {
-        s += QStringLiteral("<menubrrs>num[%1]num YN[Y]YN requestname[%2]requestname requestoz[%3]requestoz "
-                            "table[%4번]table phone[010-2000-%5]phone personcount[<persontype>0</persontype>"
-                            "<totalcount>%6</totalcount>]personcount memo[]memo checkcount[%7]checkcount "
-                            "menu[]menu regdates[%8]regdates regdates2[%9]regdates2 regdates3[10:00]regdates3 ")
-                 .arg(501 + i)
-                 .arg(QString::fromUtf8(who[i]), QString::fromUtf8(groups[i]))
-                 .arg(i + 1)
-                 .arg(1000 + i)
-                 .arg(2 + 2 * i)
-                 .arg(i)
-                 .arg(today.toString(QStringLiteral("yyyy-MM-dd")),
-                      QLocale(QLocale::Korean).dayName(today.dayOfWeek(), QLocale::ShortFormat));
-        s += QStringLiteral("regdatess[%1]regdatess regdatess2[]regdatess2 regdatess3[%2:00]regdatess3 "
-                            "ZZimBookingOrderT3[직원]ZZimBookingOrderT3</menubrrs>")
-                 .arg(today.toString(QStringLiteral("yyyy-MM-dd")))
-                 .arg(17 + i);
-    }
-    return s;
-}
 
 } // namespace
 
@@ -220,20 +189,6 @@ void InstallDemoOrders(fakeshop::FakeShopServer& server)
         });
     };
     route(QStringLiteral("/vbPHP/toorderloadtavrel.php"), [shop] { return shop->takeout(); });
-    route(QStringLiteral("/vbPHP/waitorderloadtavrel.php"), [] {
-        const int all = 3 + Minute() % 5;
-        return QStringLiteral("allcount[%1]allcount scount[%2]scount acount[1]acount hcount[0]hcount fcount[9]fcount")
-            .arg(all)
-            .arg(all - 1);
-    });
-    route(QStringLiteral("/vbPHP/deliveryorderloadtavrel.php"), [] {
-        const int all = 1 + (Minute() / 2) % 4;
-        return QStringLiteral("DeliveryYN[Y]DeliveryYN allcount[%1]allcount scount[1]scount ycount[%2]ycount "
-                              "ncounts[0]ncounts startcount[0]startcount finishcount[6]finishcount")
-            .arg(all)
-            .arg(all - 1);
-    });
-    route(QStringLiteral("/vbPHP/zzimorderload.php"), [] { return Reservations(); });
 }
 
 } // namespace demo

@@ -44,6 +44,7 @@ void InstallDemoShop(fakeshop::FakeShopServer& server)
 
     // The four order lists.
     InstallDemoOrders(server);
+    InstallDemoLists(server);
     InstallDemoDetails(server);
     // The takeout order window: its load and its state changes (after the details, whose takeout
     // load it replaces).

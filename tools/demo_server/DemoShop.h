@@ -14,8 +14,10 @@ inline const QString kPassword = QStringLiteral("demo1234");
 
 // Puts the demo shop's routes on the server.
 void InstallDemoShop(fakeshop::FakeShopServer& server);
-// The four order lists: takeout orders that arrive, ring and move on, and counts of the others.
+// The takeout order list: orders that arrive, ring and move on.
 void InstallDemoOrders(fakeshop::FakeShopServer& server);
+// The waiting, delivery and reservation lists, from the shared lists of DemoLists.h.
+void InstallDemoLists(fakeshop::FakeShopServer& server);
 // The takeout order window: one order's load and its state changes, which the list follows.
 void InstallDemoTakeout(fakeshop::FakeShopServer& server);
 // The canned phrases of each channel, kept as the last save sent them.

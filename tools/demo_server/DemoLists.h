@@ -1,0 +1,54 @@
+#pragma once
+// The demo shop's waiting entries, deliveries and reservations, shared by the board's lists and
+// the routes of the detail windows: find an order by its number and change its state under the
+// lock, and the next poll of the board shows it. Waiting entries keep arriving now and then; the
+// rest stays as seeded until the console changes it.
+#include <QDateTime>
+#include <QString>
+#include <mutex>
+#include <vector>
+
+namespace demo {
+
+struct WaitingEntry {
+    int num = 0;
+    QDateTime registered;
+    QString state;   // "대기", "안내", "호출", "완료", "완료2"; "취소", "noshow" and "delete" leave the list
+    QString name, phone;
+    QString party;   // the party size text, one of its three forms
+    QString seat;    // "" until a seat is given
+    QString menus;   // menu lines as the server writes them
+};
+
+struct Delivery {
+    int num = 0;
+    QDateTime ordered;
+    QString state;   // "대기", "수락", "거절", "취소", "출발", "완료"
+    QString name, phone, address, memo, menus;
+    int price = 0, tip = 0;
+    int paytype = 0;   // 0 cash, 1 card, 2 other
+};
+
+struct Reservation {
+    int num = 0;
+    QDateTime received, when;   // when it came in; the reserved date and time
+    QString YN;                 // "S", "Y", "N", "X", "noshow", "finish"
+    QString name, group, table, phone, party, memo, menus, staff;
+    int visits = 0;
+};
+
+struct OtherLists {
+    std::mutex mutex;   // hold it while reading or changing anything below
+    std::vector<WaitingEntry> waiting;
+    std::vector<Delivery> deliveries;
+    std::vector<Reservation> reservations;
+
+    WaitingEntry* findWaiting(int num);
+    Delivery* findDelivery(int num);
+    Reservation* findReservation(int num);
+};
+
+// The one set of lists of the demo server, seeded around the current time on first use.
+OtherLists& DemoLists();
+
+} // namespace demo
