@@ -2,7 +2,8 @@
 // parsing and filling the six views) against the loopback fake shop, with 50, 200 and 1000 takeout
 // orders. In the same iteration the same six replies are fetched with bare libcurl POSTs (a fresh
 // easy handle each, as the console's transport does), so "ratio" is the console's poll time over
-// the plain transfer time of the same bytes. BM_ParseAndFill is the parse-and-fill step alone
+// the plain transfer time of the same bytes. BM_ChannelPoll does the same for the waiting (1),
+// delivery (2) and reservation (3) loaders with 200 entries in their own list. BM_ParseAndFill is the parse-and-fill step alone
 // (grids prepared, views rebuilt from a reply already in memory), BM_ParseOnly the reading alone.
 #include "board/TakeoutOrders.h"
 #include "board/frmMain.h"
@@ -55,12 +56,63 @@ QString TakeoutReply(int n)
     return s;
 }
 
+QString Menus(int i)
+{
+    return QStringLiteral("<menuliner>\r\n<mnuname>삼겹살</mnuname>\r\n<mnucount>2</mnucount>\r\n<mnuprice>30000</mnuprice>\r\n"
+                          "<menubrr>\r\n<field>추가</field>\r\n<submenu>된장찌개</submenu>\r\n<subprice>+1,000원</subprice>\r\n"
+                          "</menubrr>\r\n</menuliner>\r\n<menuliner>\r\n<mnuname>메뉴%1</mnuname>\r\n<mnucount>1</mnucount>\r\n"
+                          "<mnuprice>1000</mnuprice>\r\n</menuliner>\r\n")
+        .arg(i % 20);
+}
+
+// The list of one of the other channels with n entries, each with two menu lines.
+QString ChannelReply(int channel, int n)
+{
+    QString s;
+    if (channel == 1) s = QStringLiteral("allcount[%1]allcount scount[1]scount acount[2]acount hcount[3]hcount fcount[4]fcount").arg(n);
+    if (channel == 2)
+        s = QStringLiteral("DeliveryYN[Y]DeliveryYN allcount[%1]allcount scount[1]scount ycount[2]ycount ncounts[0]ncounts "
+                           "startcount[3]startcount finishcount[4]finishcount")
+                .arg(n);
+    for (int i = 0; i < n; ++i) {
+        const QString day = QStringLiteral("2026-12-10 %1:%2").arg(10 + (i * 7) % 12, 2, 10, QLatin1Char('0')).arg((i * 13) % 60, 2, 10, QLatin1Char('0'));
+        const QString party = QStringLiteral("<persontype>1</persontype><sexmale>2</sexmale><sexfemale>%1</sexfemale>").arg(i % 3);
+        if (channel == 1)
+            s += QStringLiteral("<menubrrs>num[%1]num day[%2]day timeeffect[%3]timeeffect phone[010-1234-%4]phone "
+                                "personcount[%5]personcount SelectTable[%6번]SelectTable menus[%7]menus</menubrrs>")
+                     .arg(i + 1).arg(day).arg(i % 60).arg(1000 + i).arg(party).arg(i % 12).arg(Menus(i));
+        if (channel == 2)
+            s += QStringLiteral("<menubrrs>num[%1]num day[2026-12-10]day time[오후 %2시 %3분]time YN[대기]YN timeeffect[%4]timeeffect "
+                                "requestname[손님%1]requestname phone[010-1234-%5]phone where[배달]where memo[문 앞에!줄바꿈!벨]memo "
+                                "menus[%6]menus address[서울시 마포구 양화로 %1]address totalprice[25,000]totalprice "
+                                "deliverytip[3000]deliverytip paytype[%7]paytype</menubrrs>")
+                     .arg(i + 1).arg(1 + i % 11).arg(i % 60).arg(i % 90).arg(1000 + i).arg(Menus(i)).arg(i % 3);
+        if (channel == 3)
+            s += QStringLiteral("<menubrrs>num[%1]num YN[Y]YN requestname[손님%1]requestname requestoz[모임]requestoz table[룸 %2]table "
+                                "phone[010-1234-%3]phone personcount[%4]personcount memo[창가!줄바꿈!유아 의자]memo "
+                                "checkcount[1]checkcount menu[%5]menu regdates[%6]regdates regdates2[목]regdates2 "
+                                "regdates3[10:00]regdates3 regdatess[2026-12-24]regdatess regdatess2[목]regdatess2 "
+                                "regdatess3[18:00]regdatess3 ZZimBookingOrderT3[직원]ZZimBookingOrderT3</menubrrs>")
+                     .arg(i + 1).arg(i % 9).arg(1000 + i).arg(party).arg(Menus(i)).arg(day);
+    }
+    return s;
+}
+
+const char* ListPath(int channel)
+{
+    static const char* const paths[4] = {"/vbPHP/toorderloadtavrel.php", "/vbPHP/waitorderloadtavrel.php",
+                                         "/vbPHP/deliveryorderloadtavrel.php", "/vbPHP/zzimorderload.php"};
+    return paths[channel];
+}
+
 // The loopback shop and a loaded board, shared by every case.
 struct Bench {
     QTemporaryDir dir;
     fakeshop::FakeShopServer server;
     std::map<int, QString> replies;
     int orders = 0;
+    std::map<int, QString> channelReplies;   // the 200-entry list of channels 1 to 3
+    int busyChannel = 0;                     // the channel whose list is long now (0: none)
 
     Bench()
     {
@@ -76,9 +128,14 @@ struct Bench {
         server.handle("/vbPHP/toorderloadtavrel.php", [this](const fakeshop::Request&) {
             return fakeshop::Reply(orders ? replies[orders] : QString());
         });
-        server.reply("/vbPHP/waitorderloadtavrel.php", "allcount[3]allcount");
-        server.reply("/vbPHP/deliveryorderloadtavrel.php", "allcount[2]allcount");
-        server.reply("/vbPHP/zzimorderload.php", "<menubrrs>1</menubrrs><menubrrs>2</menubrrs>");
+        const char* const small[4] = {nullptr, "allcount[3]allcount", "allcount[2]allcount",
+                                      "<menubrrs>1</menubrrs><menubrrs>2</menubrrs>"};
+        for (int ch : {1, 2, 3}) {
+            channelReplies[ch] = ChannelReply(ch, 200);
+            server.handle(ListPath(ch), [this, ch, text = QString::fromUtf8(small[ch])](const fakeshop::Request&) {
+                return fakeshop::Reply(busyChannel == ch ? channelReplies[ch] : text);
+            });
+        }
         board().Load();
     }
     static frmMain& board() { return platform::Forms::get<frmMain>(); }
@@ -96,24 +153,25 @@ size_t Sink(char*, size_t size, size_t n, void* out)
     return size * n;
 }
 
-// The same six POSTs the poll makes, with bare libcurl.
-double CurlSixPosts(const Bench& b)
+// The POSTs one poll of a channel makes (its own requests, then the four of the count poll), with
+// bare libcurl.
+double CurlPosts(const Bench& b, int channel)
 {
     const QString plain = RequestEnvelope();
-    const QString day = QDate(2026, 12, 10).toString(QStringLiteral("yyyy-MM-dd"));
-    const std::pair<const char*, QString> posts[6] = {
-        {"/Admin/functioncheck.php", plain},
-        {"/vbPHP/toorderloadtavrel.php", plain},
-        {"/vbPHP/toorderloadtavrel.php", plain},
-        {"/vbPHP/waitorderloadtavrel.php", plain},
-        {"/vbPHP/deliveryorderloadtavrel.php",
-         plain + "&Optionstring1=1&Optionstring2=" + day + "&Optionstring3=" + day},
-        {"/vbPHP/zzimorderload.php", plain + "&day=" + day + "&day2=" + day + "&select=Y"},
+    const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    auto body = [&](int ch) {
+        if (ch == 2) return plain + "&Optionstring1=1&Optionstring2=" + day + "&Optionstring3=" + day;
+        if (ch == 3) return plain + "&day=" + day + "&day2=" + day + "&select=Y";
+        return plain;
     };
+    std::vector<std::pair<QString, QString>> posts;
+    if (channel <= 1) posts.emplace_back(QStringLiteral("/Admin/functioncheck.php"), plain);
+    posts.emplace_back(QString::fromLatin1(ListPath(channel)), body(channel));
+    for (int ch = 0; ch < 4; ++ch) posts.emplace_back(QString::fromLatin1(ListPath(ch)), body(ch));
     const auto start = Clock::now();
-    for (const auto& [path, body] : posts) {
-        const QByteArray url = b.server.url(QString::fromLatin1(path)).toUtf8();
-        const QByteArray bytes = body.toUtf8();
+    for (const auto& [path, text] : posts) {
+        const QByteArray url = b.server.url(path).toUtf8();
+        const QByteArray bytes = text.toUtf8();
         std::string out;
         CURL* c = curl_easy_init();
         curl_easy_setopt(c, CURLOPT_URL, url.constData());
@@ -140,7 +198,7 @@ void BM_Poll(benchmark::State& state)
         const double t = std::chrono::duration<double>(Clock::now() - start).count();
         poll += t;
         state.SetIterationTime(t);
-        curl += CurlSixPosts(b);
+        curl += CurlPosts(b, 0);
     }
     const double n = double(state.iterations());
     state.counters["poll_ms"] = poll / n * 1e3;
@@ -150,6 +208,37 @@ void BM_Poll(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(b.replies[b.orders].toUtf8().size()) * 2);
 }
 BENCHMARK(BM_Poll)->Arg(50)->Arg(200)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ChannelPoll(benchmark::State& state)
+{
+    Bench& b = Shared();
+    const int channel = int(state.range(0));
+    b.orders = 0;
+    b.busyChannel = channel;
+    frmMain& f = Bench::board();
+    auto load = [&] {
+        if (channel == 1) f.Load_웨이팅();
+        if (channel == 2) f.Load_배달();
+        if (channel == 3) f.Load_예약();
+    };
+    load();   // the first poll logs the whole replies; steady state logs the short lines
+    double curl = 0, poll = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        load();
+        const double t = std::chrono::duration<double>(Clock::now() - start).count();
+        poll += t;
+        state.SetIterationTime(t);
+        curl += CurlPosts(b, channel);
+    }
+    b.busyChannel = 0;
+    const double n = double(state.iterations());
+    state.counters["poll_ms"] = poll / n * 1e3;
+    state.counters["curl_ms"] = curl / n * 1e3;
+    state.counters["ratio"] = poll / curl;
+    state.counters["rows"] = f.L2[std::size_t(channel)]->topLevelItemCount();
+}
+BENCHMARK(BM_ChannelPoll)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ParseAndFill(benchmark::State& state)
 {
