@@ -181,6 +181,7 @@ void frmTOLoading::createOwnControls(platform::FormWindow* w)
     for (int i : {10, 11, 12}) frLayer[size_t(i)]->hide();
     SetCloseBoxes({Check2, Check3});
     wireEvents();
+    wireEdits();
 }
 
 void frmTOLoading::wireEvents()

@@ -117,6 +117,14 @@ public:
     void Command9_Click();
     void Check2_Click() { CloseBox_Click(0); }
     void Check3_Click() { CloseBox_Click(1); }
+    // The edits and the customer message (frmTOLoading_Edits.cpp).
+    void Command8_Click();    // phrases into the message box
+    void Command10_Click();   // 메세지 전달
+    void Command11_Click();   // payment method
+    void Command12_Click();   // place
+    void Command15_Click();   // pickup-time request
+    void Command20_Click();   // phrases into both answer boxes
+    void Command21_Click();   // the same, beside the cancel answer
 
     int* closeSettingCopy() override { return &m_AutoCancelTO; }
 
@@ -129,4 +137,6 @@ private:
     void hideActionPanels();
     bool panelShown(takeout_detail::ActionPanel p) const;
     void wireEvents();
+    void wireEdits();
+    void OpenPhrases(const QString& procedure, const QString& caption);
 };

@@ -49,6 +49,7 @@ void InstallDemoShop(fakeshop::FakeShopServer& server)
     // The takeout order window: its load and its state changes (after the details, whose takeout
     // load it replaces).
     InstallDemoTakeout(server);
+    InstallDemoTakeoutEdits(server);
     InstallDemoPhrases(server);
     // The menu catalogue of the menu picker.
     InstallDemoMenu(server);

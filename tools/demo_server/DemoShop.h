@@ -20,6 +20,8 @@ void InstallDemoOrders(fakeshop::FakeShopServer& server);
 void InstallDemoLists(fakeshop::FakeShopServer& server);
 // The takeout order window: one order's load and its state changes, which the list follows.
 void InstallDemoTakeout(fakeshop::FakeShopServer& server);
+// The takeout order window's edits: the customer message, payment method, place, pickup time.
+void InstallDemoTakeoutEdits(fakeshop::FakeShopServer& server);
 // The canned phrases of each channel, kept as the last save sent them.
 void InstallDemoPhrases(fakeshop::FakeShopServer& server);
 // The menu catalogue: categories, menu items with their option groups, and the picker's tiles.

@@ -4,6 +4,7 @@
 // completed) until the console changes it; from then on it keeps the state the console gave it.
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <vector>
@@ -18,6 +19,7 @@ struct DemoOrder {
     QString member;      // member number, "" for none
     QString state;       // the state word the console set; "" while the order walks by the clock
     QString reason;      // the last answer the console sent with a change
+    QString message;     // the last urgent message the console sent the customer
 };
 
 class TakeoutShop {
@@ -29,6 +31,9 @@ public:
     QString detail(int num);
     // A state change from the order window; false for an unknown order or state value.
     bool change(int num, const QString& YNt, const QString& reason);
+    // An edit of the order window (message, payment, place, pickup time); false for an unknown
+    // order or a value the edit refuses.
+    bool edit(int num, const std::function<bool(DemoOrder&)>& apply);
 
 private:
     // The order's state word now.

@@ -1,0 +1,106 @@
+// The takeout window's edits beside its state buttons: the customer's urgent message, the payment
+// method, the place, the pickup-time request, and the canned phrases for its three text boxes.
+#include "takeout_delivery/frmTOLoading.h"
+#include "platform/Dialogs.h"
+#include "platform/PanelButton.h"
+#include "takeout_delivery/frmCommentLoading.h"
+#include <QComboBox>
+#include <QLineEdit>
+
+using takeout_detail::ActionPanel;
+
+namespace {
+
+// The word the server takes for an entry of the place list ("매장" travels as "매장식사"); "" for
+// no entry.
+QString PlaceWord(int entry)
+{
+    switch (entry) {
+    case 0: return QStringLiteral("포장");
+    case 1: return QStringLiteral("매장식사");
+    case 2: return QStringLiteral("드라이브쓰루");
+    default: return QString();
+    }
+}
+
+} // namespace
+
+void frmTOLoading::Command10_Click()
+{
+    Act(QStringLiteral("Command10_Click"), [this] {
+        if (Text1->text().isEmpty()) {
+            platform::MsgBox(QStringLiteral("메세지를 작성후 클릭해주세요."));
+            return;
+        }
+        if (platform::MsgBox(QStringLiteral("메세지를 전송 하시겠습니까?"), platform::MsgButtons::YesNo) != platform::vbYes)
+            return;
+        Alive alive(*this);
+        const std::optional<QString> reply =
+            ServerOperation(QStringLiteral("메세지전달"), QStringLiteral("/Admin/to119msg.php"),
+                            {{QStringLiteral("msgt"), Text1->text()}, {QStringLiteral("zzimnum"), QString::number(g_MemberID)}});
+        if (!reply || !alive) return;
+        HideWait();
+        // The message stays in its box either way, so the staff can send it again.
+        if (reply->isEmpty()) NoAnswer();
+    });
+}
+
+void frmTOLoading::Command11_Click()
+{
+    Act(QStringLiteral("Command11_Click"), [this] {
+        // No method chosen: nothing to change (the server would take "-1" over the order's own).
+        const int entry = Combo1->currentIndex();
+        if (entry < 0) return;
+        StateChange(QStringLiteral("결제방법수정"), QStringLiteral("/Admin/toeditpay.php"),
+                    {{QStringLiteral("paytype"), QString::number(entry)}, {QStringLiteral("tonum"), QString::number(g_MemberID)}},
+                    After::Reload);
+    });
+}
+
+void frmTOLoading::Command12_Click()
+{
+    Act(QStringLiteral("Command12_Click"), [this] {
+        const QString word = PlaceWord(Combo2->currentIndex());
+        if (word.isEmpty()) return;
+        StateChange(QStringLiteral("포장여부수정"), QStringLiteral("/Admin/toeditwhere.php"),
+                    {{QStringLiteral("wheret"), word}, {QStringLiteral("tonum"), QString::number(g_MemberID)}}, After::Reload);
+    });
+}
+
+void frmTOLoading::Command15_Click()
+{
+    Act(QStringLiteral("Command15_Click"), [this] {
+        if (!panelShown(ActionPanel::InProgress)) return;
+        StateChange(QStringLiteral("픽업시간요청"), QStringLiteral("/Admin/TOTimeEditAdmin.php"),
+                    {{QStringLiteral("tonum"), QString::number(g_MemberID)}}, After::CloseOrReload);
+    });
+}
+
+void frmTOLoading::OpenPhrases(const QString& procedure, const QString& caption)
+{
+    Act(procedure, [this, caption] {
+        frmCommentLoading::Open(QStringLiteral("포장"), caption, [this](frmCommentLoading& picker) { ShowOverShadow(picker); });
+    });
+}
+
+void frmTOLoading::Command8_Click() { OpenPhrases(QStringLiteral("Command8_Click"), QStringLiteral("상용구 (포장긴급)")); }
+void frmTOLoading::Command20_Click() { OpenPhrases(QStringLiteral("Command20_Click"), QStringLiteral("상용구 (포장)")); }
+void frmTOLoading::Command21_Click() { OpenPhrases(QStringLiteral("Command21_Click"), QStringLiteral("상용구 (포장)")); }
+
+void frmTOLoading::wireEdits()
+{
+    const std::array<std::pair<platform::PanelButton*, void (frmTOLoading::*)()>, 7> buttons{{
+        {Command8, &frmTOLoading::Command8_Click},
+        {Command10, &frmTOLoading::Command10_Click},
+        {Command11, &frmTOLoading::Command11_Click},
+        {Command12, &frmTOLoading::Command12_Click},
+        {Command15, &frmTOLoading::Command15_Click},
+        {Command20, &frmTOLoading::Command20_Click},
+        {Command21, &frmTOLoading::Command21_Click},
+    }};
+    for (const auto& [b, slot] : buttons) {
+        QObject::connect(b, &platform::PanelButton::clicked, this, [this, s = slot] {
+            try { (this->*s)(); } catch (...) {}
+        });
+    }
+}
