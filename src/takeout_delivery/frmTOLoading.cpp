@@ -181,12 +181,11 @@ void frmTOLoading::createOwnControls(platform::FormWindow* w)
     for (int i : {10, 11, 12}) frLayer[size_t(i)]->hide();
     SetCloseBoxes({Check2, Check3});
     wireEvents();
-    wireEdits();
 }
 
 void frmTOLoading::wireEvents()
 {
-    const std::array<std::pair<PanelButton*, void (frmTOLoading::*)()>, 7> buttons{{
+    const std::array<std::pair<PanelButton*, void (frmTOLoading::*)()>, 14> buttons{{
         {Command2, &frmTOLoading::Command2_Click},
         {Command3, &frmTOLoading::Command3_Click},
         {Command4, &frmTOLoading::Command4_Click},
@@ -194,6 +193,13 @@ void frmTOLoading::wireEvents()
         {Command6, &frmTOLoading::Command6_Click},
         {Command7, &frmTOLoading::Command7_Click},
         {Command9, &frmTOLoading::Command9_Click},
+        {Command8, &frmTOLoading::Command8_Click},
+        {Command10, &frmTOLoading::Command10_Click},
+        {Command11, &frmTOLoading::Command11_Click},
+        {Command12, &frmTOLoading::Command12_Click},
+        {Command15, &frmTOLoading::Command15_Click},
+        {Command20, &frmTOLoading::Command20_Click},
+        {Command21, &frmTOLoading::Command21_Click},
     }};
     for (const auto& [b, slot] : buttons) {
         QObject::connect(b, &PanelButton::clicked, this, [this, s = slot] {

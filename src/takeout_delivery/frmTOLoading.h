@@ -137,6 +137,5 @@ private:
     void hideActionPanels();
     bool panelShown(takeout_detail::ActionPanel p) const;
     void wireEvents();
-    void wireEdits();
     void OpenPhrases(const QString& procedure, const QString& caption);
 };

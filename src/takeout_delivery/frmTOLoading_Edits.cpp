@@ -86,21 +86,3 @@ void frmTOLoading::OpenPhrases(const QString& procedure, const QString& caption)
 void frmTOLoading::Command8_Click() { OpenPhrases(QStringLiteral("Command8_Click"), QStringLiteral("상용구 (포장긴급)")); }
 void frmTOLoading::Command20_Click() { OpenPhrases(QStringLiteral("Command20_Click"), QStringLiteral("상용구 (포장)")); }
 void frmTOLoading::Command21_Click() { OpenPhrases(QStringLiteral("Command21_Click"), QStringLiteral("상용구 (포장)")); }
-
-void frmTOLoading::wireEdits()
-{
-    const std::array<std::pair<platform::PanelButton*, void (frmTOLoading::*)()>, 7> buttons{{
-        {Command8, &frmTOLoading::Command8_Click},
-        {Command10, &frmTOLoading::Command10_Click},
-        {Command11, &frmTOLoading::Command11_Click},
-        {Command12, &frmTOLoading::Command12_Click},
-        {Command15, &frmTOLoading::Command15_Click},
-        {Command20, &frmTOLoading::Command20_Click},
-        {Command21, &frmTOLoading::Command21_Click},
-    }};
-    for (const auto& [b, slot] : buttons) {
-        QObject::connect(b, &platform::PanelButton::clicked, this, [this, s = slot] {
-            try { (this->*s)(); } catch (...) {}
-        });
-    }
-}

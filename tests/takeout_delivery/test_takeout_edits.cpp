@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -96,7 +97,7 @@ TEST_F(TakeoutEditTest, TheMessageAsksFirstAndKeepsItsText)
     server.reply("/Admin/to119msg.php", "성공");
     frmTOLoading& f = window();
     f.Text1->clear();
-    f.Command10_Click();
+    QTest::mouseClick(f.Command10, Qt::LeftButton);
     ASSERT_EQ(boxTexts(), QStringList({"메세지를 작성후 클릭해주세요."}));
     EXPECT_EQ(boxes[0].buttons, platform::MsgButtons::OK);
     // A text of blanks is a message.
