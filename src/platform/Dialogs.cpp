@@ -53,6 +53,8 @@ void SetMsgBoxHandler(std::function<int(const MsgBoxCall&)> handler) { boxHook()
 void EndProgram()
 {
     if (endHook()) { endHook()(); return; }
+    // The windows go while the application still exists; the run-time's teardown is skipped.
+    Forms::destroyAll();
     std::fflush(nullptr);
     std::_Exit(0);
 }

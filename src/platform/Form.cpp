@@ -223,8 +223,20 @@ void showModal(Form& form)
 
 std::map<std::type_index, std::unique_ptr<Form>>& Forms::map()
 {
-    static std::map<std::type_index, std::unique_ptr<Form>> m;
-    return m;
+    // Never destroyed by the run-time's own teardown, which comes after the application is gone:
+    // the forms go through clear() or destroyAll() while it still exists.
+    static auto* m = new std::map<std::type_index, std::unique_ptr<Form>>;
+    return *m;
+}
+
+void Forms::destroyAll()
+{
+    if (!QCoreApplication::instance()) return;
+    // Each form deletes its own window; taken out first, so a window's end finds no half-gone map.
+    auto forms = std::move(map());
+    map().clear();
+    forms.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 Form* Forms::find(const QString& name)

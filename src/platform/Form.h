@@ -145,6 +145,11 @@ public:
     }
     // Unloads and drops every form (end of a test, end of the run before the application goes).
     static void clear();
+    // Drops every form and destroys its window at once, without its unload handler: the run is
+    // ending now (EndProgram, a signal, the display lost). Does nothing once the application is
+    // gone, when no window may be touched any more. Forms left at the process's end otherwise are
+    // left alone: the run-time's own teardown never destroys them.
+    static void destroyAll();
     // True while any form of the registry is loaded.
     static bool anyLoaded();
     // Runs the handler (once events have settled) whenever an unload leaves no form loaded: the

@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <algorithm>
+#include <csignal>
 #include <curl/curl.h>
 
 using fakeshop::FakeShopServer;
@@ -111,26 +113,45 @@ protected:
         platform::SetSettingsFolderForTest(path("config/Ovantix"));
         ASSERT_TRUE(platform::SaveSetting("Ovantix", "Login", "A", record));
     }
+    // Starts the console installed in the program folder against the fake shop, with a saved login
+    // that logs in by itself; true once its board, open, has asked for the shop's switches.
+    bool startLoggedIn(QProcess& console, const QProcessEnvironment& env)
+    {
+        shop.clearRequests();
+        shop.reply("/program/logins.php", "로그인 성공");
+        shop.fallback([](const fakeshop::Request&) { return fakeshop::Reply("목록없음"); });
+        QFile::remove(path("order-console"));
+        const QString exe = installConsole();
+        testenv::WriteFile(path("Quenal.cfg"), ("[Server]\r\nHost=" + shop.host() + "\r\n").toUtf8());
+        saveLogin("True◈True◈shop1◈s3cret");
+        console.setProcessEnvironment(env);
+        console.setWorkingDirectory(path("config"));   // the program folder is the program file's, not the working folder
+        QDir().mkpath(path("config"));
+        console.start(exe, {});
+        if (!console.waitForStarted(kPatientMs)) return false;
+        return waitFor([&] { return shop.count("/Admin/functioncheck.php") > 0; }, kPatientMs);
+    }
+    // The day's main log of the console's program folder.
+    QString mainLog() const
+    {
+        QString text;
+        for (const QString& name : QDir(folder()).entryList({"??????.log"}, QDir::Files)) text += testenv::ReadFile(path(name));
+        return text;
+    }
+    // A run that ended by itself, neither killed by a signal nor stopped by a sanitizer's report.
+    static void expectOwnEnd(QProcess& p, const QString& said)
+    {
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << said.toStdString();
+        EXPECT_FALSE(said.contains("Sanitizer") || said.contains("runtime error")) << said.toStdString();
+    }
+
+    FakeShopServer shop;
 };
 
 TEST_F(ProgramsTest, ConsoleStartsLogsInOverHttpAndOpensTheBoard)
 {
-    FakeShopServer shop;
-    shop.reply("/program/logins.php", "로그인 성공");
-    shop.fallback([](const fakeshop::Request&) { return fakeshop::Reply("목록없음"); });
-    const QString exe = installConsole();
-    testenv::WriteFile(path("Quenal.cfg"), ("[Server]\r\nHost=" + shop.host() + "\r\n").toUtf8());
-    saveLogin("True◈True◈shop1◈s3cret");
-
     QProcess console;
-    console.setProcessEnvironment(environment());
-    console.setWorkingDirectory(path("config"));   // the program folder is the program file's, not the working folder
-    QDir().mkpath(path("config"));
-    console.start(exe, {});
-    ASSERT_TRUE(console.waitForStarted(kPatientMs));
-
-    // The saved login logs in by itself; the board, once open, asks for the shop's switches.
-    const bool boardAsked = waitFor([&] { return shop.count("/Admin/functioncheck.php") > 0; }, kPatientMs);
+    const bool boardAsked = startLoggedIn(console, environment());
     stop(console);
     ASSERT_TRUE(boardAsked) << console.readAllStandardError().toStdString();
 
@@ -141,9 +162,7 @@ TEST_F(ProgramsTest, ConsoleStartsLogsInOverHttpAndOpensTheBoard)
     EXPECT_EQ(board.form["PassWord"], QString("s3cret"));
 
     // The start-up lines open the day's main log, in the program's folder.
-    QString mainLog;
-    for (const QString& name : QDir(folder()).entryList({"??????.log"}, QDir::Files)) mainLog += testenv::ReadFile(path(name));
-    const QStringList entries = testenv::LogEntries(mainLog);
+    const QStringList entries = testenv::LogEntries(mainLog());
     ASSERT_GE(entries.size(), 2);
     EXPECT_EQ(entries[0], QString(40, '='));
     EXPECT_EQ(entries[1], QString("Version: 1.0.0.0 #14"));
@@ -153,6 +172,63 @@ TEST_F(ProgramsTest, ConsoleStartsLogsInOverHttpAndOpensTheBoard)
     EXPECT_TRUE(winHttp.contains("logins() ... https://" + shop.host() + "/program/logins.php?ID=shop1&PassWord=****"));
     EXPECT_TRUE(winHttp.contains("logins() ... http://" + shop.host() + "/program/logins.php?ID=shop1&PassWord=****"));
     EXPECT_FALSE(winHttp.contains("s3cret"));
+}
+
+// A stop from outside (the session ending, kill, Ctrl+C) ends the run as its own end does: the
+// windows go while the application exists, no crash, and the lines written stay in the log.
+TEST_F(ProgramsTest, StoppedBySignalTheConsoleEndsCleanlyAndKeepsItsLog)
+{
+    const struct { const char* name; int signal; } cases[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = testenv::LogEntries(mainLog()).size();
+        QProcess console;
+        ASSERT_TRUE(startLoggedIn(console, environment())) << console.readAllStandardError().toStdString();
+        const QStringList written = testenv::LogEntries(mainLog());
+        ASSERT_GT(written.size(), before);
+        ::kill(pid_t(console.processId()), c.signal);
+        const bool ended = console.waitForFinished(kPatientMs);
+        if (!ended) stop(console);
+        ASSERT_TRUE(ended);
+        expectOwnEnd(console, QString::fromUtf8(console.readAllStandardError()));
+        EXPECT_EQ(console.exitCode(), 0);
+        EXPECT_EQ(testenv::LogEntries(mainLog()).mid(0, written.size()), written);
+    }
+}
+
+// The X server going away under the running console (the desktop session ends): the toolkit ends
+// the process through exit(), and that must be an end without a crash that keeps its log.
+TEST_F(ProgramsTest, DisplayLostUnderTheConsoleEndsItWithoutACrash)
+{
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it): no display to take away";
+    QProcess display;
+    display.start(xvfb, {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(display.waitForStarted(kPatientMs));
+    // Xvfb writes the number of the free display it took, once it accepts clients.
+    const bool numbered = waitFor([&] { return display.canReadLine(); }, kPatientMs);
+    if (!numbered) stop(display);
+    ASSERT_TRUE(numbered) << display.readAllStandardError().toStdString();
+    QProcessEnvironment env = environment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", ":" + QString::fromUtf8(display.readLine()).trimmed());
+
+    QProcess console;
+    const bool started = startLoggedIn(console, env);
+    if (!started) stop(console);
+    ASSERT_TRUE(started) << console.readAllStandardError().toStdString();
+    const QStringList written = testenv::LogEntries(mainLog());
+
+    display.kill();
+    display.waitForFinished(kPatientMs);
+    const bool ended = console.waitForFinished(kPatientMs);
+    if (!ended) stop(console);
+    ASSERT_TRUE(ended);
+    expectOwnEnd(console, QString::fromUtf8(console.readAllStandardError()));
+    const QStringList after = testenv::LogEntries(mainLog());
+    EXPECT_EQ(after.mid(0, written.size()), written);
+    // The toolkit's own last word is in the log too, for whoever looks there.
+    EXPECT_TRUE(after.join("\n").contains("X11 connection broke")) << after.join("\n").toStdString();
 }
 
 TEST_F(ProgramsTest, DemoShopTakesItsOneAccountAndPointsTheConfigurationAtItself)

@@ -29,6 +29,9 @@ protected:
         box->setGeometry(10, 10, 150, 30);
     }
     void controlsDestroyed() override { box = nullptr; }
+    void Form_Unload() override { ++unloads; }
+public:
+    static inline int unloads = 0;
 };
 
 struct OtherForm : PreviewForm {};
@@ -97,6 +100,32 @@ TEST_F(FormTest, RunEndsOnlyWhenAnUnloadLeavesNoWindowLoaded)
     QCoreApplication::processEvents();
     EXPECT_EQ(ends, 1);
     platform::Forms::setOnAllUnloaded({});
+}
+
+// The end of the run: every window goes at once, while the application still exists, those
+// already unloaded included; no unload handler runs any more.
+TEST_F(FormTest, DestroyAllTakesEveryWindowAtOnceWithoutUnloading)
+{
+    auto& shown = platform::Forms::get<PreviewForm>();
+    shown.Show();
+    auto& unloaded = platform::Forms::get<OtherForm>();
+    unloaded.Load();
+    QPointer<QWidget> shownWindow = shown.window(), unloadedWindow = unloaded.window();
+    QPointer<QLineEdit> box = shown.box;
+    unloaded.Unload();   // its window waits for the event loop to be deleted
+    ASSERT_TRUE(unloadedWindow);
+    PreviewForm::unloads = 0;
+
+    platform::Forms::destroyAll();
+    EXPECT_FALSE(shownWindow);
+    EXPECT_FALSE(unloadedWindow);
+    EXPECT_FALSE(box);
+    EXPECT_EQ(PreviewForm::unloads, 0);
+    EXPECT_FALSE(platform::Forms::exists<PreviewForm>());
+    EXPECT_FALSE(platform::Forms::anyLoaded());
+    // The registry serves again afterwards.
+    EXPECT_FALSE(platform::Forms::get<PreviewForm>().isLoaded());
+    platform::Forms::clear();
 }
 
 TEST(Toggle, ClickFlipsAndReportsSettingFromCodeDoesNot)
