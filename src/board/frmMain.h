@@ -15,6 +15,7 @@
 #include <functional>
 #include <span>
 
+class ErrorScope;
 class QComboBox;
 class QFont;
 class QLabel;
@@ -108,6 +109,10 @@ public:
     // label (one short line when the reply equals the phase's previous reply, else the request
     // line and the reply), keeps the reply in the phase's store and returns it.
     QString OrderListRequest(const QString& label, const QString& url, const QString& body, QString& store);
+    // A loader's list request under its error handler (step): the request envelope with the
+    // parameters, to the base URL + path, by OrderListRequest. "" when the step failed.
+    QString LoaderRequest(ErrorScope& eh, int step, const QString& label, const QString& path, QString& store,
+                          const std::function<Params()>& params = {});
     // Shows image 1 (on) or 2 (off) of imgList in p기능상태(i) from 기능상태(i); a missing picture
     // raises to the caller.
     void ShowSwitchPicture(int i);

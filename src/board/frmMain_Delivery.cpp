@@ -14,15 +14,10 @@ bool frmMain::Load_배달()
 {
     BusyScope busyScope(*this);
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_배달"));
-    QString listReply;
-
     // 1, 2. The orders of the period the panel shows.
-    eh.on(1, [&] {
-        const QString body = RequestEnvelope(DeliveryListParams());
-        listReply = OrderListRequest(QStringLiteral("Load_배달(1)"),
-                                     StartUp::g_BaseUrl + QStringLiteral("/vbPHP/deliveryorderloadtavrel.php"), body,
-                                     StartUp::g_LastReplyDeliveryList);
-    });
+    const QString listReply =
+        LoaderRequest(eh, 1, QStringLiteral("Load_배달(1)"), QStringLiteral("/vbPHP/deliveryorderloadtavrel.php"),
+                      StartUp::g_LastReplyDeliveryList, [this] { return DeliveryListParams(); });
 
     // 3 to 9, each failing statement skipped without a line.
     Quietly([&] { ShowDeliveryOrders(listReply); });

@@ -77,6 +77,17 @@ QString frmMain::OrderListRequest(const QString& label, const QString& url, cons
     return reply;
 }
 
+QString frmMain::LoaderRequest(ErrorScope& eh, int step, const QString& label, const QString& path, QString& store,
+                               const std::function<Params()>& params)
+{
+    QString reply;
+    eh.on(step, [&] {
+        const QString body = RequestEnvelope(params ? params() : Params{});
+        reply = OrderListRequest(label, StartUp::g_BaseUrl + path, body, store);
+    });
+    return reply;
+}
+
 void frmMain::Load_Count()
 {
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_Count"));
@@ -87,11 +98,7 @@ void frmMain::Load_Count()
     auto section = [&](int step, const QString& label, const QString& path, auto&& params, QString& store,
                        auto&& storeCount) {
         eh.rearm();
-        QString reply;
-        eh.on(step, [&] {
-            const QString body = RequestEnvelope(params());
-            reply = OrderListRequest(label, StartUp::g_BaseUrl + path, body, store);
-        });
+        const QString reply = LoaderRequest(eh, step, label, path, store, params);
         Quietly([&] { storeCount(reply); });
         Quietly([&] {
             const int marks = lib_misc::ToLong(lib_misc::CountOf(reply, AlertMarker));

@@ -23,14 +23,9 @@ bool frmMain::Load_예약()
 {
     BusyScope busyScope(*this);
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_예약"));
-    QString listReply;
-
     // 1 to 3. The reservations of the period the panel shows.
-    eh.on(1, [&] {
-        const QString body = RequestEnvelope(ReservationListParams());
-        listReply = OrderListRequest(QStringLiteral("Load_예약(1)"), StartUp::g_BaseUrl + QStringLiteral("/vbPHP/zzimorderload.php"),
-                                     body, StartUp::g_LastReplyZZimList);
-    });
+    const QString listReply = LoaderRequest(eh, 1, QStringLiteral("Load_예약(1)"), QStringLiteral("/vbPHP/zzimorderload.php"),
+                                            StartUp::g_LastReplyZZimList, [this] { return ReservationListParams(); });
 
     // 4 to 8, each failing statement skipped without a line.
     Quietly([&] { ShowReservations(listReply); });

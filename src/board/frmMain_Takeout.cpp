@@ -59,8 +59,6 @@ bool frmMain::Load_포장()
 {
     BusyScope busyScope(*this);
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_포장"));
-    const QString body = RequestEnvelope();
-    QString checkReply, listReply;
 
     // 1. No ready or revert while the list is rebuilt.
     eh.on(1, [&] { Need(CMD[5])->setEnabledFlag(false); });
@@ -68,18 +66,14 @@ bool frmMain::Load_포장()
     // 2. Empty and prepare the grids.
     eh.on(2, [&] { PrepareTakeoutGrids(); });
     // 3. The shop's switches.
-    eh.on(3, [&] {
-        checkReply = OrderListRequest(QStringLiteral("Load_포장(0)"), StartUp::g_BaseUrl + QStringLiteral("/Admin/functioncheck.php"),
-                                      body, StartUp::g_LastReplyTOCheck);
-    });
+    const QString checkReply = LoaderRequest(eh, 3, QStringLiteral("Load_포장(0)"), QStringLiteral("/Admin/functioncheck.php"),
+                                             StartUp::g_LastReplyTOCheck);
     // 4. Takeout switch and minimum preparation time; a missing field reads as empty.
     eh.on(4, [&] { ShowSwitch(0, orderlines::Field(checkReply, QStringLiteral("takeoutYN"))); });
     eh.on(4, [&] { ShowMinutes(txt최소준비시간, orderlines::Field(checkReply, QStringLiteral("TOTime"))); });
     // 5. The takeout orders.
-    eh.on(5, [&] {
-        listReply = OrderListRequest(QStringLiteral("Load_포장(1)"), StartUp::g_BaseUrl + QStringLiteral("/vbPHP/toorderloadtavrel.php"),
-                                     body, StartUp::g_LastReplyTOList);
-    });
+    const QString listReply = LoaderRequest(eh, 5, QStringLiteral("Load_포장(1)"), QStringLiteral("/vbPHP/toorderloadtavrel.php"),
+                                            StartUp::g_LastReplyTOList);
 
     // 6 to 13, each failing statement skipped without a line.
     Quietly([&] { ShowTakeoutOrders(listReply); });

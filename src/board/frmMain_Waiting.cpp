@@ -21,24 +21,18 @@ bool frmMain::Load_웨이팅()
 {
     BusyScope busyScope(*this);
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_웨이팅"));
-    const QString body = RequestEnvelope();
-    QString checkReply, listReply;
 
     // 1. The shop's switches.
-    eh.on(1, [&] {
-        checkReply = OrderListRequest(QStringLiteral("Load_웨이팅(0)"), StartUp::g_BaseUrl + QStringLiteral("/Admin/functioncheck.php"),
-                                      body, StartUp::g_LastReplyWaitCheck);
-    });
+    const QString checkReply = LoaderRequest(eh, 1, QStringLiteral("Load_웨이팅(0)"), QStringLiteral("/Admin/functioncheck.php"),
+                                             StartUp::g_LastReplyWaitCheck);
     // 2, 3. On-site and app waiting, and the minutes per team; a missing field reads as empty.
     eh.rearm();
     eh.on(2, [&] { ShowSwitch(1, orderlines::Field(checkReply, QStringLiteral("WaitYN"))); });
     eh.on(2, [&] { ShowSwitch(2, orderlines::Field(checkReply, QStringLiteral("WaitYN2"))); });
     eh.on(3, [&] { ShowMinutes(txt팀당준비시간, orderlines::Field(checkReply, QStringLiteral("WaitMinute"))); });
     // 4. The waiting list.
-    eh.on(4, [&] {
-        listReply = OrderListRequest(QStringLiteral("Load_웨이팅(1)"), StartUp::g_BaseUrl + QStringLiteral("/vbPHP/waitorderloadtavrel.php"),
-                                     body, StartUp::g_LastReplyWaitList);
-    });
+    const QString listReply = LoaderRequest(eh, 4, QStringLiteral("Load_웨이팅(1)"),
+                                            QStringLiteral("/vbPHP/waitorderloadtavrel.php"), StartUp::g_LastReplyWaitList);
 
     // 5 to 10, each failing statement skipped without a line.
     Quietly([&] { ShowWaitingEntries(listReply); });
