@@ -25,8 +25,9 @@ constexpr int kPerLoad = 2;
 const char* const kDetailPath[4] = {"/Admin/TOstateload.php", "/Admin/WaittingLoad.php", "/Admin/deliveryorderload.php",
                                     "/Admin/zzimstateload.php"};
 const char* const kNumberField[4] = {"TONum", "WaitNum", "deliverynum", "zzimnum"};
-// The list each channel's loader asks for (the ones built so far).
-const char* const kListPath[4] = {"/vbPHP/toorderloadtavrel.php", "/vbPHP/waitorderloadtavrel.php", nullptr, nullptr};
+// The list each channel's loader asks for.
+const char* const kListPath[4] = {"/vbPHP/toorderloadtavrel.php", "/vbPHP/waitorderloadtavrel.php",
+                                  "/vbPHP/deliveryorderloadtavrel.php", "/vbPHP/zzimorderload.php"};
 
 // What the modal hook saw of the window the board opened.
 struct Opened {
@@ -120,9 +121,7 @@ TEST_F(OpenTest, DoubleClickOpensTheChannelsWindowAndReloadsTheChannelAfter)
         EXPECT_EQ(platform::ActiveForm(), &b);
         EXPECT_TRUE(b.Timer_Refresh->isActive());
         EXPECT_TRUE(plainLog().contains(QString("  [") + c.window + "→Form_Activate] Enter"));
-        if (const char* list = kListPath[c.channel]) {
-            EXPECT_EQ(server.count(list), kPerLoad);   // the channel reloaded once
-        }
+        EXPECT_EQ(server.count(kListPath[c.channel]), kPerLoad);   // the channel reloaded once
         platform::Forms::clear();
     }
 }
@@ -162,7 +161,7 @@ TEST_F(OpenTest, NoOrderUnderTheClickOpensNothing)
         EXPECT_EQ(to.g_MemberID, 55);
         EXPECT_TRUE(b.Timer_Refresh->isActive());
         for (const char* p : kDetailPath) EXPECT_EQ(server.count(p), 0);
-        EXPECT_EQ(server.count(kTakeoutList), 0);   // nothing changed, nothing reloads
+        for (const char* p : kListPath) EXPECT_EQ(server.count(p), 0);   // nothing changed, nothing reloads
         const QString logged = plainLog();
         if (*c.logged) {
             EXPECT_TRUE(logged.startsWith(c.logged)) << logged.toStdString();
@@ -248,30 +247,56 @@ TEST_F(OpenTest, PeriodOptionsSetTheDatesAndSortBoxesReloadTheTakeoutList)
         {"날짜선택 keeps the dates", 2, today, end, 2},
         {"오늘 건", 0, today, today, 0},
     };
+    const auto text = [](const QDate& d) { return d.toString("yyyy-MM-dd"); };
     for (int panel : {2, 3}) {
         auto& options = panel == 2 ? b.optTerm : b.optTerm2;
         auto& dates = panel == 2 ? b.배달_기간 : b.배달_기간2;
         int& choice = panel == 2 ? b.배달기간선택 : b.예약기간선택;
+        const QString list = kListPath[panel];
         for (const Step& s : steps) {
             SCOPED_TRACE(std::to_string(panel) + " " + s.name);
+            forget();
             dates[0]->setValue(QDate(2026, 1, 1));
             if (s.option != 2) dates[1]->setValue(QDate(2026, 1, 2));
             QTest::mouseClick(options[s.option], Qt::LeftButton);
             EXPECT_TRUE(options[s.option]->isChecked());
             EXPECT_EQ(choice, s.choice);
-            EXPECT_EQ(dates[0]->value(), s.option == 2 ? QDate(2026, 1, 1) : s.from);
+            const QDate from = s.option == 2 ? QDate(2026, 1, 1) : s.from;
+            EXPECT_EQ(dates[0]->value(), from);
             EXPECT_EQ(dates[1]->value(), s.to);
+            if (s.option == 2) {
+                EXPECT_EQ(server.count(list), 0);   // the picked dates wait for the search button
+                continue;
+            }
+            // Reloaded once with the new dates as the server reads them (and the delivery choice + 1).
+            ASSERT_EQ(server.count(list), kPerLoad);
+            const auto sent = server.last(list).form;
+            if (panel == 2) {
+                EXPECT_EQ(sent["Optionstring1"], QString::number(s.choice + 1));
+                EXPECT_EQ(sent["Optionstring2"], text(from));
+                EXPECT_EQ(sent["Optionstring3"], text(s.to));
+            } else {
+                EXPECT_EQ(sent["day"], text(from));
+                EXPECT_EQ(sent["day2"], text(s.to));
+            }
         }
         // While the board loads, a click changes nothing.
+        forget();
         b.로딩중 = true;
         dates[1]->setValue(QDate(2026, 1, 2));
         QTest::mouseClick(options[1], Qt::LeftButton);
         EXPECT_EQ(choice, 0);
         EXPECT_EQ(dates[1]->value(), QDate(2026, 1, 2));
+        EXPECT_EQ(server.count(list), 0);
         b.로딩중 = false;
-        // Called by the program for an option already chosen: once, as a click.
-        b.optTerm_Click(0);
-        b.optTerm2_Click(0);
+        // Called by the program (the click while loading left option 1 checked), the option it
+        // selects does not click again: one load.
+        forget();
+        ASSERT_FALSE(options[0]->isChecked());
+        if (panel == 2) b.optTerm_Click(0);
+        else b.optTerm2_Click(0);
+        EXPECT_TRUE(options[0]->isChecked());
+        EXPECT_EQ(server.count(list), kPerLoad);
     }
 
     // Any sort box reloads the takeout list, once; not while the board loads.
