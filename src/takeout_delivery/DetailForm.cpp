@@ -43,12 +43,7 @@ QPixmap plainBackdrop(const QSize& size)
     return pm;
 }
 
-// The configuration file that ReadINI and WriteINI reach: the one g_Settings holds.
-QString configFile()
-{
-    if (StartUp::g_Settings && !StartUp::g_Settings->path().isEmpty()) return StartUp::g_Settings->path();
-    return platform::JoinPath(platform::ProgramFolder(), QStringLiteral("Quenal.cfg"));
-}
+QString configFile() { return detail::ConfigFilePath(); }
 
 QFont titleFont()
 {
@@ -57,6 +52,12 @@ QFont titleFont()
 }
 
 } // namespace
+
+QString detail::ConfigFilePath()
+{
+    if (StartUp::g_Settings && !StartUp::g_Settings->path().isEmpty()) return StartUp::g_Settings->path();
+    return platform::JoinPath(platform::ProgramFolder(), QStringLiteral("Quenal.cfg"));
+}
 
 DetailForm::DetailForm(const QString& name, const detail::DetailTraits& traits) : Form(name), m_traits(traits) {}
 
@@ -191,7 +192,14 @@ void DetailForm::readCloseSetting()
         stored = QStringLiteral("0");
         lib_INI::WriteINI(QStringLiteral("Set"), key, stored, file);
     }
-    showCloseSetting(stored == QStringLiteral("1") ? 1 : 0);
+    // Any value but "0" means close: both boxes ticked, and the file then holds the "1" that the
+    // state changes test for.
+    if (stored == QStringLiteral("0")) {
+        showCloseSetting(0);
+        return;
+    }
+    showCloseSetting(1);
+    if (stored != QStringLiteral("1")) lib_INI::WriteINI(QStringLiteral("Set"), key, QStringLiteral("1"), file);
 }
 
 void DetailForm::showCloseSetting(int value)
@@ -319,7 +327,7 @@ QString DetailForm::LoadRequest(const QString& logName, const QString& path, con
 }
 
 bool DetailForm::StateChange(const QString& logName, const QString& path, const Params& params, After after,
-                             bool dropWaitFirst)
+                             bool dropWaitFirst, const QString& doneText)
 {
     Alive alive(*this);
     const std::optional<QString> reply = ServerOperation(logName, path, params);
@@ -334,6 +342,10 @@ bool DetailForm::StateChange(const QString& logName, const QString& path, const 
         if (!alive) return false;
         HideWait();
         return true;
+    }
+    if (!doneText.isEmpty()) {
+        platform::MsgBox(doneText);
+        if (!alive) return false;
     }
     bool open = true;
     switch (after) {

@@ -51,6 +51,9 @@ inline const DetailTraits WaitingTraits{QStringLiteral("웨이팅"), 155, false,
 inline const DetailTraits ReservationTraits{QStringLiteral("예약"), 410, true, QStringLiteral("AutoCancelWait"),
                                             CloseStore::IniFile, CloseRule::TextOne};
 
+// The configuration file that ReadINI and WriteINI reach: the one g_Settings holds.
+QString ConfigFilePath();
+
 // The message of a request that got no answer.
 inline const QString NoAnswerText = QStringLiteral("error! 재시도해주세요.");
 
@@ -98,11 +101,12 @@ public:
         Nothing,         // stay as it is
     };
     // A request that changes the order: ServerOperation, then by `after`. No answer says
-    // NoAnswerText, keeps the window open and reloads it (the order's state is unknown). The wait
-    // picture stays up through the reload unless dropWaitFirst. Returns false when the window was
-    // closed meanwhile.
+    // NoAnswerText, keeps the window open and reloads it (the order's state is unknown). An answer
+    // shows doneText first where there is one. The wait picture stays up through the reload unless
+    // dropWaitFirst. Returns false when the window was closed meanwhile.
     bool StateChange(const QString& logName, const QString& path, const Params& params,
-                     After after = After::CloseOrReload, bool dropWaitFirst = false);
+                     After after = After::CloseOrReload, bool dropWaitFirst = false,
+                     const QString& doneText = {});
     // The close-or-reload step after a state change; true when the window stays open.
     bool CloseOrReload();
     // Whether the close setting says close.

@@ -336,7 +336,7 @@ TEST_F(ProgramsTest, DemoShopAnswersTheDetailLoadOfEveryOrderItLists)
     struct Case { const char* path; QByteArray number; QStringList fields; };
     const Case cases[] = {
         {"/Admin/WaittingLoad.php", "&WaitNum=201", {"names", "phone", "regdate", "timeeffect", "personcounts", "YN"}},
-        {"/Admin/deliveryorderload.php", "&deliverynum=301",
+        {"/Admin/deliveryorderload.php", "&deliverynum=707",
          {"regdate", "address", "addressPlus", "paytype", "deliverytip", "totalprice", "type1", "YN"}},
         {"/Admin/zzimstateload.php", "&zzimnum=501",
          {"requestname", "phone", "day", "time", "personcount", "table", "standshit", "YN"}},

@@ -30,6 +30,22 @@ inline QString Fields(const std::vector<std::pair<QString, QString>>& fields)
     for (const auto& [k, v] : fields) s += k + QLatin1Char('[') + v + QLatin1Char(']') + k;
     return s;
 }
+// The default fields of a reply with changes: a field given in `changes` replaces its default,
+// one given with the value "-" is left out, a new one goes at the end.
+inline QString FieldsWith(std::vector<std::pair<QString, QString>> f,
+                          const std::vector<std::pair<QString, QString>>& changes)
+{
+    for (const auto& [k, v] : changes) {
+        bool found = false;
+        for (auto& [fk, fv] : f)
+            if (fk == k) { fv = v; found = true; }
+        if (!found) f.emplace_back(k, v);
+    }
+    std::vector<std::pair<QString, QString>> kept;
+    for (const auto& kv : f)
+        if (kv.second != QStringLiteral("-")) kept.push_back(kv);
+    return Fields(kept);
+}
 // An option group: per option its title and price text.
 inline QString Group(const QString& field, const std::vector<std::pair<QString, QString>>& options)
 {

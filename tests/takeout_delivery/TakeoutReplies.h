@@ -17,16 +17,7 @@ inline QString TakeoutReply(const QString& YN, const std::vector<std::pair<QStri
         {"pay", "1"},             {"timeeffect", "12"},       {"TODTGet", "N"},
         {"where", "매장"},
     };
-    for (const auto& [k, v] : changes) {
-        bool found = false;
-        for (auto& [fk, fv] : f)
-            if (fk == k) { fv = v; found = true; }
-        if (!found) f.emplace_back(k, v);
-    }
-    std::vector<std::pair<QString, QString>> kept;
-    for (const auto& kv : f)
-        if (kv.second != QStringLiteral("-")) kept.push_back(kv);
-    return Fields(kept) + menu;
+    return FieldsWith(std::move(f), changes) + menu;
 }
 
 } // namespace detailtest

@@ -1,5 +1,6 @@
 // The demo shop's order details: what each detail window loads when the staff open an order (the
-// takeout order's load lives with its state changes in DemoTakeout.cpp). The waiting entries,
+// takeout order's and the delivery's loads live with their state changes in DemoTakeout.cpp and
+// DemoDelivery.cpp). The waiting entries,
 // deliveries and reservations are made up from their numbers, the same every time, so any number
 // the lists give opens an order with every field the windows read.
 #include "DemoShop.h"
@@ -53,19 +54,6 @@ QString WaitingDetail(int num)
            Field("CheckTable", num % 2 ? QStringLiteral("Y") : QStringLiteral("N")) + Menus(num);
 }
 
-QString DeliveryDetail(int num)
-{
-    const int total = (1 + num % 2) * 9000 + (1 + num % 3) * 1000 + (num % 3 ? 500 : 0) + 3000;
-    return Field("regdate", Today() + QStringLiteral(" 11:%1").arg(num % 60, 2, 10, QChar('0'))) +
-           Field("memo", Pick(kMemos, int(std::size(kMemos)), num)) + Field("type1", QStringLiteral("0")) +
-           Field("type2", QStringLiteral("0")) + Field("deliverytime", QStringLiteral("30")) +
-           Field("deliveryregdate", Today() + QStringLiteral(" 13:00")) + Field("timeeffect", QString::number(10 + num % 30)) +
-           Field("address", QStringLiteral("서울시 마포구 양화로 %1").arg(10 + num % 90)) +
-           Field("addressPlus", QStringLiteral("%1호").arg(101 + num % 9)) + Field("paytype", QString::number(num % 3)) +
-           Field("DeliverySetting1", QStringLiteral("Y")) + Field("deliverytip", QStringLiteral("3000")) +
-           Field("totalprice", QString::number(total)) + Field("YN", QStringLiteral("대기")) + Menus(num);
-}
-
 QString ReservationDetail(int num)
 {
     return Field("YN", QStringLiteral("Y")) + Field("time", QStringLiteral("오후 6 30")) + Field("day", Today()) +
@@ -104,7 +92,6 @@ void Detail(fakeshop::FakeShopServer& server, const QString& path, const QString
 void InstallDemoDetails(fakeshop::FakeShopServer& server)
 {
     Detail(server, QStringLiteral("/Admin/WaittingLoad.php"), QStringLiteral("WaitNum"), WaitingDetail);
-    Detail(server, QStringLiteral("/Admin/deliveryorderload.php"), QStringLiteral("deliverynum"), DeliveryDetail);
     Detail(server, QStringLiteral("/Admin/zzimstateload.php"), QStringLiteral("zzimnum"), ReservationDetail);
 }
 

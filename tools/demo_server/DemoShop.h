@@ -28,6 +28,8 @@ void InstallDemoPhrases(fakeshop::FakeShopServer& server);
 void InstallDemoMenu(fakeshop::FakeShopServer& server);
 // The order details of each channel, for the orders the lists show.
 void InstallDemoDetails(fakeshop::FakeShopServer& server);
+// The delivery order window's load and state changes, on the shared lists.
+void InstallDemoDelivery(fakeshop::FakeShopServer& server);
 
 
 // A route that answers the signed-in shop with the text and anyone else with a refusal.

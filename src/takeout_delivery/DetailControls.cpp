@@ -1,0 +1,81 @@
+#include "takeout_delivery/DetailControls.h"
+#include "platform/Fonts.h"
+#include "platform/Panel.h"
+#include "platform/PanelButton.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace detail_controls {
+
+QFont BodyFont(double points, bool bold) { return platform::WindowFont(QStringLiteral("맑은 고딕"), points, bold); }
+
+platform::Panel* FramedPanel(QWidget* parent, const QString& name, const QRect& r)
+{
+    auto* p = new platform::Panel(parent);
+    p->setObjectName(name);
+    p->setGeometry(r);
+    p->setBackColor(QColor(255, 255, 255));
+    p->setBorder(QColor(210, 205, 196), 1);
+    return p;
+}
+
+QLabel* Label(QWidget* parent, const QString& name, const QString& text, const QRect& r, double points, bool bold)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(r);
+    l->setFont(BodyFont(points, bold));
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    return l;
+}
+
+QLabel* Field(QWidget* w, const QString& caption, const QRect& r, const QString& name)
+{
+    platform::Panel* p = FramedPanel(w, QStringLiteral("fra") + caption, r);
+    Label(p, QString(), caption, QRect(10, 0, 92, r.height()), 11, true)->setStyleSheet(QStringLiteral("color:#5a4a3c"));
+    return Label(p, name, QString(), QRect(110, 0, r.width() - 118, r.height()), 12);
+}
+
+platform::PanelButton* Button(QWidget* parent, const QString& name, const QString& caption, const QRect& r)
+{
+    auto* b = new platform::PanelButton(parent);
+    b->setObjectName(name);
+    b->setCaption(caption);
+    b->setGeometry(r);
+    b->setFont(BodyFont(11, true));
+    return b;
+}
+
+QLineEdit* TextBox(QWidget* parent, const QString& name, const QRect& r)
+{
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(name);
+    t->setGeometry(r);
+    t->setFont(BodyFont(11));
+    return t;
+}
+
+QCheckBox* CheckBox(QWidget* parent, const QString& name, const QString& caption, const QPoint& at)
+{
+    auto* c = new QCheckBox(caption, parent);
+    c->setObjectName(name);
+    c->move(at);
+    c->setFont(BodyFont(10));
+    c->adjustSize();
+    return c;
+}
+
+QComboBox* DropDown(QWidget* parent, const QString& name, const QStringList& entries, const QRect& r)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->addItems(entries);
+    c->setCurrentIndex(-1);
+    c->setGeometry(r);
+    c->setFont(BodyFont(11));
+    return c;
+}
+
+} // namespace detail_controls
