@@ -812,9 +812,3 @@ void frmMain::TimerClock_Timer()
 
 // ---------------------------------------------------------------------------------------------
 // The refresh cycle, the channel loaders and the controls' actions grow here.
-
-void frmMain::CMD_Click(int) {}
-void frmMain::CMD_MouseDown(int) {}
-void frmMain::CMD_MouseUp(int) {}
-
-void frmMain::p기능상태_Click(int) {}

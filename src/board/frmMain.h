@@ -141,6 +141,17 @@ public:
     // "Odd" rows and darker on the others (none when lastText < firstText).
     void PaintStripes(int ch, int firstText = 1, int lastText = 0);
 
+    // Board actions (the command panel, switches and ready/revert live in frmMain_Actions.cpp).
+    // The three saves post to the server and return true exactly when it answered "성공".
+    bool Save_기능상태(int kind);
+    bool Save_포장_최소준비시간();
+    bool Save_웨이팅_팀당준비시간();
+    // Ready on the picked order of the current channel: 0 done, 1 nothing picked (nothing sent),
+    // -1 refused or no answer.
+    int 주문_준비완료();
+    // Undo the current channel's last change: 0 done, 1 nothing to undo, -1 no answer.
+    int 주문_되돌리기();
+
     // ---- event procedures ----
     void Form_Load() override;
     void Form_Activate() override;
@@ -195,6 +206,18 @@ private:
     void applyTitleColor();
     void drawHeading(platform::SpreadGrid* grid, int Col, int Row, QPainter* hDC, const QRect& rect);
 
+    // Command panel pieces (frmMain_Actions.cpp).
+    void ShowChannel(int channel);
+    void OrderAction(int Index);
+    void SaveMinutes(int Index);
+    void SwitchLayout(int ch, int buttonIndex);
+    void PaintStripes(int ch);
+    void PaintSeatHighlight(bool on);
+    bool SaveMinutesBox(QLineEdit* box, const QString& procedure, const QString& checkName);
+
     QColor m_titleColor;   // invalid = system button-text colour
+    bool m_orderActionRunning = false;              // ready or revert waiting for its reply
+    std::array<bool, 13> m_cmdRunning{};            // a button's own action is running
+    std::array<bool, 5> m_switchSaving{};           // a switch's save is waiting for its reply
     int m_busy = 0;        // board actions, switch saves and loaders running
 };

@@ -1,0 +1,541 @@
+// The board's own actions against the fake shop: the command panel's log lines and disabled rule,
+// channel switching, ready and revert with their requests, log lines and messages, the function
+// switches and preparation times, the layout switch with its stripes, the pressed look, the
+// selection surviving a refresh, and what a tick or a second click does while an action waits.
+#include "ServedBoard.h"
+#include "core/lib_misc.h"
+#include "platform/ClickLabel.h"
+#include "platform/ListView.h"
+#include "platform/Panel.h"
+#include "platform/PanelButton.h"
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
+
+using boardtest::Counts;
+using boardtest::Line;
+using boardtest::Order;
+using fakeshop::Reply;
+using platform::MsgIcon;
+using platform::PanelButton;
+
+namespace {
+
+const QString kTO = QStringLiteral("/vbPHP/toorderloadtavrel.php");
+const QString kEdit = QStringLiteral("/Admin/functionedit.php");
+const QString kReady[3] = {QStringLiteral("/Admin/TOstatechangeYN.php"), QStringLiteral("/Admin/waitstatechangeTavrel.php"),
+                           QStringLiteral("/Admin/DeliverystatechangeTavrel.php")};
+const QString kRevert[3] = {QStringLiteral("/Admin/TOstateOldNew.php"), QStringLiteral("/Admin/waitstateOldNew.php"),
+                            QStringLiteral("/Admin/DeliverystateOldNew.php")};
+
+// Takeout orders by number, each with one menu line.
+QString Orders(const QStringList& numbers)
+{
+    QString s = Counts(int(numbers.size()));
+    for (const QString& n : numbers)
+        s += Order(n, "2026-12-10 15:30", "10", "손님" + n, "010-" + n, "포장", "", Line("라면" + n, "1"));
+    return s;
+}
+
+class ActionsTest : public boardtest::ServedBoardTest {
+protected:
+    frmMain& loaded()
+    {
+        frmMain& b = board();
+        if (!b.isLoaded()) load();
+        return b;
+    }
+    // Forgets requests, logs (the blocking transport's too) and message boxes.
+    void clean()
+    {
+        forget();
+        QFile::remove(lib_misc::LogFilePath(QStringLiteral("_WinHttp")));
+        boxes.clear();
+    }
+    // Puts order rows into a channel's order list and picks the row of the given number.
+    void rows(frmMain& b, int ch, const QStringList& numbers, const QString& pick)
+    {
+        b.L2[ch]->clearRows();
+        for (const QString& n : numbers) b.L2[ch]->addRowCells({n});
+        for (int r = 0; r < b.L2[ch]->rowCount(); ++r)
+            if (b.L2[ch]->cell(r, 0) == pick) b.L2[ch]->selectRow(r);
+    }
+    // The row picked in the takeout order list: the main row of the order.
+    void pickTakeout(frmMain& b, const QString& number)
+    {
+        for (int r = 0; r < b.L2[0]->rowCount(); ++r)
+            if (b.L2[0]->cell(r, 0) == number) return b.L2[0]->selectRow(r);
+    }
+    // A left click as the window system delivers it: queued until the window takes its events.
+    // Safe from the server's thread.
+    static void postClick(QWidget* w)
+    {
+        const QPointF at(5, 5);
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(w, new QMouseEvent(t, at, at, Qt::LeftButton,
+                                                           t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                           Qt::NoModifier));
+    }
+    QStringList boxTexts() const
+    {
+        QStringList s;
+        for (const auto& c : boxes) s << c.text;
+        return s;
+    }
+};
+
+TEST_F(ActionsTest, ClickLogsBothLinesDisablesWhileRunningAndIgnoresADisabledButton)
+{
+    frmMain& b = loaded();
+    clean();
+    b.CMD_Click(4);   // no action of its own
+    EXPECT_EQ(plainLog(), "CMD_Click Start CMD(4) Enabled := True\r\nCMD_Click NextStep\r\n");
+    EXPECT_TRUE(b.CMD[4]->enabledFlag());
+
+    clean();
+    b.CMD[8]->setEnabledFlag(false);
+    b.CMD_Click(8);
+    EXPECT_EQ(plainLog(), "CMD_Click Start CMD(8) Enabled := False\r\n");
+    EXPECT_FALSE(b.CMD[8]->enabledFlag());
+
+    // The button is disabled while its own action runs (here: inside the message box).
+    server.reply(kEdit, "성공");
+    bool disabledInside = false;
+    platform::SetMsgBoxHandler([&](const platform::MsgBoxCall& c) {
+        boxes.push_back(c);
+        disabledInside = !b.CMD[6]->enabledFlag();
+        return int(platform::vbOK);
+    });
+    b.CMD_Click(6);
+    EXPECT_TRUE(disabledInside);
+    EXPECT_TRUE(b.CMD[6]->enabledFlag());
+}
+
+TEST_F(ActionsTest, AFailingStepHandsOneUpperCaseErrorTextToTheConfigurationComponent)
+{
+    frmMain& b = loaded();
+    server.reply(kEdit, "성공");
+    clean();
+    platform::ListView* left = b.L1[0];
+    b.L1[0] = nullptr;   // the focus step finds no list
+    b.CMD_Click(6);
+    b.L1[0] = left;
+    ASSERT_EQ(StartUp::g_Settings->LoggedTexts().size(), 1);
+    EXPECT_EQ(StartUp::g_Settings->LoggedTexts()[0],
+              "E)frmMain->CMD_Click[Erl:=5, Eno:=91]\r\n   Object variable not set");
+    EXPECT_FALSE(plainLog().contains("E)"));
+    EXPECT_TRUE(b.CMD[6]->enabledFlag());
+}
+
+TEST_F(ActionsTest, TabsSwitchThePanelStripColoursTitleAndReloadTheChannel)
+{
+    frmMain& b = loaded();
+    for (int ch : {2, 3, 1, 0, 0}) {
+        SCOPED_TRACE(ch);
+        clean();
+        b.CMD_Click(ch);
+        EXPECT_EQ(b.JobNO, ch);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(b.picFrame[i]->isVisibleTo(b.window()), i == ch);
+            EXPECT_EQ(b.picNum[i]->isVisibleTo(b.window()), i == ch);
+            EXPECT_EQ(b.CMD[i]->backColor(), i == ch ? QColor(255, 213, 0) : QColor(231, 231, 231));
+        }
+        EXPECT_EQ(b.CMD[5]->isVisibleTo(b.window()), ch != 3);
+        EXPECT_EQ(b.CMD[12]->isVisibleTo(b.window()), ch != 3);
+        const char* titles[4] = {"포장 타브렐", "웨이팅 타브렐", "배달 타브렐", "예약 타브렐"};
+        EXPECT_EQ(b.lblTitle->text(), QString::fromUtf8(titles[ch]));
+        // The takeout tab runs the takeout loader, also when takeout is already on show.
+        EXPECT_EQ(server.count(kTO), ch == 0 ? 2 : 0);
+    }
+}
+
+TEST_F(ActionsTest, ReadySendsThePickedOrderOfTheChannelAndMapsTheReply)
+{
+    struct Case {
+        const char* what;
+        int channel;
+        Reply reply;
+        QString wantBody;   // after the password
+        QStringList wantBoxes;
+        MsgIcon icon;
+    };
+    const QString failed = QStringLiteral("작업에 실패했습니다!");
+    const Case cases[] = {
+        {"takeout done", 0, Reply("처리 성공!"), "&YNt=H&reason=준비완료 되었습니다&zzimnum=102", {}, MsgIcon::None},
+        {"waiting done", 1, Reply("성공"), "&zzimnum=102", {}, MsgIcon::None},
+        {"delivery refused", 2, Reply("실패"), "&zzimnum=102", {failed}, MsgIcon::Critical},
+        {"delivery no answer", 2, Reply::Close(), "&zzimnum=102", {failed}, MsgIcon::Critical},
+    };
+    frmMain& b = loaded();
+    server.reply(kTO, Orders({"101", "102", "103"}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        b.CMD_Click(c.channel);
+        if (c.channel == 0) pickTakeout(b, "102");
+        else rows(b, c.channel, {"101", "102", "103"}, "102");
+        server.reply(kReady[c.channel], c.reply);
+        clean();
+        b.CMD_Click(5);
+
+        // The blocking transport's own attempts are its business: up to three without an answer.
+        ASSERT_EQ(server.count(kReady[c.channel]), c.reply.fault == Reply::Fault::None ? 1 : 3);
+        const auto got = server.last(kReady[c.channel]);
+        EXPECT_EQ(got.body, "ID=shop&PassWord=pw1234" + c.wantBody);
+        EXPECT_EQ(boxTexts(), c.wantBoxes);
+        if (!boxes.empty()) {
+            EXPECT_EQ(boxes[0].icon, c.icon);
+            EXPECT_EQ(boxes[0].title, platform::AppTitle());
+        }
+        const QString label = QStringLiteral("주문_준비완료(%1) ... ").arg(c.channel);
+        const QString request = label + url(kReady[c.channel]) + "?ID=shop&PassWord=****" + c.wantBody;
+        EXPECT_TRUE(plainLog().contains(request + "\r\n"));
+        const QString replyText = c.reply.fault == Reply::Fault::None ? QString::fromUtf8(c.reply.body) : QString();
+        EXPECT_EQ(plainLog("_WinHttp"), request + "\r\n" + "주문_준비완료(" + QString::number(c.channel) +
+                                            ") ... ResponseStr:\r\n" + replyText + "\r\n");
+        // The channel is loaded again afterwards.
+        if (c.channel == 0) EXPECT_EQ(server.count(kTO), 2);   // the loader's list and the count poll
+    }
+}
+
+TEST_F(ActionsTest, ReadyWithoutAPickedOrderSendsNothing)
+{
+    frmMain& b = loaded();
+    server.reply(kTO, Orders({"101"}));
+    struct Case {
+        const char* what;
+        QStringList rows;
+    };
+    for (const Case& c : {Case{"empty list", {}}, Case{"rows but none picked", {"101", "102"}}}) {
+        SCOPED_TRACE(c.what);
+        b.CMD_Click(2);
+        rows(b, 2, c.rows, QString());
+        clean();
+        b.CMD_Click(5);
+        EXPECT_EQ(server.count(kReady[2]), 0);
+        EXPECT_EQ(boxTexts(), QStringList{"작업 대상이 없습니다!"});
+        EXPECT_EQ(boxes[0].icon, MsgIcon::Information);
+        EXPECT_FALSE(plainLog().contains("주문_준비완료"));
+    }
+}
+
+TEST_F(ActionsTest, RevertNamesTheChannelAndMapsTheReply)
+{
+    struct Case {
+        const char* what;
+        int channel;
+        Reply reply;
+        QString checkname;
+        QStringList wantBoxes;
+        MsgIcon icon;
+    };
+    const Case cases[] = {
+        {"takeout done", 0, Reply("성공"), "포장타브렐", {}, MsgIcon::None},
+        {"waiting nothing to revert", 1, Reply("목록없음"), "웨이팅타브렐", {"이전 내용이 없습니다!"}, MsgIcon::Information},
+        {"nothing to revert wins over success", 2, Reply("성공 목록없음"), "배달타브렐", {"이전 내용이 없습니다!"},
+         MsgIcon::Information},
+        {"another text", 2, Reply("무언가"), "배달타브렐", {}, MsgIcon::None},
+        {"no answer is a failure", 0, Reply::Close(), "포장타브렐", {"작업에 실패했습니다!"}, MsgIcon::Critical},
+    };
+    frmMain& b = loaded();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        b.CMD_Click(c.channel);
+        server.reply(kRevert[c.channel], c.reply);
+        clean();
+        b.CMD_Click(12);
+        ASSERT_EQ(server.count(kRevert[c.channel]), 1);
+        EXPECT_EQ(server.last(kRevert[c.channel]).body, "ID=shop&PassWord=pw1234&checkname=" + c.checkname);
+        EXPECT_EQ(boxTexts(), c.wantBoxes);
+        if (!boxes.empty()) EXPECT_EQ(boxes[0].icon, c.icon);
+        const QString request =
+            "주문_되돌리기() ... " + url(kRevert[c.channel]) + "?ID=shop&PassWord=****&checkname=" + c.checkname;
+        EXPECT_TRUE(plainLog().contains(request + "\r\n"));
+        const QString replyText = c.reply.fault == Reply::Fault::None ? QString::fromUtf8(c.reply.body) : QString();
+        EXPECT_TRUE(plainLog("_XmlHttp").contains(request + "\r\n"));
+        EXPECT_TRUE(plainLog("_XmlHttp").contains("주문_되돌리기() ... ResponseStr:\r\n" + replyText + "\r\n"));
+        if (c.channel == 0) EXPECT_EQ(server.count(kTO), 2);
+    }
+}
+
+TEST_F(ActionsTest, SwitchSavesTheFlippedStateAndKeepsTheOldOneWhenRefused)
+{
+    struct Case {
+        const char* what;
+        int index;
+        bool before;
+        Reply reply;
+        QString want;   // CheckT1 and CheckT2
+        bool after;
+    };
+    const Case cases[] = {
+        {"on-site waiting off", 1, true, Reply("변경 성공"), "&CheckT1=Wait&CheckT2=OFF", false},
+        {"on-site waiting refused", 1, true, Reply("실패"), "&CheckT1=Wait&CheckT2=OFF", true},
+        {"app waiting no answer", 2, true, Reply::Close(), "&CheckT1=Wait2&CheckT2=OFF", true},
+        {"takeout on", 0, false, Reply("성공"), "&CheckT1=TO&CheckT2=ON", true},
+        {"delivery never loaded, on", 3, false, Reply("성공"), "&CheckT1=delivery&CheckT2=ON", true},
+        {"delivery never loaded, refused", 3, false, Reply(""), "&CheckT1=delivery&CheckT2=ON", false},
+    };
+    frmMain& b = loaded();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        b.기능상태[c.index] = c.before;
+        server.reply(kEdit, c.reply);
+        clean();
+        b.p기능상태_Click(c.index);
+        ASSERT_EQ(server.count(kEdit), 1);
+        EXPECT_EQ(server.last(kEdit).body, "ID=shop&PassWord=pw1234" + c.want);
+        EXPECT_EQ(b.기능상태[c.index], c.after);
+        EXPECT_EQ(b.p기능상태[c.index]->picture().toImage(), b.imgList.image(c.after ? 1 : 2).toImage());
+        EXPECT_TRUE(boxes.empty());
+        const QString label = QStringLiteral("Save_기능상태(%1) ... ").arg(c.index);
+        const QString request = label + url(kEdit) + "?ID=shop&PassWord=****" + c.want;
+        EXPECT_TRUE(plainLog().startsWith(request + "\r\n"));
+        const QString replyText = c.reply.fault == Reply::Fault::None ? QString::fromUtf8(c.reply.body) : QString();
+        EXPECT_TRUE(plainLog("_XmlHttp").contains(request + "\r\n"));
+        EXPECT_TRUE(plainLog("_XmlHttp").contains(QStringLiteral("Save_기능상태(%1) ... ResponseStr:\r\n").arg(c.index) +
+                                                  replyText + "\r\n"));
+    }
+}
+
+TEST_F(ActionsTest, SeatHighlightSwitchIsStoredAndRecoloursTheReservationsAtOnce)
+{
+    frmMain& b = loaded();
+    auto* list = b.L2[3];
+    list->addRowCells({"1", "1", "", "", "", "", "", "", "", "", "", "메뉴"});          // no seat
+    list->addRowCells({"2", "2", "", "", "", "", "", "", "", "", "A-3", "메뉴"});       // a seat
+    ASSERT_TRUE(b.기능상태[4]);   // on by default
+    clean();
+    b.p기능상태_Click(4);          // off
+    EXPECT_EQ(server.requests().size(), 0u);
+    EXPECT_FALSE(lib_misc::ToBoolean(StartUp::g_Settings->ReadValue("SetBK", "bold_empty_table", "")));
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c <= 11; ++c) {
+            EXPECT_EQ(list->cellForeColor(r, c), QColor(80, 80, 80));
+            EXPECT_FALSE(list->cellBold(r, c));
+        }
+    b.p기능상태_Click(4);          // on again
+    EXPECT_TRUE(lib_misc::ToBoolean(StartUp::g_Settings->ReadValue("SetBK", "bold_empty_table", "")));
+    EXPECT_EQ(b.p기능상태[4]->picture().toImage(), b.imgList.image(1).toImage());
+    EXPECT_EQ(list->cellForeColor(0, 0), QColor(24, 92, 160));
+    EXPECT_FALSE(list->cellBold(0, 0));
+    for (int c = 1; c <= 11; ++c) {
+        EXPECT_EQ(list->cellForeColor(0, c), QColor(24, 92, 160));
+        EXPECT_TRUE(list->cellBold(0, c));
+        EXPECT_EQ(list->cellForeColor(1, c), QColor(80, 80, 80));
+        EXPECT_FALSE(list->cellBold(1, c));
+    }
+}
+
+TEST_F(ActionsTest, PreparationTimesSendTheBoxAsANumberAndFallBackToTheLoadedValue)
+{
+    struct Case {
+        const char* what;
+        int button;
+        QString typed;
+        Reply reply;
+        QString sent;       // CheckT2
+        QString box;        // what the box shows afterwards
+        QString message;
+        MsgIcon icon;
+    };
+    const Case cases[] = {
+        {"takeout accepted", 6, "15", Reply("성공"), "15", "15", "변경되었습니다.", MsgIcon::Information},
+        {"takeout with a unit", 6, "20분", Reply("ok 성공"), "20", "20", "변경되었습니다.", MsgIcon::Information},
+        {"takeout empty box", 6, "", Reply("성공"), "0", "0", "변경되었습니다.", MsgIcon::Information},
+        {"takeout refused", 6, "40", Reply("실패"), "40", "15", "변경에 실패했습니다!", MsgIcon::Critical},
+        {"waiting accepted", 7, "7", Reply("성공"), "7", "7", "변경되었습니다.", MsgIcon::Information},
+        {"waiting no answer", 7, "abc", Reply::Close(), "0", "5", "변경에 실패했습니다!", MsgIcon::Critical},
+    };
+    frmMain& b = loaded();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        b.txt최소준비시간->setProperty("Tag", "15");
+        b.txt팀당준비시간->setProperty("Tag", "5");
+        QLineEdit* box = c.button == 6 ? b.txt최소준비시간 : b.txt팀당준비시간;
+        box->setText(c.typed);
+        server.reply(kEdit, c.reply);
+        clean();
+        b.CMD_Click(c.button);
+        const QString check = c.button == 6 ? "TOWait" : "WaitMinute";
+        EXPECT_EQ(server.last(kEdit).body, "ID=shop&PassWord=pw1234&CheckT1=" + check + "&CheckT2=" + c.sent);
+        EXPECT_EQ(box->text(), c.box);
+        EXPECT_EQ(boxTexts(), QStringList{c.message});
+        EXPECT_EQ(boxes[0].icon, c.icon);
+        EXPECT_TRUE(b.L1[c.button == 6 ? 0 : 1]->hasFocus() || !b.window()->isActiveWindow());
+        const QString proc = c.button == 6 ? "Save_포장_최소준비시간()" : "Save_웨이팅_팀당준비시간()";
+        const QString request = proc + " ... " + url(kEdit) + "?ID=shop&PassWord=****&CheckT1=" + check + "&CheckT2=" + c.sent;
+        EXPECT_TRUE(plainLog().contains(request + "\r\n"));
+        EXPECT_TRUE(plainLog("_XmlHttp").contains(request + "\r\n"));
+        EXPECT_TRUE(plainLog("_XmlHttp").contains(proc + " ... ResponseStr:\r\n"));
+        // No reload follows.
+        EXPECT_EQ(server.count(kTO), 0);
+    }
+}
+
+TEST_F(ActionsTest, LayoutButtonsSwitchBetweenSplitAndWideAndRepaintTheStripes)
+{
+    frmMain& b = loaded();
+    struct Case {
+        int ch, button;
+    };
+    for (const Case& c : {Case{0, 11}, Case{2, 9}}) {
+        SCOPED_TRACE(c.ch);
+        b.L2[c.ch]->clearRows();
+        b.CMD_Click(c.button);
+        EXPECT_EQ(b.CMD[c.button]->caption(), "▶");
+        EXPECT_EQ(b.L2[c.ch]->geometry(), QRect(15, 45, 993, 542));
+        EXPECT_EQ(b.B2[c.ch]->geometry(), QRect(14, 14, 996, 575));
+        EXPECT_EQ(b.F2[c.ch]->geometry(), QRect(14, 14, 995, 31));
+        EXPECT_EQ(b.LB2[c.ch]->x(), (995 - b.LB2[c.ch]->width()) / 2);
+        EXPECT_EQ(b.cob순서[c.ch]->pos(), QPoint(995 - b.LB2[c.ch]->width() - 7, 2));
+        EXPECT_TRUE(b.L2[c.ch]->backgroundPicture().isNull());   // an empty list: no stripes
+
+        // Rows of two orders: the first order's rows carry "Odd".
+        const int marker = c.ch == 2 ? 13 : 9;
+        for (const char* odd : {"Odd", "Odd", "", "Odd"}) {
+            QStringList cells(marker + 1);
+            cells[0] = "1";
+            cells[marker] = QString::fromUtf8(odd);
+            b.L2[c.ch]->addRowCells(cells);
+        }
+        b.CMD_Click(c.button);
+        EXPECT_EQ(b.CMD[c.button]->caption(), "◀");
+        EXPECT_EQ(b.L2[c.ch]->geometry(), QRect(340, 45, 668, 542));
+        EXPECT_EQ(b.B2[c.ch]->geometry(), QRect(339, 14, 671, 575));
+        EXPECT_EQ(b.F2[c.ch]->geometry(), QRect(339, 14, 670, 31));
+        const QImage stripes = b.L2[c.ch]->backgroundPicture().toImage();
+        const int h = b.L2[c.ch]->rowHeight();
+        ASSERT_EQ(stripes.height(), 4 * h);
+        EXPECT_EQ(QColor(stripes.pixel(5, h / 2)), QColor(255, 255, 224));
+        EXPECT_EQ(QColor(stripes.pixel(5, 2 * h + h / 2)), QColor(247, 251, 255));
+        EXPECT_EQ(QColor(stripes.pixel(5, 3 * h + h / 2)), QColor(255, 255, 224));
+    }
+}
+
+TEST_F(ActionsTest, PressedLookOnEnabledButtonsOnly)
+{
+    frmMain& b = loaded();   // takeout on show
+    struct Case {
+        int index;
+        QColor down, up;
+    };
+    for (const Case& c : {Case{0, {205, 176, 32}, {255, 213, 0}}, Case{1, {192, 192, 192}, {231, 231, 231}},
+                          Case{12, {192, 192, 192}, {231, 231, 231}}}) {
+        SCOPED_TRACE(c.index);
+        b.CMD_MouseDown(c.index);
+        EXPECT_EQ(b.CMD[c.index]->bevel(), PanelButton::Bevel::Flat);
+        EXPECT_EQ(b.CMD[c.index]->backColor(), c.down);
+        b.CMD_MouseUp(c.index);
+        EXPECT_EQ(b.CMD[c.index]->bevel(), PanelButton::Bevel::Raised);
+        EXPECT_EQ(b.CMD[c.index]->backColor(), c.up);
+    }
+    b.CMD[5]->setEnabledFlag(false);
+    b.CMD_MouseDown(5);
+    EXPECT_EQ(b.CMD[5]->bevel(), PanelButton::Bevel::Raised);
+    EXPECT_EQ(b.CMD[5]->backColor(), QColor(231, 231, 231));
+}
+
+TEST_F(ActionsTest, PickedOrderSurvivesARefreshAndReadySendsItsNumber)
+{
+    frmMain& b = loaded();
+    server.reply(kTO, Orders({"101", "102", "103"}));
+    b.Load_포장();
+    pickTakeout(b, "103");   // the third order
+
+    // The next poll has a new order above it.
+    server.reply(kTO, Orders({"100", "101", "102", "103"}));
+    b.Timer_Refresh_Timer();
+    ASSERT_GE(b.L2[0]->selectedRow(), 0);
+    EXPECT_EQ(b.L2[0]->cell(b.L2[0]->selectedRow(), 0), "103");
+    EXPECT_EQ(b.L2[0]->cell(b.L2[0]->selectedRow(), 5), "main");
+    server.reply(kReady[0], "성공");
+    clean();
+    b.CMD_Click(5);
+    EXPECT_EQ(server.last(kReady[0]).form["zzimnum"], "103");
+
+    // The order is gone from the next reply: nothing is picked, and ready sends nothing.
+    pickTakeout(b, "103");
+    server.reply(kTO, Orders({"100", "101", "102"}));
+    b.Timer_Refresh_Timer();
+    EXPECT_EQ(b.L2[0]->selectedRow(), -1);
+    clean();
+    b.CMD_Click(5);
+    EXPECT_EQ(server.count(kReady[0]), 0);
+    EXPECT_EQ(boxTexts(), QStringList{"작업 대상이 없습니다!"});
+}
+
+TEST_F(ActionsTest, RefreshTickIsSkippedWhileASwitchSaveOrARevertWaits)
+{
+    frmMain& b = loaded();
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        QString path;
+    };
+    const Case cases[] = {
+        {"switch save", [&] { b.p기능상태_Click(0); }, kEdit},
+        {"revert", [&] { b.CMD_Click(12); }, kRevert[0]},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.reply(c.path, Reply("성공").after(300));
+        clean();
+        int ticks = 0, listRequestsInside = -1;
+        // Due before the request starts: the wait's event pump runs it.
+        QTimer::singleShot(0, [&] {
+            ++ticks;
+            b.Timer_Refresh_Timer();
+            listRequestsInside = server.count(kTO);
+        });
+        c.act();
+        EXPECT_EQ(ticks, 1);
+        EXPECT_EQ(listRequestsInside, 0);
+        EXPECT_EQ(server.count(c.path), 1);
+    }
+}
+
+TEST_F(ActionsTest, ASecondClickWhileAnActionWaitsSendsNothing)
+{
+    frmMain& b = loaded();
+    server.reply(kTO, Orders({"101"}));
+    b.Load_포장();
+    struct Case {
+        const char* what;
+        int button;
+        QString path;
+    };
+    for (const Case& c : {Case{"ready", 5, kReady[0]}, Case{"revert", 12, kRevert[0]}}) {
+        SCOPED_TRACE(c.what);
+        pickTakeout(b, "101");
+        // The second click of a double click reaches the window while the first one's request
+        // is out.
+        PanelButton* button = b.CMD[c.button];
+        server.handle(c.path, [button](const fakeshop::Request&) {
+            postClick(button);
+            return Reply("성공");
+        });
+        clean();
+        b.CMD_Click(c.button);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(server.count(c.path), 1);
+        // The second click arrived and ran nothing (the takeout reload that ends a ready enables
+        // the button again before the click's own end does).
+        EXPECT_EQ(plainLog().count(QStringLiteral("CMD_Click Start CMD(%1)").arg(c.button)), 2);
+        EXPECT_EQ(plainLog().count(QStringLiteral("CMD_Click NextStep")), 1);
+        EXPECT_TRUE(b.CMD[c.button]->enabledFlag());
+    }
+
+    // A second click on a switch while its save waits is ignored: one request, one flip.
+    b.기능상태[1] = false;
+    server.reply(kEdit, Reply("성공").after(200));
+    clean();
+    QTimer::singleShot(0, [&] { b.p기능상태_Click(1); });
+    b.p기능상태_Click(1);
+    EXPECT_EQ(server.count(kEdit), 1);
+    EXPECT_TRUE(b.기능상태[1]);
+}
+
+} // namespace
