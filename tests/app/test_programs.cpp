@@ -353,3 +353,38 @@ TEST_F(ProgramsTest, DemoShopAnswersTheDetailLoadOfEveryOrderItLists)
     EXPECT_EQ(post(base + "/Admin/TOstateload.php", account + "&TONum=99999"), "주문없음");
     stop(demo);
 }
+
+TEST_F(ProgramsTest, DemoShopKeepsSwitchesAndTakesBackTheLastReady)
+{
+    QProcess demo;
+    const int port = startDemo(demo);
+    ASSERT_GT(port, 0);
+    const QString base = QString("http://127.0.0.1:%1").arg(port);
+    const QByteArray account = "ID=demo&PassWord=demo1234";
+    auto send = [&](const char* path, const QByteArray& rest) { return post(base + path, account + rest); };
+
+    // Nothing to take back yet; a ready order moves on, and revert takes it back once.
+    EXPECT_EQ(send("/Admin/TOstateOldNew.php", "&checkname=포장타브렐"), "목록없음");
+    const QString list = send("/vbPHP/toorderloadtavrel.php", "");
+    const auto number = TaggedField(list, "num");
+    ASSERT_TRUE(number);
+    EXPECT_EQ(send("/Admin/TOstatechangeYN.php", "&YNt=H&reason=준비완료 되었습니다&zzimnum=" + number->toUtf8()), "성공");
+    EXPECT_EQ(send("/Admin/TOstatechangeYN.php", "&YNt=H&reason=준비완료 되었습니다&zzimnum=99999"), "실패");
+    EXPECT_EQ(send("/Admin/TOstateOldNew.php", "&checkname=포장타브렐"), "성공");
+    EXPECT_EQ(send("/Admin/TOstateOldNew.php", "&checkname=포장타브렐"), "목록없음");
+    EXPECT_EQ(send("/Admin/waitstatechangeTavrel.php", "&zzimnum=7"), "성공");
+    EXPECT_EQ(send("/Admin/waitstateOldNew.php", "&checkname=웨이팅타브렐"), "성공");
+    EXPECT_EQ(send("/Admin/waitstateOldNew.php", "&checkname=웨이팅타브렐"), "목록없음");
+
+    // A switch stays switched, and its list empties; a time is kept.
+    EXPECT_EQ(send("/Admin/functionedit.php", "&CheckT1=TO&CheckT2=OFF"), "성공");
+    EXPECT_EQ(send("/Admin/functionedit.php", "&CheckT1=TOWait&CheckT2=25"), "성공");
+    EXPECT_EQ(send("/Admin/functionedit.php", "&CheckT1=TOWait&CheckT2=abc"), "실패");
+    const QString check = send("/Admin/functioncheck.php", "");
+    EXPECT_EQ(TaggedField(check, "takeoutYN"), "N");
+    EXPECT_EQ(TaggedField(check, "TOTime"), "25");
+    EXPECT_EQ(TaggedField(send("/vbPHP/toorderloadtavrel.php", ""), "allcount"), "0");
+    EXPECT_EQ(send("/Admin/functionedit.php", "&CheckT1=TO&CheckT2=ON"), "성공");
+    EXPECT_NE(TaggedField(send("/vbPHP/toorderloadtavrel.php", ""), "allcount"), "0");
+    stop(demo);
+}

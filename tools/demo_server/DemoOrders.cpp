@@ -188,7 +188,12 @@ void InstallDemoOrders(fakeshop::FakeShopServer& server)
             return Reply(text());
         });
     };
-    route(QStringLiteral("/vbPHP/toorderloadtavrel.php"), [shop] { return shop->takeout(); });
+    // A channel switched off at the board lists nothing.
+    route(QStringLiteral("/vbPHP/toorderloadtavrel.php"), [shop] {
+        return CurrentFunctions().takeout ? shop->takeout()
+                                          : QStringLiteral("allcount[0]allcount scount[0]scount ycount[0]ycount "
+                                                           "pcount[0]pcount sbcount[0]sbcount fcount[0]fcount");
+    });
 }
 
 } // namespace demo

@@ -38,9 +38,8 @@ void InstallDemoShop(fakeshop::FakeShopServer& server)
         return Reply(ok ? QStringLiteral("로그인 성공") : QStringLiteral("로그인 실패"));
     });
 
-    // The shop's switches and preparation times.
-    Answer(server, QStringLiteral("/Admin/functioncheck.php"),
-           QStringLiteral("takeoutYN[Y]takeoutYN TOTime[15]TOTime WaitYN[Y]WaitYN WaitYN2[Y]WaitYN2 WaitMinute[5]WaitMinute"));
+    // The shop's switches and preparation times, ready and revert.
+    InstallDemoActions(server);
 
     // The four order lists.
     InstallDemoOrders(server);

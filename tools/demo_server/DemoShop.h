@@ -30,6 +30,15 @@ void InstallDemoMenu(fakeshop::FakeShopServer& server);
 void InstallDemoDetails(fakeshop::FakeShopServer& server);
 // The delivery order window's load and state changes, on the shared lists.
 void InstallDemoDelivery(fakeshop::FakeShopServer& server);
+// The board's switches, preparation times, ready and revert; the switches' state is read by the
+// order lists (a channel switched off lists nothing).
+void InstallDemoActions(fakeshop::FakeShopServer& server);
+// The shop's functions as the board last switched them.
+struct Functions {
+    bool takeout = true, wait = true, wait2 = true, delivery = true;
+    int toTime = 15, waitMinute = 5;
+};
+Functions CurrentFunctions();
 
 
 // A route that answers the signed-in shop with the text and anyone else with a refusal.

@@ -54,8 +54,28 @@ bool TakeoutShop::change(int num, const QString& YNt, const QString& reason)
         const QDateTime now = QDateTime::currentDateTime();
         if (word == QStringLiteral("완료") && stateOf(*o, now) != word) ++m_completed;
         if (word != QStringLiteral("완료") && stateOf(*o, now) == QStringLiteral("완료")) --m_completed;
+        m_changes.push_back({num, o->state, o->reason});
         o->state = word;
         o->reason = reason;
+        return true;
+    }
+    return false;
+}
+
+bool TakeoutShop::undo()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    while (!m_changes.empty()) {
+        const Change c = m_changes.back();
+        m_changes.pop_back();
+        DemoOrder* o = find(c.num);
+        if (!o) continue;   // gone from the shop since
+        const QDateTime now = QDateTime::currentDateTime();
+        const bool wasDone = stateOf(*o, now) == QStringLiteral("완료");
+        o->state = c.state;
+        o->reason = c.reason;
+        const bool isDone = stateOf(*o, now) == QStringLiteral("완료");
+        m_completed += int(isDone) - int(wasDone);
         return true;
     }
     return false;

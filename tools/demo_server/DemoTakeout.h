@@ -34,6 +34,8 @@ public:
     // An edit of the order window (message, payment, place, pickup time); false for an unknown
     // order or a value the edit refuses.
     bool edit(int num, const std::function<bool(DemoOrder&)>& apply);
+    // Takes back the last state change; false when there is none left.
+    bool undo();
 
 private:
     // The order's state word now.
@@ -48,6 +50,11 @@ private:
     QDateTime m_lastArrival;
     int m_next = 1001;
     int m_completed = 12;
+    struct Change {
+        int num;
+        QString state, reason;   // as they were before the change
+    };
+    std::vector<Change> m_changes;
 };
 
 // The one takeout shop of the demo server.
