@@ -809,6 +809,3 @@ void frmMain::TimerClock_Timer()
         if (lblClock) lblClock->setText(ClockText(platform::Now()));
     });
 }
-
-// ---------------------------------------------------------------------------------------------
-// The refresh cycle, the channel loaders and the controls' actions grow here.

@@ -211,7 +211,6 @@ private:
     void OrderAction(int Index);
     void SaveMinutes(int Index);
     void SwitchLayout(int ch, int buttonIndex);
-    void PaintStripes(int ch);
     void PaintSeatHighlight(bool on);
     bool SaveMinutesBox(QLineEdit* box, const QString& procedure, const QString& checkName);
 

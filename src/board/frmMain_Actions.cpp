@@ -17,8 +17,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 
+using board::Need;
 using board::Quietly;
 using platform::ListView;
 using platform::MsgBox;
@@ -28,16 +28,8 @@ using platform::PanelButton;
 
 namespace {
 
-template <class T>
-T* Need(T* control)
-{
-    if (!control) throw RunError(91, QStringLiteral("Object variable not set"));
-    return control;
-}
-
 const QColor kTabShown(255, 213, 0), kTabShownDown(205, 176, 32);
 const QColor kButton(231, 231, 231), kButtonDown(192, 192, 192);
-const QColor kOddBand(255, 255, 224), kEvenBand(247, 251, 255);
 const QColor kRowText(80, 80, 80), kSeatless(24, 92, 160);
 
 const QString kSplit = QStringLiteral("◀");
@@ -193,33 +185,8 @@ void frmMain::SwitchLayout(int ch, int buttonIndex)
     heading->move((strip->width() - heading->width()) / 2, 3);
     // Placed by the heading's width, as the board's load places it.
     Need(cob순서[std::size_t(ch)])->move(strip->width() - heading->width() - 7, 2);
-    PaintStripes(ch);
-}
-
-void frmMain::PaintStripes(int ch)
-{
-    ListView* list = L2[std::size_t(ch)];
-    if (!list) return;
-    Quietly([&] { list->setBackgroundPicture(QPixmap()); });
-    const int rows = list->rowCount();
-    if (rows == 0) return;
-    const int marker = ch == 2 ? 13 : 9;
-    const int rowHeight = list->rowHeight() > 0 ? list->rowHeight() : list->sizeHintForRow(0);
-    if (rowHeight <= 0) return;
-    // One band per row; a very long list is cut where a picture can reach.
-    const int bands = std::min(rows, 30000 / rowHeight);
-    QPixmap bg(std::max(1, list->width()), rowHeight * std::max(1, bands));
-    Quietly([&] {
-        bg.fill(list->palette().color(QPalette::Base));
-        QPainter p(&bg);
-        for (int r = 0; r < bands; ++r)
-            p.fillRect(0, r * rowHeight, bg.width(), rowHeight,
-                       list->cell(r, marker) == QStringLiteral("Odd") ? kOddBand : kEvenBand);
-    });
-    Quietly([&] {
-        if (picBg[std::size_t(ch)]) picBg[std::size_t(ch)]->setPicture(bg);
-    });
-    Quietly([&] { list->setBackgroundPicture(bg); });
+    // The row bands again, for the list's new width.
+    Quietly([&] { PaintStripes(ch); });
 }
 
 void frmMain::CMD_MouseDown(int Index)

@@ -107,16 +107,6 @@ void ListView::setRowHeight(int px)
     doItemsLayout();
 }
 
-void ListView::setBackgroundPicture(const QPixmap& pm)
-{
-    m_background = pm;
-    QPalette pal = viewport()->palette();
-    if (pm.isNull()) pal.setBrush(QPalette::Base, palette().brush(QPalette::Base));
-    else pal.setBrush(QPalette::Base, QBrush(pm));
-    viewport()->setPalette(pal);
-    viewport()->update();
-}
-
 Qt::Alignment ListView::itemAlignment(int col) const { return toQt(columnAlign(col)) | Qt::AlignVCenter; }
 
 int ListView::addRow(const QString& text)

@@ -3,7 +3,6 @@
 // (a width of 0 hides a column without removing it), a per-column alignment that applies to the
 // heading and to every cell of the column (column 0 is always left-aligned) and a fixed row height.
 // Rows hold the row's own text in column 0 and sub-items after it.
-#include <QPixmap>
 #include <QPointer>
 #include <QTreeWidget>
 #include <functional>
@@ -32,11 +31,6 @@ public:
     bool hasBorder() const;
     void setRowHeight(int px);
     int rowHeight() const { return m_rowHeight; }
-
-    // A picture behind the rows, from the top-left corner of the rows' area; a null picture
-    // clears it (the list's own background again).
-    void setBackgroundPicture(const QPixmap& pm);
-    const QPixmap& backgroundPicture() const { return m_background; }
 
     // Rows: index 0 is the first row.
     int rowCount() const { return topLevelItemCount(); }
@@ -101,7 +95,6 @@ private:
     std::vector<Align> m_align;
     int m_rowHeight = 0;
     int m_sortCol = -1;
-    QPixmap m_background;
 };
 
 } // namespace platform

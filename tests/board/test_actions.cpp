@@ -147,8 +147,10 @@ TEST_F(ActionsTest, TabsSwitchThePanelStripColoursTitleAndReloadTheChannel)
         EXPECT_EQ(b.CMD[12]->isVisibleTo(b.window()), ch != 3);
         const char* titles[4] = {"포장 타브렐", "웨이팅 타브렐", "배달 타브렐", "예약 타브렐"};
         EXPECT_EQ(b.lblTitle->text(), QString::fromUtf8(titles[ch]));
-        // The takeout tab runs the takeout loader, also when takeout is already on show.
-        EXPECT_EQ(server.count(kTO), ch == 0 ? 2 : 0);
+        // The tab runs its channel's loader (its own list, then the count poll), also when the
+        // channel is already on show.
+        const QString ownList[2] = {kTO, QStringLiteral("/vbPHP/waitorderloadtavrel.php")};
+        if (ch <= 1) EXPECT_EQ(server.count(ownList[ch]), 2);
     }
 }
 
@@ -391,7 +393,6 @@ TEST_F(ActionsTest, LayoutButtonsSwitchBetweenSplitAndWideAndRepaintTheStripes)
         EXPECT_EQ(b.F2[c.ch]->geometry(), QRect(14, 14, 995, 31));
         EXPECT_EQ(b.LB2[c.ch]->x(), (995 - b.LB2[c.ch]->width()) / 2);
         EXPECT_EQ(b.cob순서[c.ch]->pos(), QPoint(995 - b.LB2[c.ch]->width() - 7, 2));
-        EXPECT_TRUE(b.L2[c.ch]->backgroundPicture().isNull());   // an empty list: no stripes
 
         // Rows of two orders: the first order's rows carry "Odd".
         const int marker = c.ch == 2 ? 13 : 9;
@@ -406,12 +407,9 @@ TEST_F(ActionsTest, LayoutButtonsSwitchBetweenSplitAndWideAndRepaintTheStripes)
         EXPECT_EQ(b.L2[c.ch]->geometry(), QRect(340, 45, 668, 542));
         EXPECT_EQ(b.B2[c.ch]->geometry(), QRect(339, 14, 671, 575));
         EXPECT_EQ(b.F2[c.ch]->geometry(), QRect(339, 14, 670, 31));
-        const QImage stripes = b.L2[c.ch]->backgroundPicture().toImage();
-        const int h = b.L2[c.ch]->rowHeight();
-        ASSERT_EQ(stripes.height(), 4 * h);
-        EXPECT_EQ(QColor(stripes.pixel(5, h / 2)), QColor(255, 255, 224));
-        EXPECT_EQ(QColor(stripes.pixel(5, 2 * h + h / 2)), QColor(247, 251, 255));
-        EXPECT_EQ(QColor(stripes.pixel(5, 3 * h + h / 2)), QColor(255, 255, 224));
+        const QColor want[4] = {{255, 255, 224}, {255, 255, 224}, {247, 251, 255}, {255, 255, 224}};
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(b.L2[c.ch]->topLevelItem(r)->background(1).color(), want[r]) << r;
     }
 }
 
