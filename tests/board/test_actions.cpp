@@ -149,8 +149,10 @@ TEST_F(ActionsTest, TabsSwitchThePanelStripColoursTitleAndReloadTheChannel)
         EXPECT_EQ(b.lblTitle->text(), QString::fromUtf8(titles[ch]));
         // The tab runs its channel's loader (its own list, then the count poll), also when the
         // channel is already on show.
-        const QString ownList[2] = {kTO, QStringLiteral("/vbPHP/waitorderloadtavrel.php")};
-        if (ch <= 1) EXPECT_EQ(server.count(ownList[ch]), 2);
+        const QString ownList[4] = {kTO, QStringLiteral("/vbPHP/waitorderloadtavrel.php"),
+                                    QStringLiteral("/vbPHP/deliveryorderloadtavrel.php"),
+                                    QStringLiteral("/vbPHP/zzimorderload.php")};
+        EXPECT_EQ(server.count(ownList[ch]), 2);
     }
 }
 
@@ -198,7 +200,9 @@ TEST_F(ActionsTest, ReadySendsThePickedOrderOfTheChannelAndMapsTheReply)
         EXPECT_EQ(plainLog("_WinHttp"), request + "\r\n" + "주문_준비완료(" + QString::number(c.channel) +
                                             ") ... ResponseStr:\r\n" + replyText + "\r\n");
         // The channel is loaded again afterwards.
-        if (c.channel == 0) EXPECT_EQ(server.count(kTO), 2);   // the loader's list and the count poll
+        if (c.channel == 0) {
+            EXPECT_EQ(server.count(kTO), 2);   // the loader's list and the count poll
+        }
     }
 }
 
@@ -251,14 +255,18 @@ TEST_F(ActionsTest, RevertNamesTheChannelAndMapsTheReply)
         ASSERT_EQ(server.count(kRevert[c.channel]), 1);
         EXPECT_EQ(server.last(kRevert[c.channel]).body, "ID=shop&PassWord=pw1234&checkname=" + c.checkname);
         EXPECT_EQ(boxTexts(), c.wantBoxes);
-        if (!boxes.empty()) EXPECT_EQ(boxes[0].icon, c.icon);
+        if (!boxes.empty()) {
+            EXPECT_EQ(boxes[0].icon, c.icon);
+        }
         const QString request =
             "주문_되돌리기() ... " + url(kRevert[c.channel]) + "?ID=shop&PassWord=****&checkname=" + c.checkname;
         EXPECT_TRUE(plainLog().contains(request + "\r\n"));
         const QString replyText = c.reply.fault == Reply::Fault::None ? QString::fromUtf8(c.reply.body) : QString();
         EXPECT_TRUE(plainLog("_XmlHttp").contains(request + "\r\n"));
         EXPECT_TRUE(plainLog("_XmlHttp").contains("주문_되돌리기() ... ResponseStr:\r\n" + replyText + "\r\n"));
-        if (c.channel == 0) EXPECT_EQ(server.count(kTO), 2);
+        if (c.channel == 0) {
+            EXPECT_EQ(server.count(kTO), 2);
+        }
     }
 }
 
