@@ -8,16 +8,6 @@ namespace orderlines {
 
 QString Field(const QString& record, const QString& name) { return TaggedField(record, name).value_or(QString()); }
 
-QString Between(const QString& text, const QString& open, const QString& close)
-{
-    const qsizetype at = text.indexOf(open);
-    if (at < 0) return QString();
-    const qsizetype start = at + open.size();
-    const qsizetype end = text.indexOf(close, start);
-    if (end < 0) return QString();
-    return text.mid(start, end - start);
-}
-
 std::optional<QString> TimeEffect(const QString& record)
 {
     if (!record.contains(QStringLiteral("timeeffect"))) return std::nullopt;
@@ -53,10 +43,10 @@ std::vector<MenuLine> ReadMenuLines(const QString& menus)
     for (const QString& raw : RecordBlocks(menus, QStringLiteral("<menuliner>"), QStringLiteral("</menuliner>"))) {
         const QString line = lib_MenuAdd::QelDecodeAA(raw);
         MenuLine m;   // name and quantity start empty for each line
-        m.name = Between(line, QStringLiteral("<mnuname>"), QStringLiteral("</mnuname>"));
-        m.count = Between(line, QStringLiteral("<mnucount>"), QStringLiteral("</mnucount>"));
+        m.name = ElementText(line, QStringLiteral("<mnuname>"), QStringLiteral("</mnuname>"));
+        m.count = ElementText(line, QStringLiteral("<mnucount>"), QStringLiteral("</mnucount>"));
         for (const QString& group : RecordBlocks(line, QStringLiteral("<menubrr>"), QStringLiteral("</menubrr>"))) {
-            const QString field = Between(group, QStringLiteral("<field>"), QStringLiteral("</field>"));
+            const QString field = ElementText(group, QStringLiteral("<field>"), QStringLiteral("</field>"));
             for (const QString& option : RecordBlocks(group, QStringLiteral("<submenu>"), QStringLiteral("</submenu>")))
                 m.options.push_back({field, option});
         }

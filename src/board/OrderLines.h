@@ -17,8 +17,6 @@ namespace orderlines {
 
 // A field name[value]name of a record; "" when the record has none (never another record's value).
 QString Field(const QString& record, const QString& name);
-// The text between the first open tag and the close tag after it; "" when either is missing.
-QString Between(const QString& text, const QString& open, const QString& close);
 // The "timeeffect" value of a record, read only when the record holds the word "timeeffect"
 // anywhere; nullopt otherwise.
 std::optional<QString> TimeEffect(const QString& record);

@@ -50,3 +50,13 @@ QStringList RecordBlocks(const QString& text, const QString& open, const QString
 }
 
 bool ResultMarker(const QString& reply, const QString& word) { return !word.isEmpty() && reply.contains(word); }
+
+QString ElementText(const QString& text, const QString& open, const QString& close)
+{
+    const qsizetype at = text.indexOf(open);
+    if (at < 0) return QString();
+    const qsizetype start = at + open.size();
+    const qsizetype end = text.indexOf(close, start);
+    if (end < 0) return QString();
+    return text.mid(start, end - start);
+}

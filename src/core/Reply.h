@@ -23,6 +23,10 @@ QStringList RecordBlocks(const QString& text, const QString& open, const QString
 // The same as views into the text (which must outlive them), without copying.
 QList<QStringView> RecordBlockViews(QStringView text, QStringView open, QStringView close);
 
+// The text of an element: between the first open tag ("<mnuname>") and the close tag after it;
+// "" when either is missing.
+QString ElementText(const QString& text, const QString& open, const QString& close);
+
 // Whether a reply holds a word that decides the outcome ("성공", "목록없음", "[알림해라]").
 bool ResultMarker(const QString& reply, const QString& word);
 

@@ -11,17 +11,6 @@ namespace menu_lines {
 
 namespace {
 
-// The text between the first open tag and the close tag after it; "" when either is missing.
-QString Between(const QString& text, const QString& open, const QString& close)
-{
-    const qsizetype a = text.indexOf(open);
-    if (a < 0) return QString();
-    const qsizetype from = a + open.size();
-    const qsizetype b = text.indexOf(close, from);
-    if (b < 0) return QString();
-    return text.mid(from, b - from);
-}
-
 QString MainPrice(const QString& price)
 {
     const QString t = compat::Trim(price);
@@ -47,15 +36,15 @@ MenuLines ReadMenuLineRows(const QString& reply)
     for (const QString& raw : RecordBlocks(reply, QStringLiteral("<menuliner>"), QStringLiteral("</menuliner>"))) {
         const QString line = lib_MenuAdd::QelDecodeAA(raw);
         Row main;
-        main.item = Between(line, QStringLiteral("<mnuname>"), QStringLiteral("</mnuname>"));
-        main.count = QStringLiteral("x ") + Between(line, QStringLiteral("<mnucount>"), QStringLiteral("</mnucount>"));
-        main.price = MainPrice(Between(line, QStringLiteral("<mnuprice>"), QStringLiteral("</mnuprice>")));
+        main.item = ElementText(line, QStringLiteral("<mnuname>"), QStringLiteral("</mnuname>"));
+        main.count = QStringLiteral("x ") + ElementText(line, QStringLiteral("<mnucount>"), QStringLiteral("</mnucount>"));
+        main.price = MainPrice(ElementText(line, QStringLiteral("<mnuprice>"), QStringLiteral("</mnuprice>")));
         main.kind = QStringLiteral("main");
         sum += MainRowAmount(main.price);
         anyMain = true;
         out.rows.push_back(main);
         for (const QString& group : RecordBlocks(line, QStringLiteral("<menubrr>"), QStringLiteral("</menubrr>"))) {
-            const QString field = Between(group, QStringLiteral("<field>"), QStringLiteral("</field>"));
+            const QString field = ElementText(group, QStringLiteral("<field>"), QStringLiteral("</field>"));
             const QStringList titles = RecordBlocks(group, QStringLiteral("<submenu>"), QStringLiteral("</submenu>"));
             const QStringList prices = RecordBlocks(group, QStringLiteral("<subprice>"), QStringLiteral("</subprice>"));
             for (qsizetype k = 0; k < titles.size(); ++k)

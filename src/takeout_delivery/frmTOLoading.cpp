@@ -77,6 +77,15 @@ QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption
     return c;
 }
 
+// The row of a panel that holds its text box and phrase button.
+Panel* answerRow(QWidget* panel, int index)
+{
+    auto* row = new Panel(panel);
+    row->setObjectName(QStringLiteral("frLabel(%1)").arg(index));
+    row->setGeometry(3, 4, 864, 40);
+    return row;
+}
+
 QComboBox* dropDown(QWidget* parent, const QString& name, const QStringList& entries, const QRect& r)
 {
     auto* c = new QComboBox(parent);
@@ -130,9 +139,7 @@ void frmTOLoading::createOwnControls(platform::FormWindow* w)
     Command14->hide();
 
     frLayer[9] = framedPanel(w, QStringLiteral("frLayer(9)"), QRect(70, 490, 870, 114));
-    frLabel[9] = new Panel(frLayer[9]);
-    frLabel[9]->setObjectName(QStringLiteral("frLabel(9)"));
-    frLabel[9]->setGeometry(3, 4, 864, 40);
+    frLabel[9] = answerRow(frLayer[9], 9);
     Text1 = textBox(frLabel[9], QStringLiteral("Text1"), QRect(10, 6, 761, 27));
     Command8 = button(frLabel[9], QStringLiteral("Command8"), QStringLiteral("상용구"), QRect(778, 6, 73, 25));
     Label15 = label(frLayer[9], QStringLiteral("Label15"), QStringLiteral("긴급 안내 메세지 입니다."), QRect(10, 64, 400, 26));
@@ -140,9 +147,7 @@ void frmTOLoading::createOwnControls(platform::FormWindow* w)
 
     // The accept/reject panel.
     frLayer[10] = framedPanel(w, QStringLiteral("frLayer(10)"), QRect(70, 610, 870, 139));
-    frLabel[10] = new Panel(frLayer[10]);
-    frLabel[10]->setObjectName(QStringLiteral("frLabel(10)"));
-    frLabel[10]->setGeometry(3, 4, 864, 40);
+    frLabel[10] = answerRow(frLayer[10], 10);
     Label2 = label(frLabel[10], QStringLiteral("Label2"), QStringLiteral("수락/거절 답변:"), QRect(5, 9, 118, 22));
     Text2 = textBox(frLabel[10], QStringLiteral("Text2"), QRect(125, 6, 644, 27));
     Command20 = button(frLabel[10], QStringLiteral("Command20"), QStringLiteral("상용구"), QRect(778, 6, 73, 25));
@@ -154,9 +159,7 @@ void frmTOLoading::createOwnControls(platform::FormWindow* w)
 
     // The in-progress panel.
     frLayer[11] = framedPanel(w, QStringLiteral("frLayer(11)"), QRect(70, 610, 870, 139));
-    frLabel[11] = new Panel(frLayer[11]);
-    frLabel[11]->setObjectName(QStringLiteral("frLabel(11)"));
-    frLabel[11]->setGeometry(3, 4, 864, 40);
+    frLabel[11] = answerRow(frLayer[11], 11);
     Label6 = label(frLabel[11], QStringLiteral("Label6"), QStringLiteral("취소 답변:"), QRect(15, 9, 74, 22));
     Text3 = textBox(frLabel[11], QStringLiteral("Text3"), QRect(90, 6, 679, 27));
     Command21 = button(frLabel[11], QStringLiteral("Command21"), QStringLiteral("상용구"), QRect(778, 6, 73, 27));

@@ -1,4 +1,5 @@
 #include "waiting_reservation/PartySizeText.h"
+#include "core/Reply.h"
 
 namespace {
 
@@ -6,12 +7,7 @@ QString Between(const QString& text, const QString& tag)
 {
     const QString open = QLatin1Char('<') + tag + QLatin1Char('>');
     const QString close = QStringLiteral("</") + tag + QLatin1Char('>');
-    const qsizetype at = text.indexOf(open);
-    if (at < 0) return QString();
-    const qsizetype start = at + open.size();
-    const qsizetype end = text.indexOf(close, start);
-    if (end < 0) return QString();
-    return text.mid(start, end - start);
+    return ElementText(text, open, close);
 }
 
 QString Tagged(const QString& tag, const QString& value)
