@@ -335,7 +335,8 @@ TEST_F(ProgramsTest, DemoShopAnswersTheDetailLoadOfEveryOrderItLists)
     // The other channels: each window's fields, the menu lines, the state word.
     struct Case { const char* path; QByteArray number; QStringList fields; };
     const Case cases[] = {
-        {"/Admin/WaittingLoad.php", "&WaitNum=201", {"names", "phone", "regdate", "timeeffect", "personcounts", "YN"}},
+        {"/Admin/WaittingLoad.php", "&WaitNum=301",   // the first entry of the waiting list
+         {"names", "phone", "regdate", "timeeffect", "personcounts", "YN"}},
         {"/Admin/deliveryorderload.php", "&deliverynum=707",
          {"regdate", "address", "addressPlus", "paytype", "deliverytip", "totalprice", "type1", "YN"}},
         {"/Admin/zzimstateload.php", "&zzimnum=501",

@@ -1,8 +1,8 @@
 // The demo shop's order details: what each detail window loads when the staff open an order (the
 // takeout order's and the delivery's loads live with their state changes in DemoTakeout.cpp and
-// DemoDelivery.cpp). The waiting entries,
-// deliveries and reservations are made up from their numbers, the same every time, so any number
-// the lists give opens an order with every field the windows read.
+// DemoDelivery.cpp, the waiting entry's in DemoWaiting.cpp). The reservations are made up from
+// their numbers, the same every time, so any number the list gives opens an order with every
+// field the window reads.
 #include "DemoShop.h"
 #include <QDate>
 #include <QStringList>
@@ -39,20 +39,6 @@ QString Menus(int num)
 }
 
 QString Today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
-
-QString WaitingDetail(int num)
-{
-    const QStringList states = {QStringLiteral("대기"), QStringLiteral("호출"), QStringLiteral("대기")};
-    return Field("regdate", Today() + QStringLiteral(" 12:%1").arg(num % 60, 2, 10, QChar('0'))) +
-           Field("names", Pick(kNames, int(std::size(kNames)), num)) +
-           Field("phone", QStringLiteral("010-3000-%1").arg(1000 + num % 9000)) +
-           Field("timeeffect", QString::number(5 + num % 40)) + Field("YN", states[num % states.size()]) +
-           Field("paytype", QString()) + Field("SelectTable", QString()) +
-           Field("personcounts", QStringLiteral("<persontype>2</persontype><big>%1</big><small>%2</small>")
-                                     .arg(2 + num % 3)
-                                     .arg(num % 2)) +
-           Field("CheckTable", num % 2 ? QStringLiteral("Y") : QStringLiteral("N")) + Menus(num);
-}
 
 QString ReservationDetail(int num)
 {
@@ -91,7 +77,6 @@ void Detail(fakeshop::FakeShopServer& server, const QString& path, const QString
 
 void InstallDemoDetails(fakeshop::FakeShopServer& server)
 {
-    Detail(server, QStringLiteral("/Admin/WaittingLoad.php"), QStringLiteral("WaitNum"), WaitingDetail);
     Detail(server, QStringLiteral("/Admin/zzimstateload.php"), QStringLiteral("zzimnum"), ReservationDetail);
 }
 

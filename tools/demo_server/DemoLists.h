@@ -18,6 +18,7 @@ struct WaitingEntry {
     QString party;   // the party size text, one of its three forms
     QString seat;    // "" until a seat is given
     QString menus;   // menu lines as the server writes them
+    QString paytype; // how a settled party paid ("현금", "카드")
 };
 
 struct Delivery {

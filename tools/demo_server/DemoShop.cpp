@@ -46,6 +46,7 @@ void InstallDemoShop(fakeshop::FakeShopServer& server)
     InstallDemoLists(server);
     InstallDemoDetails(server);
     InstallDemoDelivery(server);
+    InstallDemoWaiting(server);
     // The takeout order window: its load and its state changes (after the details, whose takeout
     // load it replaces).
     InstallDemoTakeout(server);

@@ -39,6 +39,8 @@ struct Functions {
     int toTime = 15, waitMinute = 5;
 };
 Functions CurrentFunctions();
+// The waiting entry window's load and state changes (DemoWaiting.cpp).
+void InstallDemoWaiting(fakeshop::FakeShopServer& server);
 
 
 // A route that answers the signed-in shop with the text and anyone else with a refusal.

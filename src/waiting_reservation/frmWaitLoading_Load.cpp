@@ -1,0 +1,91 @@
+#include "waiting_reservation/frmWaitLoading.h"
+#include "core/ErrorScope.h"
+#include "core/Reply.h"
+#include "platform/ListView.h"
+#include "platform/PanelButton.h"
+#include "waiting_reservation/PartySizeText.h"
+#include <QLabel>
+
+namespace waiting_detail {
+
+StateView ViewOfState(const QString& YN, const QString& paytype)
+{
+    if (YN == QStringLiteral("완료")) return {QStringLiteral("입장완료"), false};
+    if (YN == QStringLiteral("완료2")) return {QStringLiteral("계산완료(") + paytype + QLatin1Char(')'), false};
+    const bool closed = YN == QStringLiteral("취소") || YN == QStringLiteral("delete");
+    return {YN, !closed};
+}
+
+WaitingDetail ReadWaitingDetail(const QString& reply)
+{
+    auto field = [&](const char* name) { return TaggedField(reply, QString::fromUtf8(name)); };
+    WaitingDetail d;
+    d.regdate = field("regdate").value_or(QString());
+    d.names = field("names").value_or(QString());
+    d.phone = field("phone").value_or(QString());
+    if (auto v = field("timeeffect")) d.waited = *v + QStringLiteral("분");
+    if (auto YN = field("YN")) d.state = ViewOfState(*YN, field("paytype").value_or(QString()));
+    d.seat = field("SelectTable").value_or(QString());
+    d.party = PartySizeText::Read(field("personcounts").value_or(QString())).LongForm();
+    d.together = field("CheckTable") == QStringLiteral("Y") ? kMustSitTogether : kMaySitApart;
+    d.lines = menu_lines::ReadMenuLineRows(reply);
+    return d;
+}
+
+} // namespace waiting_detail
+
+bool frmWaitLoading::Load_웨이팅데이터()
+{
+    Alive alive(*this);
+    QString reply;
+    {
+        ErrorScope eh(QStringLiteral("frmWaitLoading"), QStringLiteral("Load_웨이팅데이터"));
+        eh.on(1, [&] {
+            reply = LoadRequest(QStringLiteral("Load_웨이팅데이터()"), QStringLiteral("/Admin/WaittingLoad.php"),
+                                QStringLiteral("WaitNum"));
+        });
+    }
+    // The window may have been closed while the request let window events run.
+    if (!alive) return true;
+    if (reply.isEmpty()) {
+        // No answer: what the window shows stays, but nothing may be sent on a state it does not
+        // know.
+        showPanels(false);
+        NoAnswer();
+        return true;
+    }
+    ShowWaitingDetail(waiting_detail::ReadWaitingDetail(reply));
+    return true;
+}
+
+void frmWaitLoading::ShowWaitingDetail(const waiting_detail::WaitingDetail& d)
+{
+    ErrorScope eh(QStringLiteral("frmWaitLoading"), QStringLiteral("Load_웨이팅데이터"), ErrorScope::Drop());
+    eh.on(3, [&] {
+        Label3->setText(d.regdate);
+        Label9->setText(d.names);
+        Label11->setText(d.phone);
+        Label13->setText(d.waited);
+    });
+    eh.on(4, [&] {
+        // A nameless entry keeps the board's title rather than none.
+        if (!d.names.isEmpty()) lblTitle->setText(d.names);
+    });
+    eh.on(6, [&] {
+        if (!d.state) {
+            showPanels(false);
+            return;
+        }
+        Label17->setText(d.state->text);
+        cmd수정->setEnabledFlag(d.state->editable);
+        showPanels(true);
+    });
+    eh.on(7, [&] { lbl좌석->setText(d.seat); });
+    eh.on(8, [&] { Label5->setText(d.party); });
+    eh.on(9, [&] { Label7->setText(d.together); });
+    eh.on(10, [&] {
+        L1->clearSelection();
+        Label14->clear();
+        menu_lines::FillMenuLines(L1, Label14, d.lines);
+    });
+}
