@@ -28,7 +28,7 @@ double MainRowAmount(const QString& priceCell)
     return compat::Val(t);
 }
 
-MenuLines ReadMenuLineRows(const QString& reply)
+MenuLines ReadMenuLineRows(const QString& reply, MainPriceCell priceCell)
 {
     MenuLines out;
     bool anyMain = false;
@@ -38,7 +38,8 @@ MenuLines ReadMenuLineRows(const QString& reply)
         Row main;
         main.item = ElementText(line, QStringLiteral("<mnuname>"), QStringLiteral("</mnuname>"));
         main.count = QStringLiteral("x ") + ElementText(line, QStringLiteral("<mnucount>"), QStringLiteral("</mnucount>"));
-        main.price = MainPrice(ElementText(line, QStringLiteral("<mnuprice>"), QStringLiteral("</mnuprice>")));
+        const QString price = ElementText(line, QStringLiteral("<mnuprice>"), QStringLiteral("</mnuprice>"));
+        main.price = priceCell == MainPriceCell::Formatted ? MainPrice(price) : price;
         main.kind = QStringLiteral("main");
         sum += MainRowAmount(main.price);
         anyMain = true;

@@ -32,7 +32,9 @@ struct MenuLines {
 // Every "<menuliner>" of the reply (found anywhere in it), each decoded before it is read. Each
 // line, group and option starts empty: an element missing from it shows "" (a missing price adds
 // 0), never the value of the one before.
-MenuLines ReadMenuLineRows(const QString& reply);
+// A main row's price cell: "#,##0" + "원" of its number, or the price as the server wrote it.
+enum class MainPriceCell { Formatted, AsReceived };
+MenuLines ReadMenuLineRows(const QString& reply, MainPriceCell priceCell = MainPriceCell::Formatted);
 
 // What a main row's price cell adds to the total: the cell without "," and "원", read as a leading
 // number (0 when it begins with none).

@@ -44,9 +44,9 @@ void InstallDemoShop(fakeshop::FakeShopServer& server)
     // The four order lists.
     InstallDemoOrders(server);
     InstallDemoLists(server);
-    InstallDemoDetails(server);
     InstallDemoDelivery(server);
     InstallDemoWaiting(server);
+    InstallDemoReservation(server);
     // The takeout order window: its load and its state changes (after the details, whose takeout
     // load it replaces).
     InstallDemoTakeout(server);

@@ -26,8 +26,6 @@ void InstallDemoTakeoutEdits(fakeshop::FakeShopServer& server);
 void InstallDemoPhrases(fakeshop::FakeShopServer& server);
 // The menu catalogue: categories, menu items with their option groups, and the picker's tiles.
 void InstallDemoMenu(fakeshop::FakeShopServer& server);
-// The order details of each channel, for the orders the lists show.
-void InstallDemoDetails(fakeshop::FakeShopServer& server);
 // The delivery order window's load and state changes, on the shared lists.
 void InstallDemoDelivery(fakeshop::FakeShopServer& server);
 // The board's switches, preparation times, ready and revert; the switches' state is read by the
@@ -41,6 +39,8 @@ struct Functions {
 Functions CurrentFunctions();
 // The waiting entry window's load and state changes (DemoWaiting.cpp).
 void InstallDemoWaiting(fakeshop::FakeShopServer& server);
+// The reservation window: the load of one reservation and its state changes.
+void InstallDemoReservation(fakeshop::FakeShopServer& server);
 
 
 // A route that answers the signed-in shop with the text and anyone else with a refusal.
