@@ -33,16 +33,7 @@ inline QString ReservationReply(const QString& YN, const std::vector<std::pair<Q
         {"requestoz", "동창회"},
         {"memo", "유아의자!줄바꿈!조용한 자리"},
     };
-    for (const auto& [k, v] : changes) {
-        bool found = false;
-        for (auto& [fk, fv] : f)
-            if (fk == k) { fv = v; found = true; }
-        if (!found) f.emplace_back(k, v);
-    }
-    std::vector<std::pair<QString, QString>> kept;
-    for (const auto& kv : f)
-        if (kv.second != QStringLiteral("-")) kept.push_back(kv);
-    return Fields(kept) + menu;
+    return FieldsWith(f, changes) + menu;
 }
 
 inline const QString kZZimLoad = QStringLiteral("/Admin/zzimstateload.php");
