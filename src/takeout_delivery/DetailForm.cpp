@@ -316,7 +316,9 @@ std::optional<QString> DetailForm::ServerOperation(const QString& logName, const
     Alive alive(*this);
     ShowWait();
     if (!alive) return std::nullopt;
-    const QString reply = Post(logName + QStringLiteral("()"), path, params);
+    // A log name that carries its own parentheses ("Command6(1)") is written as it is.
+    const QString name = logName.endsWith(QLatin1Char(')')) ? logName : logName + QStringLiteral("()");
+    const QString reply = Post(name, path, params);
     if (!alive) return std::nullopt;
     return reply;
 }
