@@ -121,7 +121,9 @@ TEST_F(WaitingDetailTest, NoToSeatingSendsNothingButStillClosesOrReloads)
         EXPECT_EQ(server.count(kWaitState), 0);
         EXPECT_EQ(f.isLoaded(), QString(setting) == "0");
         EXPECT_EQ(loads(), QString(setting) == "0" ? 1 : 0);
-        if (f.isLoaded()) EXPECT_EQ(f.txt좌석->text(), "");
+        if (f.isLoaded()) {
+            EXPECT_EQ(f.txt좌석->text(), "");
+        }
         f.Unload();
     }
     // No to settling: nothing at all.
