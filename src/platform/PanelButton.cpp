@@ -40,12 +40,20 @@ void PanelButton::setBevel(Bevel b)
     update();
 }
 
+void PanelButton::setPicture(const QPixmap& pm)
+{
+    m_picture = pm;
+    update();
+}
+
 void PanelButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRect r = rect();
     p.fillRect(r, m_back);
-    if (m_bevel == Bevel::Raised) {
+    if (!m_picture.isNull()) {
+        p.drawPixmap(r, m_picture);
+    } else if (m_bevel == Bevel::Raised) {
         // Outer light/dark edge, then an inner one: the raised look of a 3-D panel.
         p.setPen(QColor(255, 255, 255));
         p.drawLine(r.topLeft(), r.topRight());

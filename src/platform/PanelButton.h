@@ -4,6 +4,7 @@
 // grey the button out: a disabled button keeps its look and still reports clicks, which its owner
 // checks; only the pressed look is withheld from it.
 #include <QColor>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -27,6 +28,10 @@ public:
     bool enabledFlag() const { return m_enabled; }
     void setEnabledFlag(bool on);
 
+    // A face picture drawn under the caption, stretched to the button in place of the bevel.
+    const QPixmap& picture() const { return m_picture; }
+    void setPicture(const QPixmap& pm);
+
     Bevel bevel() const { return m_bevel; }
     void setBevel(Bevel b);
 
@@ -47,6 +52,7 @@ private:
     bool m_enabled = true;
     bool m_down = false;
     Bevel m_bevel = Bevel::Raised;
+    QPixmap m_picture;
 };
 
 } // namespace platform

@@ -1,0 +1,313 @@
+// The menu picker end to end: what an opening asks of the shop and logs, the tiles and pages, the
+// order column and its commands, the countdown and the answer handed back to the opener.
+#include "ServedPicker.h"
+#include "platform/ClickLabel.h"
+#include "platform/Clock.h"
+#include "platform/PanelButton.h"
+#include "core/compat.h"
+#include "menu/OrderTokens.h"
+
+using namespace menutest;
+
+TEST_F(PickerTest, OpeningAsksThreeThingsAndLogs)
+{
+    open(Line("김밥", 2, 3000), [&](frmMenuSelectMain& p) {
+        const auto reqs = server.requests();
+        ASSERT_EQ(reqs.size(), 3u);
+        EXPECT_EQ(reqs[0].path, kCategoryPath);
+        EXPECT_EQ(QString::fromUtf8(reqs[0].rawBody), "ID=demo&PassWord=demo1234");
+        EXPECT_EQ(reqs[1].path, kMenuPath);
+        EXPECT_EQ(QString::fromUtf8(reqs[1].rawBody), "ID=demo&PassWord=demo1234&category=전체");
+        EXPECT_EQ(reqs[2].path, kTilePath);
+        EXPECT_EQ(QString::fromUtf8(reqs[2].rawBody), "ID=demo&PassWord=demo1234&checktypes=");
+        const QStringList http = httpLog();
+        ASSERT_EQ(http.size(), 2);
+        EXPECT_EQ(http[0], "menuloading3() ... " + server.url(kTilePath) + "?ID=demo&PassWord=****&checktypes=");
+        EXPECT_TRUE(http[1].startsWith("menuloading3() ... ResponseStr:\r\n<menubrr>"));
+        EXPECT_TRUE(mainLog().contains("  [MenuSelectMain→Form_Activate] Enter"));
+        EXPECT_EQ(p.window()->windowTitle(), "메뉴선택");
+        EXPECT_EQ(p.window()->pos(), QPoint(0, 0));
+        EXPECT_EQ(p.대분류[0]->caption(), "식사");
+        EXPECT_EQ(p.대분류[1]->caption(), "음료");
+        EXPECT_EQ(p.대분류[2]->caption(), "");
+        EXPECT_EQ(p.currentCategory(), "식사");
+        EXPECT_EQ(p.ssp타이머->text(), "30초");
+        EXPECT_EQ(p.주문수->text(), "1");
+        EXPECT_EQ(p.주문금액->text(), "6,000");
+        EXPECT_TRUE(p.window()->isEnabled());
+        // A popup that adds nothing still brings the Quit line when the picker is active again.
+        p.picMenu_Click(0);
+        EXPECT_EQ(popups, 1);
+        EXPECT_EQ(lastPopup, "frmMenuSelectSubA");
+        EXPECT_TRUE(mainLog().contains("  [MenuSelectMain→Form_Activate] Quit"));
+        p.CmdLabel_Click(3);
+        EXPECT_EQ(p.menuPage(), 1);
+        p.CmdLabel_Click(6);
+    });
+    EXPECT_FALSE(picker().isVisible());
+    EXPECT_TRUE(picker().isLoaded());
+    open(QString(), [&](frmMenuSelectMain& p) {
+        EXPECT_EQ(server.requests().size(), 6u);
+        EXPECT_EQ(p.currentCategory(), "식사");
+        EXPECT_EQ(p.menuPage(), 0);
+        EXPECT_EQ(p.ssp타이머->text(), "30초");
+        EXPECT_EQ(p.주문수->text(), "0");
+        EXPECT_EQ(p.주문금액->text(), "0");
+    });
+    EXPECT_EQ(picker().loads(), 1);
+}
+
+TEST_F(PickerTest, TilesAndPages)
+{
+    open(QString(), [&](frmMenuSelectMain& p) {
+        EXPECT_EQ(p.페이지->text(), "1/2");
+        EXPECT_TRUE(p.img페이지->isVisibleTo(p.window()));
+        EXPECT_EQ(p.img페이지->y(), 372);
+        EXPECT_EQ(p.메뉴이름[0]->caption(), "불고기");
+        EXPECT_EQ(p.가격[0]->caption(), "12,500원");
+        EXPECT_EQ(p.picMenuTag[0], "1");
+        EXPECT_EQ(p.가격Tag[1], "1");   // tile 2 has one option group
+        EXPECT_EQ(p.가격Tag[0], "0");
+        // Pictures: 1 and 2 load, 3 is broken, 4 on are missing; all but the first two show the
+        // placeholder and the page goes on after the broken one.
+        const QImage placeholder = p.imgList.image(3).toImage();
+        EXPECT_NE(p.메뉴사진[0]->pixmap().toImage(), placeholder);
+        EXPECT_EQ(p.메뉴사진[2]->pixmap().toImage(), placeholder);
+        EXPECT_EQ(p.메뉴사진[3]->pixmap().toImage(), placeholder);
+        for (int k = 0; k < 20; ++k) EXPECT_TRUE(p.picMenu[k]->isVisibleTo(p.window())) << k;
+        p.CmdLabel_Click(3);
+        EXPECT_EQ(p.페이지->text(), "2/2");
+        EXPECT_EQ(p.img페이지->y(), 472);
+        EXPECT_EQ(p.메뉴이름[0]->caption(), "메뉴21");
+        EXPECT_FALSE(p.picMenu[1]->isVisibleTo(p.window()));
+        p.CmdLabel_DblClick(3);   // the second click of a double click: on to 1/2
+        EXPECT_EQ(p.페이지->text(), "1/2");
+        p.대분류_Click(1);
+        EXPECT_EQ(p.currentCategory(), "음료");
+        EXPECT_EQ(p.페이지->text(), "");
+        EXPECT_FALSE(p.img페이지->isVisibleTo(p.window()));
+        EXPECT_EQ(p.대분류[1]->foreColor(), QColor(Qt::black));
+        EXPECT_FALSE(p.picMenu[2]->isVisibleTo(p.window()));
+        p.대분류_Click(3);   // a blank button does nothing
+        EXPECT_EQ(p.currentCategory(), "음료");
+    });
+}
+
+TEST_F(PickerTest, PictureNamesThatAreNotPlainFilesGetThePlaceholder)
+{
+    // A picture outside the folder that "../x" would reach is never read.
+    QImage outside(10, 10, QImage::Format_RGB32);
+    outside.fill(Qt::red);
+    outside.save(path("x.png"));
+    server.reply(kTilePath, TileReply({TileGroup("식사", {Entry("이상한", "100", "../x"), Entry("없음", "100", "999")})}));
+    open(QString(), [&](frmMenuSelectMain& p) {
+        const QImage placeholder = p.imgList.image(3).toImage();
+        EXPECT_EQ(p.메뉴사진[0]->pixmap().toImage(), placeholder);
+        EXPECT_EQ(p.메뉴사진[1]->pixmap().toImage(), placeholder);
+        // A tile whose number has no menu row: the error message, no popup, the tile usable again.
+        p.picMenu_Click(1);
+        EXPECT_EQ(popups, 0);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "메뉴 오류입니다!\r\n\r\n프로그램 종료 후 다시 시작하세요");
+        EXPECT_EQ(boxes[0].icon, platform::MsgIcon::Critical);
+        EXPECT_TRUE(p.picMenu[1]->isEnabled());
+        p.picMenu_Click(5);   // a tile without an item does nothing
+        EXPECT_EQ(boxes.size(), 1u);
+    });
+}
+
+TEST_F(PickerTest, BadTileRepliesLeaveAWorkingWindow)
+{
+    struct Case { const char* what; fakeshop::Reply reply; };
+    QString big = "<menubrr><mainmenuname>식사</mainmenuname>" + QString(5 * 1024 * 1024, QChar('x'));
+    const QString many = TileReply({TileGroup("식사", Entries("많은", 500))});
+    const std::vector<Case> cases = {
+        {"no answer", fakeshop::Reply(500, QString())},
+        {"garbage", fakeshop::Reply("<<<>>> 아무거나")},
+        {"truncated", fakeshop::Reply(many.left(many.size() / 2))},
+        {"5 MB", fakeshop::Reply(big)},
+        {"500 items", fakeshop::Reply(many)},
+        {"slow", fakeshop::Reply(many).after(100)},
+    };
+    for (const bool later : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (later ? " (later opening)" : " (first opening)"));
+            if (later) {
+                serveMenu();
+                open(QString(), [](frmMenuSelectMain& p) { p.CmdLabel_Click(6); });
+            } else {
+                platform::Forms::clear();
+                StartUp::g_MainMenuNames.clear();
+                StartUp::g_MenuTileTable.clear();
+            }
+            server.reply(kTilePath, c.reply);
+            open(Line("김밥", 1, 3000), [&](frmMenuSelectMain& p) {
+                EXPECT_TRUE(p.window()->isEnabled());
+                EXPECT_EQ(p.주문수->text(), "1");
+                p.SetNum_Add_Click(0);
+                EXPECT_EQ(p.주문금액->text(), "6,000");
+                p.CmdLabel_Click(7);
+            });
+            EXPECT_TRUE(StartUp::g_OrderChanged);
+            EXPECT_EQ(StartUp::g_SelectedOrder, Line("김밥", 2, 3000));
+        }
+    }
+}
+
+TEST_F(PickerTest, CountdownAndItsRestarts)
+{
+    open(Line("김밥", 2, 3000), [&](frmMenuSelectMain& p) {
+        EXPECT_EQ(p.ssp타이머->text(), "30초");
+        platform::AdvanceTickForTest(29500);
+        p.Timer3_Timer();
+        EXPECT_EQ(p.ssp타이머->text(), "1초");
+        // Each of these gives the staff 30 seconds again.
+        const std::vector<std::pair<const char*, std::function<void()>>> restarts = {
+            {"+", [&] { p.SetNum_Add_Click(0); }},
+            {"-", [&] { p.SetNum_Sub_Click(0); }},
+            {"scroll", [&] { p.CmdLabel_Click(4); }},
+            {"tile page", [&] { p.CmdLabel_Click(3); }},
+            {"category", [&] { p.대분류_Click(0); }},
+            {"popup", [&] { p.picMenu_Click(0); }},
+        };
+        for (const auto& [what, action] : restarts) {
+            SCOPED_TRACE(what);
+            platform::AdvanceTickForTest(29000);
+            action();
+            platform::AdvanceTickForTest(29500);
+            p.Timer3_Timer();
+            EXPECT_TRUE(p.isVisible());
+            EXPECT_EQ(p.ssp타이머->text(), "1초");
+        }
+        // A time-out falling due under the picker's own message box waits for the box.
+        whilePopup = {};
+        p.m_SELECTED = Lines(20);
+        answers.clear();
+        platform::SetMsgBoxHandler([&](const platform::MsgBoxCall& c) {
+            boxes.push_back(c);
+            platform::AdvanceTickForTest(2000);
+            p.Timer3_Timer();
+            EXPECT_TRUE(p.isVisible());
+            return int(platform::vbOK);
+        });
+        StartUp::g_OrderChanged = true;
+        p.picMenu_Click(0);
+    });
+    EXPECT_FALSE(picker().isVisible());
+    EXPECT_TRUE(picker().isLoaded());
+    EXPECT_FALSE(StartUp::g_OrderChanged);
+    EXPECT_EQ(StartUp::g_SelectedOrder, Line("김밥", 2, 3000));
+    // Plain idling: hidden after 30.5 seconds.
+    open(Line("김밥", 2, 3000), [&](frmMenuSelectMain& p) {
+        platform::AdvanceTickForTest(30500);
+        p.Timer3_Timer();
+        EXPECT_FALSE(p.isVisible());
+    });
+    EXPECT_FALSE(StartUp::g_OrderChanged);
+}
+
+TEST_F(PickerTest, ConfirmAndCancel)
+{
+    popupsAppend();
+    open(Line("김밥", 1, 3000), [&](frmMenuSelectMain& p) {
+        p.picMenu_Click(1);   // tile 2 has options
+        EXPECT_EQ(lastPopup, "frmMenuSelectSubB");
+        EXPECT_EQ(platform::Forms::get<frmMenuSelectSubB>().m_메뉴IDX, "1");
+        EXPECT_EQ(p.주문수->text(), "2");
+        p.CmdLabel_DblClick(7);   // ignored
+        EXPECT_TRUE(p.isVisible());
+        p.CmdLabel_Click(7);
+    });
+    EXPECT_TRUE(StartUp::g_OrderChanged);
+    EXPECT_EQ(StartUp::g_SelectedOrder, Line("김밥", 1, 3000) + "◈◈◈" + Line("메뉴2", 1, 1000));
+    open(QString(), [&](frmMenuSelectMain& p) {
+        p.CmdLabel_Click(7);   // nothing to confirm: stays
+        EXPECT_TRUE(p.isVisible());
+        p.CmdLabel_Click(6);
+    });
+    EXPECT_FALSE(StartUp::g_OrderChanged);
+    EXPECT_EQ(StartUp::g_SelectedOrder, "");
+}
+
+TEST_F(PickerTest, OrderColumn)
+{
+    const QString options = "라면◈1◈1◈4000◈4000◈◈사이즈◈대◈500◈◈토핑◈치즈◈0◈계란◈0";
+    open(options + "◈◈◈" + Line("김밥", 2, 3000), [&](frmMenuSelectMain& p) {
+        EXPECT_EQ(p.SetOptionMenu[0]->text(), "사이즈:대 / 토핑:치즈,계란");
+        EXPECT_EQ(p.SetPrice[1]->text(), "6,000원");
+        EXPECT_EQ(p.SetSerial[1]->text(), "2");
+        EXPECT_EQ(p.SetMenuName[1]->y(), 25);
+        EXPECT_EQ(p.SetMenuName[0]->y(), 15);
+        p.SetNum_Sub_Click(0);   // at 1: nothing
+        EXPECT_EQ(p.SetNum[0]->text(), "1");
+        for (int i = 0; i < 3; ++i) p.SetNum_Add_Click(1);
+        EXPECT_EQ(p.SetNum[1]->text(), "5");
+        EXPECT_EQ(p.주문금액->text(), "19,000");
+        p.Set_Delete_Click(0);
+        EXPECT_EQ(p.주문수->text(), "1");
+        EXPECT_EQ(p.SetMenuName[0]->text(), "김밥");
+        EXPECT_FALSE(p.SetNum_Frame[1]->isVisibleTo(p.window()));
+        p.Set_Delete_Click(0);
+        EXPECT_EQ(p.m_SELECTED, "");
+        EXPECT_EQ(p.주문수->text(), "0");
+        EXPECT_EQ(p.picList->y(), 0);
+    });
+    // 99 is the most.
+    open(Line("김밥", 97, 100), [&](frmMenuSelectMain& p) {
+        p.SetNum_Add_DblClick(0);
+        p.SetNum_Add_Click(0);
+        EXPECT_EQ(p.SetNum[0]->text(), "99");
+        EXPECT_EQ(p.SetPrice[0]->text(), "9,900원");
+    });
+}
+
+TEST_F(PickerTest, MoreLinesThanRows)
+{
+    popupsAppend();
+    const QString order = Lines(25);
+    std::int64_t sum = 0;
+    for (int i = 0; i < 25; ++i) sum += 1000 + i;
+    open(order, [&](frmMenuSelectMain& p) {
+        EXPECT_EQ(p.주문수->text(), "25");
+        EXPECT_EQ(p.주문금액->text(), compat::FormatThousands(double(sum)));
+        EXPECT_TRUE(p.SetNum_Frame[19]->isVisibleTo(p.window()));
+        EXPECT_EQ(p.picList->height(), 20 * 140 - 5);
+        p.picMenu_Click(0);
+        EXPECT_EQ(popups, 0);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "메뉴 갯수 한계만큼 주문되었습니다!");
+        // Scrolling: toward the last line stops with the last row at the bottom.
+        p.CmdLabel_Click(5);
+        EXPECT_EQ(p.picList->y(), -420);
+        for (int i = 0; i < 6; ++i) p.CmdLabel_Click(5);
+        EXPECT_EQ(p.picList->y(), 415 - (20 * 140 - 5));
+        p.CmdLabel_DblClick(4);   // the second click of a double click
+        EXPECT_EQ(p.picList->y(), 415 - (20 * 140 - 5) + 420);
+        for (int i = 0; i < 6; ++i) p.CmdLabel_Click(4);
+        EXPECT_EQ(p.picList->y(), 0);
+        p.Set_Delete_Click(0);
+        EXPECT_EQ(p.SetMenuName[19]->text(), "줄21");
+        EXPECT_EQ(p.주문수->text(), "24");
+        p.CmdLabel_Click(7);
+    });
+    EXPECT_EQ(menu::OrderLines(StartUp::g_SelectedOrder).size(), 24);
+    EXPECT_EQ(menu::OrderLines(StartUp::g_SelectedOrder).last(), menu::OrderLines(order).last());
+}
+
+TEST_F(PickerTest, BackdropDimsTheTilesOnly)
+{
+    whilePopup = [this](platform::Form&) {
+        auto& p = picker();
+        ASSERT_TRUE(p.picShadow->isVisible());
+        const QImage shot = p.window()->grab().toImage();
+        const QImage clean = cleanShot;
+        // Over the tiles darker, in the order column as it was.
+        EXPECT_LT(qGray(shot.pixel(80, 200)), qGray(clean.pixel(80, 200)));
+        EXPECT_EQ(shot.pixel(900, 300), clean.pixel(900, 300));
+    };
+    open(Line("김밥", 1, 3000), [&](frmMenuSelectMain& p) {
+        cleanShot = p.window()->grab().toImage();
+        p.picMenu_Click(0);
+        EXPECT_FALSE(p.picShadow->isVisible());
+    });
+}
