@@ -22,16 +22,7 @@ inline QString WaitingReply(const QString& YN, const std::vector<std::pair<QStri
         {"personcounts", "<persontype>1</persontype><sexmale>2</sexmale><sexfemale>3</sexfemale>"},
         {"CheckTable", "Y"},
     };
-    for (const auto& [k, v] : changes) {
-        bool found = false;
-        for (auto& [fk, fv] : f)
-            if (fk == k) { fv = v; found = true; }
-        if (!found) f.emplace_back(k, v);
-    }
-    std::vector<std::pair<QString, QString>> kept;
-    for (const auto& kv : f)
-        if (kv.second != QStringLiteral("-")) kept.push_back(kv);
-    return Fields(kept) + menu;
+    return FieldsWith(std::move(f), changes) + menu;
 }
 
 class WaitingDetailTest : public ServedDetailTest {
