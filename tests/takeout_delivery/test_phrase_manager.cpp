@@ -228,10 +228,11 @@ TEST_F(PhraseTest, ASaveWithoutAnAnswerSaysSoAndClosesAnyway)
 TEST_F(PhraseTest, ClicksDuringTheSaveSendOneSave)
 {
     server.reply("/program/commentloading.php", Blocks({"A", "B"}));
-    auto clicked = std::make_shared<std::atomic<bool>>(false);
-    server.handle("/program/commentsave.php", [clicked](const fakeshop::Request&) {
+    auto clicked = std::make_shared<std::promise<void>>();
+    std::shared_future<void> done = clicked->get_future().share();
+    server.handle("/program/commentsave.php", [done](const fakeshop::Request&) {
         // Answers once the test has clicked (bounded, so a broken test cannot hang the server).
-        for (int i = 0; i < 500 && !*clicked; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        done.wait_for(std::chrono::seconds(60));
         return Reply("ok");
     });
     auto& m = manager("포장");
@@ -239,7 +240,7 @@ TEST_F(PhraseTest, ClicksDuringTheSaveSendOneSave)
         m.L1->setCurrentRow(1);
         m.CMD_Click(Up);
         m.lblTerminate_Click();
-        *clicked = true;
+        clicked->set_value();
     });
     m.lblTerminate_Click();
     EXPECT_FALSE(m.isLoaded());

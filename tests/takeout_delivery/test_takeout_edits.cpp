@@ -176,9 +176,10 @@ TEST_F(TakeoutEditTest, AnEditWithoutAnAnswerSaysSoAndStaysOpen)
 
 TEST_F(TakeoutEditTest, ADoubleClickDuringASlowReplySendsOneMessage)
 {
-    auto clicked = std::make_shared<std::atomic<bool>>(false);
-    server.handle("/Admin/to119msg.php", [clicked](const fakeshop::Request&) {
-        for (int i = 0; i < 1000 && !*clicked; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    auto clicked = std::make_shared<std::promise<void>>();
+    std::shared_future<void> done = clicked->get_future().share();
+    server.handle("/Admin/to119msg.php", [done](const fakeshop::Request&) {
+        done.wait_for(std::chrono::seconds(60));
         return Reply("성공");
     });
     frmTOLoading& f = window();
@@ -188,7 +189,7 @@ TEST_F(TakeoutEditTest, ADoubleClickDuringASlowReplySendsOneMessage)
         f.Command10_Click();
         f.Command11_Click();
         f.Command8_Click();
-        *clicked = true;
+        clicked->set_value();
     });
     answers = {platform::vbYes};
     f.Command10_Click();
