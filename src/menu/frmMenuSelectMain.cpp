@@ -3,9 +3,10 @@
 #include "core/Http.h"
 #include "core/StartUp.h"
 #include "core/WindowUtils.h"
-#include "core/lib_PngGDI.h"
 #include "core/lib_misc.h"
 #include "menu/MenuCatalog.h"
+#include "menu/MenuControls.h"
+#include "menu/MenuPicture.h"
 #include "menu/MenuTiles.h"
 #include "platform/ClickLabel.h"
 #include "platform/Clock.h"
@@ -21,33 +22,6 @@ namespace {
 const QString kMapo = QStringLiteral("Mapo당인리발전소");
 const QString kYeogi = QStringLiteral("여기어때 잘난체");
 constexpr int kIdleMs = 30000;
-
-void setColour(QWidget* w, const QColor& c, QPalette::ColorRole role = QPalette::WindowText)
-{
-    QPalette pal = w->palette();
-    pal.setColor(role, c);
-    w->setPalette(pal);
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QRect& r, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(r);
-    l->setAlignment(align);
-    return l;
-}
-
-platform::ClickLabel* hotSpot(QWidget* parent, const QString& name, const QRect& r)
-{
-    auto* l = new platform::ClickLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(r);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
-QString indexed(const char* name, int i) { return QString::fromUtf8(name) + "(" + QString::number(i) + ")"; }
 
 // The three pictures of the list: the category face, the current category's face, the tile placeholder.
 QPixmap Face(bool current)
@@ -84,25 +58,6 @@ QPixmap Dot()
     return pm;
 }
 
-// A skin picture that is missing or cannot be read is left out.
-QPixmap Skin(const QString& file)
-{
-    const QString path = StartUp::g_SkinFolder + file;
-    if (!QFile::exists(path)) return {};
-    QPixmap pm;
-    pm.load(path);
-    return pm;
-}
-
-void setBackground(QWidget* w, const QPixmap& pm, const QColor& fallback)
-{
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    if (!pm.isNull()) pal.setBrush(QPalette::Window, QBrush(pm));
-    else pal.setColor(QPalette::Window, fallback);
-    w->setPalette(pal);
-}
-
 } // namespace
 
 frmMenuSelectMain::frmMenuSelectMain() : platform::Form(QStringLiteral("frmMenuSelectMain"))
@@ -121,15 +76,15 @@ void frmMenuSelectMain::createControls(platform::FormWindow* w)
     imgList.add(Face(false));
     imgList.add(Face(true));
     imgList.add(Placeholder());
-    const QPixmap back = Skin(QStringLiteral("/0501.gif"));
+    const QPixmap back = menu::SkinPicture(QStringLiteral("/0501.gif"));
     if (!back.isNull()) w->setSkin(back);
-    else setBackground(w, {}, QColor(255, 255, 255));
-    const QPixmap tileSkin = Skin(QStringLiteral("/0502.gif"));
-    const QPixmap rowSkin = Skin(QStringLiteral("/0503.gif"));
+    else menu::SetBackground(w, {}, QColor(255, 255, 255));
+    const QPixmap tileSkin = menu::SkinPicture(QStringLiteral("/0502.gif"));
+    const QPixmap rowSkin = menu::SkinPicture(QStringLiteral("/0503.gif"));
 
     for (int i = 0; i < 5; ++i) {
         auto* b = new platform::PanelButton(w);
-        b->setObjectName(indexed("대분류", i));
+        b->setObjectName(menu::Indexed("대분류", i));
         b->setGeometry(144 + 165 * i, 5, 156, 89);
         b->setFont(platform::WindowFont(kMapo, 18));
         b->setBevel(platform::PanelButton::Bevel::Flat);
@@ -142,18 +97,18 @@ void frmMenuSelectMain::createControls(platform::FormWindow* w)
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 5; ++col) {
             const int k = row * 5 + col;
-            auto* t = hotSpot(w, indexed("picMenu", k), QRect(21 + 144 * col, 105 + 153 * row, 132, 141));
-            setBackground(t, tileSkin, QColor(255, 255, 255));
+            auto* t = menu::MakeHotSpot(w, menu::Indexed("picMenu", k), QRect(21 + 144 * col, 105 + 153 * row, 132, 141));
+            menu::SetBackground(t, tileSkin, QColor(255, 255, 255));
             t->setMask(lib_misc::RoundedRegion(133, 142, 20));
-            auto* pic = hotSpot(t, indexed("메뉴사진", k), QRect(0, 0, 132, 70));
+            auto* pic = menu::MakeHotSpot(t, menu::Indexed("메뉴사진", k), QRect(0, 0, 132, 70));
             pic->setScaledContents(true);
             auto* name = new platform::PanelButton(t);
-            name->setObjectName(indexed("메뉴이름", k));
+            name->setObjectName(menu::Indexed("메뉴이름", k));
             name->setGeometry(1, 75, 130, 38);
             name->setFont(platform::WindowFont(kMapo, 12));
             name->setBevel(platform::PanelButton::Bevel::Flat);
             auto* price = new platform::PanelButton(t);
-            price->setObjectName(indexed("가격", k));
+            price->setObjectName(menu::Indexed("가격", k));
             price->setGeometry(0, 114, 132, 24);
             price->setFont(platform::WindowFont(kMapo, 14.25));
             price->setBevel(platform::PanelButton::Bevel::Flat);
@@ -168,51 +123,51 @@ void frmMenuSelectMain::createControls(platform::FormWindow* w)
             가격[k] = price;
         }
 
-    img페이지 = label(w, QStringLiteral("img페이지"), QRect(754, 372, 20, 20));
+    img페이지 = menu::MakeLabel(w, QStringLiteral("img페이지"), QRect(754, 372, 20, 20));
     img페이지->setPixmap(Dot());
     img페이지->hide();
-    페이지 = label(w, QStringLiteral("페이지"), QRect(734, 530, 60, 41), Qt::AlignCenter);
+    페이지 = menu::MakeLabel(w, QStringLiteral("페이지"), QRect(734, 530, 60, 41), Qt::AlignCenter);
     페이지->setFont(platform::WindowFont(QStringLiteral("굴림"), 9.75));
-    setColour(페이지, QColor(0x40, 0x40, 0x40));
+    menu::SetColour(페이지, QColor(0x40, 0x40, 0x40));
 
     picBack = new QWidget(w);
     picBack->setObjectName(QStringLiteral("picBack"));
     picBack->setGeometry(815, 153, 189, 415);
-    setBackground(picBack, {}, QColor(0xF2, 0xF2, 0xF2));
+    menu::SetBackground(picBack, {}, QColor(0xF2, 0xF2, 0xF2));
     picList = new QWidget(picBack);
     picList->setObjectName(QStringLiteral("picList"));
     picList->setGeometry(0, 0, 189, 415);
     picList->setFont(platform::WindowFont(kMapo, 12));
     for (int i = 0; i < 20; ++i) {
         auto* f = new QWidget(picList);
-        f->setObjectName(indexed("SetNum_Frame", i));
+        f->setObjectName(menu::Indexed("SetNum_Frame", i));
         f->setGeometry(0, 140 * i, 189, 135);
-        setBackground(f, rowSkin, QColor(255, 255, 255));
-        SetMenuName[i] = label(f, indexed("SetMenuName", i), QRect(15, 5, 160, 39), Qt::AlignLeft | Qt::AlignVCenter);
+        menu::SetBackground(f, rowSkin, QColor(255, 255, 255));
+        SetMenuName[i] = menu::MakeLabel(f, menu::Indexed("SetMenuName", i), QRect(15, 5, 160, 39), Qt::AlignLeft | Qt::AlignVCenter);
         SetMenuName[i]->setFont(platform::WindowFont(kMapo, 12));
         SetMenuName[i]->setWordWrap(true);
-        SetPrice[i] = label(f, indexed("SetPrice", i), QRect(10, 44, 170, 20), Qt::AlignRight | Qt::AlignVCenter);
+        SetPrice[i] = menu::MakeLabel(f, menu::Indexed("SetPrice", i), QRect(10, 44, 170, 20), Qt::AlignRight | Qt::AlignVCenter);
         SetPrice[i]->setFont(platform::WindowFont(kMapo, 11));
-        setColour(SetPrice[i], QColor(0xE3, 0x36, 0x2E));
-        SetOptionMenu[i] = label(f, indexed("SetOptionMenu", i), QRect(10, 66, 170, 43));
+        menu::SetColour(SetPrice[i], QColor(0xE3, 0x36, 0x2E));
+        SetOptionMenu[i] = menu::MakeLabel(f, menu::Indexed("SetOptionMenu", i), QRect(10, 66, 170, 43));
         SetOptionMenu[i]->setFont(platform::WindowFont(kMapo, 9));
         SetOptionMenu[i]->setWordWrap(true);
-        setColour(SetOptionMenu[i], QColor(0x40, 0x40, 0x40));
-        SetNum_Sub[i] = hotSpot(f, indexed("SetNum_Sub", i), QRect(11, 99, 32, 30));
+        menu::SetColour(SetOptionMenu[i], QColor(0x40, 0x40, 0x40));
+        SetNum_Sub[i] = menu::MakeHotSpot(f, menu::Indexed("SetNum_Sub", i), QRect(11, 99, 32, 30));
         SetNum_Sub[i]->setText(QStringLiteral("-"));
-        SetNum[i] = label(f, indexed("SetNum", i), QRect(43, 100, 101, 28), Qt::AlignCenter);
+        SetNum[i] = menu::MakeLabel(f, menu::Indexed("SetNum", i), QRect(43, 100, 101, 28), Qt::AlignCenter);
         SetNum[i]->setFont(platform::WindowFont(kMapo, 12));
-        SetNum_Add[i] = hotSpot(f, indexed("SetNum_Add", i), QRect(146, 99, 32, 30));
+        SetNum_Add[i] = menu::MakeHotSpot(f, menu::Indexed("SetNum_Add", i), QRect(146, 99, 32, 30));
         SetNum_Add[i]->setText(QStringLiteral("+"));
         for (QLabel* b : {static_cast<QLabel*>(SetNum_Sub[i]), static_cast<QLabel*>(SetNum_Add[i])}) {
             b->setFont(platform::WindowFont(kMapo, 14));
             b->setAutoFillBackground(true);
-            setColour(b, QColor(0xCE, 0xCE, 0xCE), QPalette::Window);
+            menu::SetColour(b, QColor(0xCE, 0xCE, 0xCE), QPalette::Window);
             b->installEventFilter(this);
         }
-        Set_Delete[i] = hotSpot(f, indexed("Set_Delete", i), QRect(149, 0, 40, 36));
+        Set_Delete[i] = menu::MakeHotSpot(f, menu::Indexed("Set_Delete", i), QRect(149, 0, 40, 36));
         Set_Delete[i]->setText(QStringLiteral("✕"));
-        SetSerial[i] = label(f, indexed("SetSerial", i), QRect(0, 2, 20, 19), Qt::AlignCenter);
+        SetSerial[i] = menu::MakeLabel(f, menu::Indexed("SetSerial", i), QRect(0, 2, 20, 19), Qt::AlignCenter);
         connect(SetNum_Sub[i], &platform::ClickLabel::clicked, this, [this, i] { SetNum_Sub_Click(i); });
         connect(SetNum_Add[i], &platform::ClickLabel::clicked, this, [this, i] { SetNum_Add_Click(i); });
         connect(Set_Delete[i], &platform::ClickLabel::clicked, this, [this, i] { Set_Delete_Click(i); });
@@ -223,26 +178,26 @@ void frmMenuSelectMain::createControls(platform::FormWindow* w)
     const QRect cmd[8] = {{90, 0, 54, 94},    {960, 0, 64, 94},   {735, 141, 60, 136}, {735, 581, 60, 136},
                           {800, 575, 111, 46}, {913, 575, 111, 46}, {0, 0, 86, 94},     {830, 700, 161, 54}};
     for (int i = 0; i < 8; ++i) {
-        CmdLabel[i] = hotSpot(w, indexed("CmdLabel", i), cmd[i]);
-        setColour(CmdLabel[i], i == 7 ? QColor(Qt::black) : QColor(Qt::white));
+        CmdLabel[i] = menu::MakeHotSpot(w, menu::Indexed("CmdLabel", i), cmd[i]);
+        menu::SetColour(CmdLabel[i], i == 7 ? QColor(Qt::black) : QColor(Qt::white));
         CmdLabel[i]->installEventFilter(this);
         connect(CmdLabel[i], &platform::ClickLabel::clicked, this, [this, i] { CmdLabel_Click(i); });
     }
     CmdLabel[7]->setText(QStringLiteral("선택완료"));
     CmdLabel[7]->setFont(platform::WindowFont(kYeogi, 27.75, true));
 
-    주문수 = label(w, QStringLiteral("주문수"), QRect(837, 641, 45, 31), Qt::AlignCenter);
-    주문금액 = label(w, QStringLiteral("주문금액"), QRect(880, 641, 140, 31), Qt::AlignRight | Qt::AlignVCenter);
+    주문수 = menu::MakeLabel(w, QStringLiteral("주문수"), QRect(837, 641, 45, 31), Qt::AlignCenter);
+    주문금액 = menu::MakeLabel(w, QStringLiteral("주문금액"), QRect(880, 641, 140, 31), Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* l : {주문수, 주문금액}) {
         l->setFont(platform::WindowFont(kYeogi, 20.25, true));
-        setColour(l, QColor(0xE3, 0x36, 0x2E));
+        menu::SetColour(l, QColor(0xE3, 0x36, 0x2E));
     }
-    ssp타이머 = label(w, QStringLiteral("ssp타이머"), QRect(730, 697, 75, 45), Qt::AlignCenter);
+    ssp타이머 = menu::MakeLabel(w, QStringLiteral("ssp타이머"), QRect(730, 697, 75, 45), Qt::AlignCenter);
     ssp타이머->setFont(platform::WindowFont(kMapo, 21.75));
-    setColour(ssp타이머, QColor(0, 0xC0, 0));
+    menu::SetColour(ssp타이머, QColor(0, 0xC0, 0));
     ssp타이머->setText(QStringLiteral("30초"));
 
-    picShadow = label(w, QStringLiteral("picShadow"), QRect(0, 0, 1024, 768));
+    picShadow = menu::MakeLabel(w, QStringLiteral("picShadow"), QRect(0, 0, 1024, 768));
     // Everything but a rounded hole over the order column is dimmed.
     QPainterPath hole;
     hole.addRoundedRect(QRectF(800, 95, 225, 585), 10, 10);
@@ -329,19 +284,7 @@ void frmMenuSelectMain::Show_MainMenu(const QString& category, int direction)
 
 void frmMenuSelectMain::showTilePicture(int k, const QString& number)
 {
-    // A number that is not a plain file name never reaches the disk.
-    const bool plain = !number.isEmpty() && !number.contains(QLatin1Char('/')) && !number.contains(QLatin1Char('\\')) &&
-                       !number.contains(QStringLiteral(".."));
-    const QString path = StartUp::g_MenuImgFolder + QStringLiteral("/") + number + QStringLiteral(".png");
-    if (plain && QFile::exists(path)) {
-        try {
-            lib_PngGDI::SetImageFromFile(path, 메뉴사진[k]);
-            return;
-        } catch (...) {
-            // A picture that cannot be read shows the placeholder; the rest of the page still shows.
-        }
-    }
-    메뉴사진[k]->setPixmap(imgList.image(3));
+    menu::ShowMenuPicture(메뉴사진[k], number, imgList.image(3));
 }
 
 void frmMenuSelectMain::Show_Menu(const QString& category, int pageDelta)
@@ -437,12 +380,9 @@ bool frmMenuSelectMain::eventFilter(QObject* watched, QEvent* event)
         for (int i = 0; i < 20; ++i)
             if (watched == SetNum_Sub[i] || watched == SetNum_Add[i]) {
                 const bool down = event->type() == QEvent::MouseButtonPress;
-                setColour(static_cast<QWidget*>(watched), down ? QColor(0x80, 0x80, 0x80) : QColor(0xCE, 0xCE, 0xCE),
+                menu::SetColour(static_cast<QWidget*>(watched), down ? QColor(0x80, 0x80, 0x80) : QColor(0xCE, 0xCE, 0xCE),
                           QPalette::Window);
             }
     }
     return platform::Form::eventFilter(watched, event);
 }
-
-void frmMenuSelectSubA::createControls(platform::FormWindow* w) { w->setFixedSize(600, 500); }
-void frmMenuSelectSubB::createControls(platform::FormWindow* w) { w->setFixedSize(600, 500); }

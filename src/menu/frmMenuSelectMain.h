@@ -3,6 +3,8 @@
 // the right. Its opener sets m_FirstActivated and m_SELECTED and shows it modally; it answers
 // through g_OrderChanged and g_SelectedOrder. One instance for the run: it only ever hides.
 #include "menu/OrderTokens.h"
+#include "menu/frmMenuSelectSubA.h"
+#include "menu/frmMenuSelectSubB.h"
 #include "platform/Form.h"
 #include "platform/ImageList.h"
 #include <QLabel>
@@ -99,25 +101,4 @@ private:
     bool m_Drawing = false;
     int m_boxes = 0;
     int m_loads = 0;
-};
-
-// The item popups as the picker opens them: the menu number and the menu table row of the item.
-// They append their line to the picker's m_SELECTED.
-class frmMenuSelectSubA : public platform::Form {
-    Q_OBJECT
-public:
-    frmMenuSelectSubA() : platform::Form(QStringLiteral("frmMenuSelectSubA")) {}
-    QString m_SRL, m_메뉴IDX;
-
-protected:
-    void createControls(platform::FormWindow* w) override;
-};
-class frmMenuSelectSubB : public platform::Form {
-    Q_OBJECT
-public:
-    frmMenuSelectSubB() : platform::Form(QStringLiteral("frmMenuSelectSubB")) {}
-    QString m_SRL, m_메뉴IDX;
-
-protected:
-    void createControls(platform::FormWindow* w) override;
 };

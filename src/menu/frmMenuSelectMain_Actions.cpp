@@ -140,7 +140,8 @@ void frmMenuSelectMain::picMenu_Click(int Index)
             row = int(r);
             break;
         }
-    if (row < 0) {
+    // A row without a name cannot make a line (the order line has no empty field): as good as missing.
+    if (row < 0 || StartUp::g메뉴[row].value(1).isEmpty()) {
         criticalBox(QStringLiteral("메뉴 오류입니다!\r\n\r\n프로그램 종료 후 다시 시작하세요"));
     } else {
         ErrorScope eh(formName(), QStringLiteral("picMenu_Click"), [](const QString&) {});
@@ -152,17 +153,14 @@ void frmMenuSelectMain::picMenu_Click(int Index)
             lib_Transparent::DimBackground(picShadow, qRgb(100, 100, 100));
         });
         eh.on(2, [&] {
-            if (lib_misc::ToLong(가격Tag[Index]) == 0) {
-                auto& popup = platform::Forms::get<frmMenuSelectSubA>();
-                popup.m_SRL = number;
-                popup.m_메뉴IDX = QString::number(row);
-                platform::showModal(popup);
-            } else {
-                auto& popup = platform::Forms::get<frmMenuSelectSubB>();
-                popup.m_SRL = number;
-                popup.m_메뉴IDX = QString::number(row);
-                platform::showModal(popup);
-            }
+            frmMenuSelectSub& popup = lib_misc::ToLong(가격Tag[Index]) == 0
+                                          ? static_cast<frmMenuSelectSub&>(platform::Forms::get<frmMenuSelectSubA>())
+                                          : platform::Forms::get<frmMenuSelectSubB>();
+            popup.m_SRL = number;
+            popup.m_메뉴IDX = QString::number(row);
+            platform::showModal(popup);
+            // Each opening starts from a fresh window, however the last one ended.
+            popup.Unload();
         });
         eh.on(3, [&] {
             restartDeadline();
