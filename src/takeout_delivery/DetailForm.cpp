@@ -389,16 +389,28 @@ void DetailForm::Act(const QString& procedure, const std::function<void()>& acti
     Guarded(formName(), procedure, action);
 }
 
-void DetailForm::ShowOverShadow(platform::Form& child, const std::function<void()>& setup)
+bool DetailForm::ShowShadow()
 {
     Alive alive(*this);
-    if (!picShadow) return;
+    if (!picShadow) return false;
     picShadow->show();
     picShadow->raise();
     QCoreApplication::processEvents();
-    if (!alive) return;
+    if (!alive || !picShadow) return false;
     lib_Transparent::DimBackground(picShadow, 0);
+    return bool(alive);
+}
+
+void DetailForm::HideShadow()
+{
+    if (picShadow) picShadow->hide();
+}
+
+void DetailForm::ShowOverShadow(platform::Form& child, const std::function<void()>& setup)
+{
+    Alive alive(*this);
+    if (!ShowShadow()) return;
     if (setup) setup();
     platform::showModal(child);
-    if (alive && picShadow) picShadow->hide();
+    if (alive) HideShadow();
 }

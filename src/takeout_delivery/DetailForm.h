@@ -123,6 +123,10 @@ public:
     // Shows a child window modally over a darkened copy of this window: setup sets the child's
     // members before it shows. Ignored while a request is in flight.
     void ShowOverShadow(platform::Form& child, const std::function<void()>& setup = {});
+    // The darkened copy alone, for a panel of the window's own: shown on top and painted. Returns
+    // false when the window was closed meanwhile.
+    bool ShowShadow();
+    void HideShadow();
 
     // The wait picture.
     void ShowWait();

@@ -45,22 +45,6 @@ QLabel* value(QWidget* strip, const QString& name, int width)
     return Label(strip, name, QString(), QRect(122, 0, width, 49), 12);
 }
 
-// A page of the persons panel: one or two count boxes with their captions and "명", and "적용".
-Panel* page(QWidget* parent, const QString& name, const QStringList& captions, std::array<QLineEdit**, 2> boxes,
-            const QStringList& boxNames, platform::PanelButton** apply, const QString& applyName)
-{
-    auto* p = new Panel(parent);
-    p->setObjectName(name);
-    p->setGeometry(90, 140, 420, 309);
-    for (int i = 0; i < captions.size(); ++i) {
-        Label(p, QString(), captions[i], QRect(40, 40 + i * 70, 110, 40), 14, true);
-        *boxes[size_t(i)] = TextBox(p, boxNames[i], QRect(150, 44 + i * 70, 150, 34));
-        Label(p, QString(), QStringLiteral("명"), QRect(310, 40 + i * 70, 40, 40), 14, true);
-    }
-    *apply = Button(p, applyName, QStringLiteral("적용"), QRect(40, 230, 340, 55));
-    return p;
-}
-
 } // namespace
 
 frmZZimLoading::frmZZimLoading() : DetailForm(QStringLiteral("frmZZimLoading"), detail::ReservationTraits) {}
@@ -111,7 +95,8 @@ void frmZZimLoading::createOwnControls(platform::FormWindow* w)
     Label12 = Label(p, S("Label12"), S("합계금액"), QRect(866, 12, 115, 24), 11, true);
     Label36 = Label(p, S("Label36"), QString(), QRect(866, 40, 115, 30), 13, true);
 
-    Command23 = Button(w, S("Command23"), S("수정내역"), QRect(880, 15, 100, 40));
+    // Clear of the close mark at the top-right corner.
+    Command23 = Button(w, S("Command23"), S("수정내역"), QRect(850, 12, 100, 36));
 
     // Accept or reject.
     fra수락거절 = FramedPanel(w, S("fra수락거절"), QRect(20, 605, 985, 139));
@@ -141,32 +126,16 @@ void frmZZimLoading::createOwnControls(platform::FormWindow* w)
     Label(fra대기, QString(), S("상태를 대기상태로 변경하시려면\n버튼을 클릭하시면 됩니다."), QRect(25, 40, 450, 52));
     Command7 = Button(fra대기, S("Command7"), S("대기 상태"), QRect(520, 24, 456, 90));
 
-    // The persons panel and the date panel: prepared here, placed and hidden by the window's load.
-    fra인원 = FramedPanel(w, S("fra인원"), QRect(0, 0, 600, 550));
-    Label(fra인원, S("Label1"), S("인원 수정"), QRect(13, 11, 255, 36), 16, true);
-    fra총인원 = page(fra인원, S("fra총인원"), {S("총인원 : ")}, {&Text8, nullptr}, {S("Text8")}, &Command16, S("Command16"));
-    fra남여 = page(fra인원, S("fra남여"), {S("남자 : "), S("여자 : ")}, {&Text9, &Text10}, {S("Text9"), S("Text10")},
-                 &Command18, S("Command18"));
-    fra대소 = page(fra인원, S("fra대소"), {S("대인 : "), S("소인 : ")}, {&Text11, &Text12}, {S("Text11"), S("Text12")},
-                 &Command19, S("Command19"));
-    fra예약일시 = FramedPanel(w, S("fra예약일시"), QRect(0, 0, 600, 550));
-    Label(fra예약일시, QString(), S("예약일시 수정"), QRect(13, 11, 255, 36), 16, true);
-    DTPicker1 = new QDateEdit(fra예약일시);
-    DTPicker1->setObjectName(S("DTPicker1"));
-    DTPicker1->setGeometry(90, 150, 420, 40);
-    DTPicker1->setDisplayFormat(S("yyyy-MM-dd"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setFont(BodyFont(13));
-    Combo3 = DropDown(fra예약일시, S("Combo3"), zzim_detail::HourEntries(), QRect(90, 220, 200, 40));
-    Combo4 = DropDown(fra예약일시, S("Combo4"), zzim_detail::MinuteEntries(), QRect(310, 220, 200, 40));
-    Command9 = Button(fra예약일시, S("Command9"), S("날짜 수정"), QRect(90, 370, 420, 55));
+    createEditPanels(w);
 
     // At opening only the location (and the seat-style list) can be used until a load says more.
     for (QWidget* c : std::initializer_list<QWidget*>{Text1, Text4, Text5, Text6, Text7}) c->setEnabled(false);
     for (platform::PanelButton* b : {Command2, Command5, Command10, Command11, Command12, Command13, Command14, Command15})
         b->setEnabledFlag(false);
+    m_found = false;
     SetCloseBoxes({Check2, Check3});
     wireEvents();
+    wireEdits();
 }
 
 void frmZZimLoading::wireEvents()
@@ -193,13 +162,7 @@ void frmZZimLoading::Load_OwnPanels()
     DTPicker1->setMinimumDate(platform::Now().date());
     Combo3->setCurrentIndex(0);
     Combo4->setCurrentIndex(0);
-    const QString skin = platform::JoinPath(StartUp::g_SkinFolder, QStringLiteral("0407.gif"));
-    for (Panel* p : {fra인원, fra예약일시}) {
-        if (!StartUp::g_SkinFolder.isEmpty() && lib_File::FileExists(skin)) p->setPicture(QPixmap(skin));
-        p->move((1024 - p->width()) / 2, (768 - p->height()) / 2);
-        p->hide();
-    }
-    for (Panel* pg : {fra총인원, fra대소, fra남여}) pg->move(90, 140);
+    Load_EditPanels();
 }
 
 platform::Panel* frmZZimLoading::actionPanel(ActionPanel p) const
@@ -240,4 +203,6 @@ void frmZZimLoading::ownControlsDestroyed()
     Command20 = Command21 = Command22 = Command23 = Command24 = nullptr;
     fra수락거절 = fra취소_계산완료 = fra대기 = fra인원 = fra총인원 = fra남여 = fra대소 = fra예약일시 = nullptr;
     DTPicker1 = nullptr;
+    Label1 = Label8 = nullptr;
+    lbl인원Close = lbl예약일시Close = nullptr;
 }

@@ -11,13 +11,17 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
-namespace platform { class PanelButton; }
+namespace platform {
+class ClickLabel;
+class PanelButton;
+} // namespace platform
 
 namespace zzim_detail {
 
@@ -63,6 +67,14 @@ struct ReservationDetail {
     QString requestname, phone, requestoz, memo;   // Text4..Text7 (memo with LF line breaks)
 };
 ReservationDetail ReadReservationDetail(const QString& reply);
+
+// The values the field saves send.
+QString SeatCode(int entry);              // "" for "미선택" or no entry, "N" "좌식", "Y" "입식"
+QString PhoneValue(const QString& text);  // every "-" removed
+QString MemoValue(const QString& text);   // every LF one blank; a CR stays
+QString DayValue(const QDate& day);       // "yyyy-MM-dd", whatever the system's locale
+// Whether a key typed into the phone box passes: "0"-"9" and Backspace (8).
+bool PhoneKeyPasses(int keyAscii);
 
 } // namespace zzim_detail
 
@@ -133,8 +145,12 @@ public:
     platform::PanelButton* Command16 = nullptr;
     platform::PanelButton* Command18 = nullptr;
     platform::PanelButton* Command19 = nullptr;
+    QLabel* Label1 = nullptr;                     // 인원 수정
+    platform::ClickLabel* lbl인원Close = nullptr;
     // The date and time panel.
     platform::Panel* fra예약일시 = nullptr;
+    QLabel* Label8 = nullptr;                     // 예약일시 수정
+    platform::ClickLabel* lbl예약일시Close = nullptr;
     QDateEdit* DTPicker1 = nullptr;
     QComboBox* Combo3 = nullptr;   // hour
     QComboBox* Combo4 = nullptr;   // minute
@@ -158,6 +174,26 @@ public:
     void Command20_Click();
     void Command21_Click();
     void Command23_Click();
+    // The field saves.
+    void Command10_Click();   // seat style
+    void Command11_Click();   // name
+    void Command12_Click();   // phone
+    void Command13_Click();   // group
+    void Command15_Click();   // requests
+    void Command24_Click();   // location
+    void Command2_Click();    // table
+    // The persons panel.
+    void Command14_Click();
+    void lbl인원Close_Click();
+    void Command16_Click();
+    void Command18_Click();
+    void Command19_Click();
+    // The date panel.
+    void Command5_Click();
+    void lbl예약일시Close_Click();
+    void Command9_Click();
+    // The phone box's key filter: KeyAscii set to 0 drops the key.
+    void Text5_KeyPress(int& KeyAscii);
 
     bool panelShown(zzim_detail::ActionPanel p) const;
 
@@ -167,6 +203,26 @@ protected:
     void Load_OwnPanels() override;
 
 private:
+    // One field save: the request under the button's name, then the reservation loaded again.
+    // Answered: the panel it was sent from (if any) and the darkening close. No answer: the staff
+    // are told, and after the reload the controls in `typed` hold what was typed, so that the
+    // save can be tried again.
+    void SaveField(const QString& button, const QString& path, const Params& params, platform::Panel* panel,
+                   const std::vector<QWidget*>& typed);
+    // A "zzimedit" field save, when its button is usable and the reservation has been shown.
+    void SaveEdit(platform::PanelButton* button, const QString& field, const QString& value,
+                  const std::vector<QWidget*>& typed);
+    void SaveParty(platform::PanelButton* button, platform::Panel* page, const PartySizeText& party,
+                   const std::vector<QWidget*>& typed);
+    void OpenPanel(platform::PanelButton* opener, platform::Panel* panel, const QString& procedure);
+    void ClosePanel(platform::Panel* panel, const QString& procedure);
+    void createEditPanels(platform::FormWindow* w);
+    void Load_EditPanels();
+    void wireEdits();
+    // An answered load found the reservation (its state word) in this opening: only then are the
+    // boxes the reservation's and may be saved.
+    bool m_found = false;
+
     platform::Panel* actionPanel(zzim_detail::ActionPanel p) const;
     void hideActionPanels();
     void wireEvents();

@@ -106,6 +106,9 @@ bool frmZZimLoading::Load_예약데이터()
 void frmZZimLoading::ShowReservationDetail(const zzim_detail::ReservationDetail& d)
 {
     ErrorScope eh(QStringLiteral("frmZZimLoading"), QStringLiteral("Load_예약데이터"), ErrorScope::Drop());
+    // Only a reply that names the reservation's state fills the boxes with the reservation's own
+    // values; the field saves wait for one.
+    m_found = d.YN.has_value();
     eh.on(2, [&] {
         // A reply without a state word leaves no panel: nothing may be sent on a state not known.
         if (!d.YN) {

@@ -38,6 +38,9 @@ inline QString ReservationReply(const QString& YN, const std::vector<std::pair<Q
 
 inline const QString kZZimLoad = QStringLiteral("/Admin/zzimstateload.php");
 inline const QString kZZimState = QStringLiteral("/Admin/zzimstatechangeYN.php");
+inline const QString kZZimEdit = QStringLiteral("/Admin/zzimedit.php");
+inline const QString kZZimTable = QStringLiteral("/Admin/zzimedittable.php");
+inline const QString kZZimTime = QStringLiteral("/Admin/zzimedittime.php");
 
 class ReservationTest : public ServedDetailTest {
 protected:
@@ -45,7 +48,7 @@ protected:
     frmZZimLoading& opened(const QString& reply, int number = 812)
     {
         server.reply(kZZimLoad, reply);
-        server.reply(kZZimState, "성공");
+        for (const QString& p : {kZZimState, kZZimEdit, kZZimTable, kZZimTime}) server.reply(p, "성공");
         frmZZimLoading& f = open<frmZZimLoading>(number);
         forget();
         return f;
