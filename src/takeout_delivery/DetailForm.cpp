@@ -144,6 +144,8 @@ void DetailForm::Form_Load()
         QPixmap skin;
         if (skinExists(QStringLiteral("0404.gif"))) skin = QPixmap(skinFile(QStringLiteral("0404.gif")));
         w->setSkin(skin.isNull() ? plainBackdrop(w->size()) : skin);
+        // The plain backdrop's title strip is dark: the title reads in white on it.
+        lblTitle->setStyleSheet(skin.isNull() ? QStringLiteral("color:#ffffff") : QString());
     });
     eh.on(3, [&] {
         if (!L1 || !B1) return;

@@ -123,6 +123,8 @@ void Seed(OtherLists& l)
         r.menus = i % 3 == 2 ? QString()
                              : Line(QStringLiteral("코스 A"), 2 + i, 35000) + Line(QStringLiteral("와인"), 1, 40000);
         r.staff = i % 2 ? QStringLiteral("앱") : QStringLiteral("직원");
+        r.xytext = r.num % 2 ? QStringLiteral("창가 쪽 4인석") : QString();
+        r.seat = r.num % 3 == 0 ? QString() : r.num % 3 == 1 ? QStringLiteral("N") : QStringLiteral("Y");
         r.visits = i % 4;
         l.reservations.push_back(r);
     }

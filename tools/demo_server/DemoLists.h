@@ -35,6 +35,9 @@ struct Reservation {
     QDateTime received, when;   // when it came in; the reserved date and time
     QString YN;                 // "S", "Y", "N", "X", "noshow", "finish"
     QString name, group, table, phone, party, memo, menus, staff;
+    QString xytext;             // the location description
+    QString seat;               // "" no choice, "N" floor seats, "Y" table seats
+    QString edits;              // "<checkedit>" blocks of the edits made through the console
     int visits = 0;
 };
 

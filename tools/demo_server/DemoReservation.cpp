@@ -1,8 +1,11 @@
 // The demo shop's reservation window: the load of one reservation from the shared lists (with an
-// edit history for some of them) and its state changes, which the board's next poll shows.
+// edit history for some of them), its state changes and its field edits, which the board's next
+// poll and the reservation's edit history show.
 #include "DemoLists.h"
 #include "DemoShop.h"
 #include <QDate>
+#include <QRegularExpression>
+#include <functional>
 #include <map>
 
 namespace demo {
@@ -45,9 +48,8 @@ QString Load(const Reservation& z, int noshows)
            Field("regdate", z.received.toString(QStringLiteral("yyyy-MM-dd HH:mm"))) +
            Field("counts", QString::number(z.visits + 1)) +
            Field("yester", z.visits ? z.when.date().addDays(-30).toString(QStringLiteral("yyyy-MM-dd")) : QString()) +
-           Field("nscount", QString::number(noshows)) + Field("changet", History(z)) + Field("table", z.table) +
-           Field("xytext", z.num % 2 ? QStringLiteral("창가 쪽 4인석") : QString()) +
-           Field("standshit", z.num % 3 == 0 ? QString() : z.num % 3 == 1 ? QStringLiteral("N") : QStringLiteral("Y")) +
+           Field("nscount", QString::number(noshows)) + Field("changet", z.edits) + Field("table", z.table) +
+           Field("xytext", z.xytext) + Field("standshit", z.seat) +
            Field("personcount", z.party) + Field("requestname", z.name) + Field("phone", z.phone) +
            Field("requestoz", z.group) + Field("memo", z.memo) + z.menus;
 }
@@ -59,10 +61,73 @@ int Number(const Request& r)
     return ok ? num : 0;
 }
 
+// "오후 6시 30분" back to a time of day; invalid for anything else.
+QTime TimeOfWords(const QString& words)
+{
+    static const QRegularExpression re(QStringLiteral("^(오전|오후) (\\d{1,2})시 (\\d{2})분$"));
+    const QRegularExpressionMatch m = re.match(words);
+    if (!m.hasMatch()) return {};
+    int hour = m.captured(2).toInt();
+    if (m.captured(1) == QStringLiteral("오후") && hour < 12) hour += 12;
+    return QTime(hour, m.captured(3).toInt());
+}
+
+QString DayAndTime(const QDateTime& when)
+{
+    return when.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + TimeWords(when.time());
+}
+
+// Records an edit made through the console in the reservation's history.
+void Edited(Reservation& z, const QString& what, const QString& before, const QString& after)
+{
+    z.edits += Change(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")), what, before, after,
+                      QStringLiteral("매장"));
+}
+
+// The field of a reservation that "checks1" names; none for a name the shop does not know.
+QString* FieldOf(Reservation& z, const QString& name)
+{
+    if (name == QStringLiteral("standshit")) return &z.seat;
+    if (name == QStringLiteral("requestname")) return &z.name;
+    if (name == QStringLiteral("phone")) return &z.phone;
+    if (name == QStringLiteral("requestoz")) return &z.group;
+    if (name == QStringLiteral("memo")) return &z.memo;
+    if (name == QStringLiteral("xytext")) return &z.xytext;
+    if (name == QStringLiteral("personcount")) return &z.party;
+    return nullptr;
+}
+
+// The route of an edit: signed in, the reservation found, then the change itself.
+void EditRoute(fakeshop::FakeShopServer& server, const QString& path,
+               std::function<bool(Reservation&, const Request&)> change)
+{
+    server.handle(path, [change](const Request& r) {
+        if (!SignedIn(r)) {
+            Note(r, "refused");
+            return Reply(QStringLiteral("로그인 실패"));
+        }
+        OtherLists& l = DemoLists();
+        std::lock_guard lock(l.mutex);
+        Reservation* z = l.findReservation(Number(r));
+        if (!z || !change(*z, r)) {
+            Note(r, "refused");
+            return Reply(QStringLiteral("실패"));
+        }
+        Note(r, "changed");
+        return Reply(QStringLiteral("성공"));
+    });
+}
+
 } // namespace
 
 void InstallDemoReservation(fakeshop::FakeShopServer& server)
 {
+    {
+        OtherLists& l = DemoLists();
+        std::lock_guard lock(l.mutex);
+        for (Reservation& z : l.reservations)
+            if (z.edits.isEmpty()) z.edits = History(z);
+    }
     server.handle(QStringLiteral("/Admin/zzimstateload.php"), [](const Request& r) {
         if (!SignedIn(r)) {
             Note(r, "refused");
@@ -99,6 +164,30 @@ void InstallDemoReservation(fakeshop::FakeShopServer& server)
         if (r.form.contains(QStringLiteral("table"))) z->table = r.form.value(QStringLiteral("table"));
         Note(r, "changed");
         return Reply(QStringLiteral("성공"));
+    });
+    EditRoute(server, QStringLiteral("/Admin/zzimedit.php"), [](Reservation& z, const Request& r) {
+        const QString name = r.form.value(QStringLiteral("checks1"));
+        QString* field = FieldOf(z, name);
+        if (!field) return false;
+        const QString before = *field;
+        *field = r.form.value(QStringLiteral("checks2"));
+        Edited(z, name, before, *field);
+        return true;
+    });
+    EditRoute(server, QStringLiteral("/Admin/zzimedittable.php"), [](Reservation& z, const Request& r) {
+        const QString before = z.table;
+        z.table = r.form.value(QStringLiteral("table"));
+        Edited(z, QStringLiteral("table"), before, z.table);
+        return true;
+    });
+    EditRoute(server, QStringLiteral("/Admin/zzimedittime.php"), [](Reservation& z, const Request& r) {
+        const QDate day = QDate::fromString(r.form.value(QStringLiteral("day")), QStringLiteral("yyyy-MM-dd"));
+        const QTime time = TimeOfWords(r.form.value(QStringLiteral("time")));
+        if (!day.isValid() || !time.isValid()) return false;
+        const QString before = DayAndTime(z.when);
+        z.when = QDateTime(day, time);
+        Edited(z, QStringLiteral("time"), before, DayAndTime(z.when));
+        return true;
     });
 }
 
