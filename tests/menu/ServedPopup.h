@@ -40,25 +40,34 @@ protected:
         server.reply(kTilePath, TileReply({TileGroup("식사", tiles)}));
     }
 
+    // Clicks the tile of the item on the picker's page and runs `during` while its popup is shown.
+    template <class Popup = frmMenuSelectSub>
+    void clickTile(frmMenuSelectMain& p, const QString& num, std::function<void(Popup&)> during)
+    {
+        int tile = -1;
+        for (int k = 0; k < 20; ++k)
+            if (p.picMenuTag[k] == num) tile = k;
+        ASSERT_GE(tile, 0) << "no tile for " << num.toStdString();
+        whilePopup = [&](platform::Form& f) {
+            auto* popup = dynamic_cast<Popup*>(&f);
+            ASSERT_NE(popup, nullptr) << "opened " << f.formName().toStdString();
+            if (during) during(*popup);
+        };
+        p.picMenu_Click(tile);
+        whilePopup = {};
+    }
+
     // Opens the picker on the order, clicks the tile of the item and runs `during` while the popup
     // is shown. Returns the picker's order after the popup has closed.
     template <class Popup = frmMenuSelectSub>
     QString openItem(const QString& num, std::function<void(Popup&)> during, const QString& order = QString())
     {
         QString after;
-        whilePopup = [&](platform::Form& f) {
-            if (during) during(dynamic_cast<Popup&>(f));
-        };
         open(order, [&](frmMenuSelectMain& p) {
-            int tile = -1;
-            for (int k = 0; k < 20; ++k)
-                if (p.picMenuTag[k] == num) tile = k;
-            ASSERT_GE(tile, 0) << "no tile for " << num.toStdString();
-            p.picMenu_Click(tile);
+            clickTile<Popup>(p, num, during);
             after = p.m_SELECTED;
             p.CmdLabel_Click(6);
         });
-        whilePopup = {};
         return after;
     }
 

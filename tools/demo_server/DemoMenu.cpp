@@ -2,7 +2,8 @@
 // groups, and the picker's tile list, so that every tile's menu number has its menu row. It has
 // three categories on sale (one of 22 items, two pages of tiles), a staff meal in "분류없음" that
 // the console leaves out, items without options, a single-choice group, a group of eight toppings
-// with a minimum of two, an option that takes 500 off, and an item with four groups.
+// with a minimum of two, an option that takes 500 off, and an item with all five groups (two pages
+// of them in the item popup).
 #include "DemoShop.h"
 #include "core/lib_MenuAdd.h"
 #include <QStringList>
@@ -24,6 +25,7 @@ const OptionGroup kTopping = {"토핑", "2",
                                {"소시지", 700}, {"라면사리", 1000}}};
 const OptionGroup kPacking = {"포장", "0", {{"용기 지참", -500}}};
 const OptionGroup kCup = {"사이즈", "1", {{"레귤러", 0}, {"라지", 500}}};
+const OptionGroup kDrink = {"음료 추가", "0", {{"콜라", 1500}, {"사이다", 1500}, {"식혜", 2000}}};
 
 struct Item {
     int num;
@@ -39,7 +41,7 @@ const char* const kOffMenu = "분류없음";
 const std::vector<Item>& Items()
 {
     static const std::vector<Item> items = {
-        {101, "라면", 4000, "식사", {&kSize, &kHeat, &kTopping, &kPacking}, "라면, 단무지"},
+        {101, "라면", 4000, "식사", {&kSize, &kHeat, &kTopping, &kPacking, &kDrink}, "라면, 단무지"},
         {102, "떡볶이", 5000, "식사", {&kHeat, &kTopping}, "떡, 어묵, 파"},
         {103, "김치찌개", 9000, "식사", {&kHeat}, "찌개, 공기밥, 반찬 3종"},
         {104, "된장찌개", 8500, "식사", {}, "찌개, 공기밥, 반찬 3종"},

@@ -7,29 +7,6 @@ namespace demo {
 using fakeshop::Reply;
 using fakeshop::Request;
 
-bool SignedIn(const Request& r) { return r.form.value("ID") == kShopID && r.form.value("PassWord") == kPassword; }
-
-void Note(const Request& r, const char* outcome)
-{
-    static std::mutex m;
-    std::lock_guard<std::mutex> lock(m);
-    std::fprintf(stderr, "%s %s ID=%s -> %s\n", r.method.toUtf8().constData(), r.path.toUtf8().constData(),
-                 r.form.value("ID").toUtf8().constData(), outcome);
-    std::fflush(stderr);
-}
-
-void Answer(fakeshop::FakeShopServer& server, const QString& path, const QString& text)
-{
-    server.handle(path, [text](const Request& r) {
-        if (!SignedIn(r)) {
-            Note(r, "refused");
-            return Reply(QStringLiteral("로그인 실패"));
-        }
-        Note(r, "ok");
-        return Reply(text);
-    });
-}
-
 void InstallDemoShop(fakeshop::FakeShopServer& server)
 {
     server.handle(QStringLiteral("/program/logins.php"), [](const Request& r) {
