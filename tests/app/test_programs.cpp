@@ -302,9 +302,9 @@ TEST_F(ProgramsTest, DemoShopServesOneMenuInItsThreeLists)
         groups += row.mid(menu::colFirstGroup, 5);
     }
     // Items without options, single-choice sizes, eight toppings of which two at least, a discount,
-    // and an item with four groups.
+    // and an item with all five groups.
     EXPECT_TRUE(std::any_of(tiles->tiles.begin(), tiles->tiles.end(), [](const QStringList& t) { return t[5] == "0"; }));
-    EXPECT_TRUE(std::any_of(tiles->tiles.begin(), tiles->tiles.end(), [](const QStringList& t) { return t[5] == "4"; }));
+    EXPECT_TRUE(std::any_of(tiles->tiles.begin(), tiles->tiles.end(), [](const QStringList& t) { return t[5] == "5"; }));
     EXPECT_TRUE(groups.contains("N◈사이즈◈1◈보통◈0◈곱빼기◈1000"));
     EXPECT_TRUE(groups.contains("N◈포장◈0◈용기 지참◈-500"));
     EXPECT_TRUE(std::any_of(groups.begin(), groups.end(), [](const QString& g) {
