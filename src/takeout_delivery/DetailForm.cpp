@@ -28,8 +28,8 @@ bool skinExists(const QString& name)
 }
 
 // The window's own plain backdrop when the skin folder holds no background picture: a light page,
-// a title strip and the close mark the artwork carries at the top-right corner.
-QPixmap plainBackdrop(const QSize& size)
+// a title strip and the close mark the artwork carries at the top-right corner, under the close label.
+QPixmap plainBackdrop(const QSize& size, int closeLabelX)
 {
     QPixmap pm(size);
     pm.fill(QColor(243, 241, 236));
@@ -37,7 +37,7 @@ QPixmap plainBackdrop(const QSize& size)
     p.setRenderHint(QPainter::Antialiasing, true);
     p.fillRect(QRect(0, 0, size.width(), 58), QColor(45, 36, 29));
     p.setPen(QPen(QColor(255, 255, 255), 3));
-    const QPoint c(995, 27);
+    const QPoint c(closeLabelX + 30, 27);
     p.drawLine(c + QPoint(-11, -11), c + QPoint(11, 11));
     p.drawLine(c + QPoint(-11, 11), c + QPoint(11, -11));
     return pm;
@@ -63,7 +63,7 @@ DetailForm::DetailForm(const QString& name, const detail::DetailTraits& traits) 
 
 void DetailForm::createControls(platform::FormWindow* w)
 {
-    w->resize(1024, 768);
+    w->resize(m_traits.size);
     createOwnControls(w);
 
     lblTitle = new QLabel(QStringLiteral("???"), w);
@@ -74,7 +74,7 @@ void DetailForm::createControls(platform::FormWindow* w)
 
     lblTerminate = new platform::ClickLabel(w);
     lblTerminate->setObjectName(QStringLiteral("lblTerminate"));
-    lblTerminate->setGeometry(965, 0, 60, 55);
+    lblTerminate->setGeometry(m_traits.closeLabelX, 0, 60, 55);
     lblTerminate->setCursor(Qt::PointingHandCursor);
     QObject::connect(lblTerminate, &platform::ClickLabel::clicked, this, [this] {
         try { lblTerminate_Click(); } catch (...) {}
@@ -94,7 +94,7 @@ void DetailForm::createControls(platform::FormWindow* w)
 
     picShadow = new QLabel(w);
     picShadow->setObjectName(QStringLiteral("picShadow"));
-    picShadow->setGeometry(0, 0, 1024, 768);
+    picShadow->setGeometry(QRect(QPoint(0, 0), m_traits.size));
     picShadow->hide();
 }
 
@@ -125,11 +125,19 @@ void DetailForm::controlsDestroyed()
 
 void DetailForm::Form_Unload() {}
 
-void DetailForm::placeOverBoard()
+void DetailForm::placeWindow()
 {
-    // The board is found by its name, not by its class: the detail windows live below it.
-    if (platform::Form* board = platform::Forms::find(QStringLiteral("frmMain")); board && board->isLoaded())
-        window()->move(board->position());
+    // The board and the entry window are found by their names, not by their classes: the windows
+    // that sit over them may live below them.
+    if (m_traits.centreOn.isEmpty()) {
+        if (platform::Form* board = platform::Forms::find(QStringLiteral("frmMain")); board && board->isLoaded())
+            window()->move(board->position());
+        return;
+    }
+    if (platform::Form* under = platform::Forms::find(m_traits.centreOn); under && under->isLoaded()) {
+        const QWidget* o = under->window();
+        window()->move(o->x() + (o->width() - window()->width()) / 2, o->y() + (o->height() - window()->height()) / 2);
+    }
 }
 
 void DetailForm::Form_Load()
@@ -137,13 +145,13 @@ void DetailForm::Form_Load()
     ErrorScope eh(formName(), QStringLiteral("Form_Load"));
     platform::FormWindow* w = window();
     eh.on(1, [&] {
-        w->setFixedSize(1024, 768);
-        placeOverBoard();
+        w->setFixedSize(m_traits.size);
+        placeWindow();
     });
     eh.on(2, [&] {
         QPixmap skin;
-        if (skinExists(QStringLiteral("0404.gif"))) skin = QPixmap(skinFile(QStringLiteral("0404.gif")));
-        w->setSkin(skin.isNull() ? plainBackdrop(w->size()) : skin);
+        if (skinExists(m_traits.skin)) skin = QPixmap(skinFile(m_traits.skin));
+        w->setSkin(skin.isNull() ? plainBackdrop(w->size(), m_traits.closeLabelX) : skin);
         // The plain backdrop's title strip is dark: the title reads in white on it.
         lblTitle->setStyleSheet(skin.isNull() ? QStringLiteral("color:#ffffff") : QString());
     });
@@ -174,6 +182,7 @@ void DetailForm::Form_Load()
 void DetailForm::readCloseSetting()
 {
     const QString key = m_traits.closeKey;
+    if (key.isEmpty()) return;
     if (m_traits.store == detail::CloseStore::SettingsObject) {
         int* copy = closeSettingCopy();
         if (copy) *copy = 0;
@@ -185,6 +194,15 @@ void DetailForm::readCloseSetting()
             throw RunError(13, QStringLiteral("Type mismatch"));
         }
         if (copy) *copy = *v;
+        if (m_traits.rule == detail::CloseRule::AnyButZero && *v != 0) {
+            // Any value but 0 closes: the box shows it ticked, and the file then holds the "1" a
+            // click on the box would write (the other window of the same key tests for "1").
+            if (copy) *copy = 1;
+            showCloseSetting(1);
+            if (stored != QStringLiteral("1") && StartUp::g_Settings)
+                StartUp::g_Settings->WriteValue(QStringLiteral("Set"), key, 1);
+            return;
+        }
         showCloseSetting(*v);
         return;
     }

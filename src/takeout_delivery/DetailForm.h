@@ -1,11 +1,12 @@
 #pragma once
-// The frame of the four order detail windows (takeout, delivery, waiting list, reservations): a
-// 1024 x 768 window over the order board, its skin, title and close label, the load of the order
+// The frame of the four order detail windows (takeout, delivery, waiting list, reservations) and of
+// the waiting entry editor: a window over the order board (the editor: over the entry window), its skin, title and close label, the load of the order
 // on the first activation, the one routine every button's request goes through, the close-or-reload
 // rule by the window's close setting, and child windows over a darkened copy of the window.
 // Each window adds its own fields, buttons and endpoints; where the four differ is DetailTraits.
 #include "core/Http.h"
 #include "platform/Form.h"
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -37,19 +38,31 @@ struct DetailTraits {
     QString channel;        // "포장", "배달", "웨이팅", "예약"
     int titleWidth;         // lblTitle's width in pixels
     bool waitPicture;       // picWait at the first load and around requests
-    QString closeKey;       // key of section "Set"
+    QString closeKey;       // key of section "Set"; "" for a window without a close setting
     CloseStore store;
     CloseRule rule;
+    QSize size;             // the window's size in pixels
+    QString skin;           // the background picture in the skin folder
+    QString centreOn;       // the window it is centred on; "" for over the order board
+    int closeLabelX;        // lblTerminate's left edge
 };
 
+// The four detail windows cover the board: 1024 x 768 at its corner, the one background.
+inline const QSize kBoardSize{1024, 768};
+inline const QString kDetailSkin = QStringLiteral("0404.gif");
 inline const DetailTraits TakeoutTraits{QStringLiteral("포장"), 155, true, QStringLiteral("AutoCancelTO"),
-                                        CloseStore::SettingsObject, CloseRule::WholeOne};
+                                        CloseStore::SettingsObject, CloseRule::WholeOne, kBoardSize, kDetailSkin, QString(), 965};
 inline const DetailTraits DeliveryTraits{QStringLiteral("배달"), 410, false, QStringLiteral("AutoCancelDe"),
-                                         CloseStore::IniFile, CloseRule::TextOne};
+                                         CloseStore::IniFile, CloseRule::TextOne, kBoardSize, kDetailSkin, QString(), 965};
 inline const DetailTraits WaitingTraits{QStringLiteral("웨이팅"), 155, false, QStringLiteral("AutoCancelWait"),
-                                        CloseStore::SettingsObject, CloseRule::AnyButZero};
+                                        CloseStore::SettingsObject, CloseRule::AnyButZero, kBoardSize, kDetailSkin, QString(), 965};
 inline const DetailTraits ReservationTraits{QStringLiteral("예약"), 410, true, QStringLiteral("AutoCancelWait"),
-                                            CloseStore::IniFile, CloseRule::TextOne};
+                                            CloseStore::IniFile, CloseRule::TextOne, kBoardSize, kDetailSkin, QString(), 965};
+// The waiting entry editor: a smaller window of the same frame, centred on the entry window, with
+// no wait picture and no close setting.
+inline const DetailTraits WaitEditTraits{QStringLiteral("웨이팅"), 155, false, QString(), CloseStore::SettingsObject,
+                                         CloseRule::AnyButZero, QSize(910, 405), QStringLiteral("0406.gif"),
+                                         QStringLiteral("frmWaitLoading"), 850};
 
 // The configuration file that ReadINI and WriteINI reach: the one g_Settings holds.
 QString ConfigFilePath();
@@ -178,7 +191,7 @@ private:
     // The request and its two log lines (log name with its "()").
     QString Post(const QString& logName, const QString& path, const Params& params);
     void readCloseSetting();
-    void placeOverBoard();
+    void placeWindow();
     void showCloseSetting(int value);
 
     detail::DetailTraits m_traits;

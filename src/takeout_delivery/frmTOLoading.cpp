@@ -188,7 +188,7 @@ void frmTOLoading::createOwnControls(platform::FormWindow* w)
 
 void frmTOLoading::wireEvents()
 {
-    const std::array<std::pair<PanelButton*, void (frmTOLoading::*)()>, 14> buttons{{
+    const std::array<std::pair<PanelButton*, void (frmTOLoading::*)()>, 15> buttons{{
         {Command2, &frmTOLoading::Command2_Click},
         {Command3, &frmTOLoading::Command3_Click},
         {Command4, &frmTOLoading::Command4_Click},
@@ -200,6 +200,7 @@ void frmTOLoading::wireEvents()
         {Command10, &frmTOLoading::Command10_Click},
         {Command11, &frmTOLoading::Command11_Click},
         {Command12, &frmTOLoading::Command12_Click},
+        {Command14, &frmTOLoading::Command14_Click},
         {Command15, &frmTOLoading::Command15_Click},
         {Command20, &frmTOLoading::Command20_Click},
         {Command21, &frmTOLoading::Command21_Click},

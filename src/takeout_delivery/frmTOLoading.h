@@ -41,6 +41,7 @@ struct TakeoutDetail {
     QString YN;
     StateView state;
     QString tokens;                // g_SelectedOrder
+    bool menuUnreadable = false;   // the reply has menu lines that do not convert to tokens
     menu_lines::MenuLines lines;
 };
 TakeoutDetail ReadTakeoutDetail(const QString& reply);
@@ -54,6 +55,9 @@ public:
     // ---- window state ----
     int m_AutoCancelTO = 0;   // 1: close after a state change; anything else: reload
     QString 회원번호;           // the order's member number, for the points window
+    // The loaded order's menu lines could not be read into g_SelectedOrder: the menu edit would
+    // start from none and save the order without them, so it is refused.
+    bool m_menuUnreadable = false;
 
     // ---- controls ----
     std::array<platform::Panel*, 13> frLayer{};   // 4 place, 6 payment, 9 message, 10..12 actions
@@ -122,6 +126,7 @@ public:
     void Command10_Click();   // 메세지 전달
     void Command11_Click();   // payment method
     void Command12_Click();   // place
+    void Command14_Click();   // 메뉴수정: the menu picker, then the edited lines to the server
     void Command15_Click();   // pickup-time request
     void Command20_Click();   // phrases into both answer boxes
     void Command21_Click();   // the same, beside the cancel answer

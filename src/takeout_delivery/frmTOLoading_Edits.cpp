@@ -1,8 +1,12 @@
 // The takeout window's edits beside its state buttons: the customer's urgent message, the payment
-// method, the place, the pickup-time request, and the canned phrases for its three text boxes.
+// method, the place, the pickup-time request, the menu lines, and the canned phrases for its three
+// text boxes.
 #include "takeout_delivery/frmTOLoading.h"
+#include "core/MenuSave.h"
+#include "core/StartUp.h"
 #include "platform/Dialogs.h"
 #include "platform/PanelButton.h"
+#include "takeout_delivery/MenuPicking.h"
 #include "takeout_delivery/frmCommentLoading.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -73,6 +77,38 @@ void frmTOLoading::Command15_Click()
         if (!panelShown(ActionPanel::InProgress)) return;
         StateChange(QStringLiteral("픽업시간요청"), QStringLiteral("/Admin/TOTimeEditAdmin.php"),
                     {{QStringLiteral("tonum"), QString::number(g_MemberID)}}, After::CloseOrReload);
+    });
+}
+
+void frmTOLoading::Command14_Click()
+{
+    Act(QStringLiteral("Sub Command14_Click"), [this] {
+        // Shown only by an answered load of an order that is new or accepted.
+        if (!Command14 || Command14->isHidden()) return;
+        if (m_menuUnreadable) {
+            NoAnswer();
+            return;
+        }
+        Alive alive(*this);
+        const bool confirmed = menu_picking::PickOrderLines();
+        if (!alive || !confirmed) return;
+        // The picker hands back lines it built itself; lines that still do not convert are never
+        // sent as an empty menu.
+        const std::optional<MenuLineText> menu = lib_MenuAdd::TryXML_Order(StartUp::g_SelectedOrder);
+        if (!menu) {
+            NoAnswer();
+            return;
+        }
+        ShowWait();
+        if (!alive) return;
+        const bool saved = lib_misc::Save_메뉴(g_MemberID, *menu);
+        if (!alive) return;
+        // Refused or unanswered: the staff must know their picks were not kept before the reload
+        // shows the order as the server holds it.
+        if (!saved) NoAnswer();
+        if (!alive) return;
+        Load_포장데이터();
+        if (alive) HideWait();
     });
 }
 

@@ -55,7 +55,9 @@ TakeoutDetail ReadTakeoutDetail(const QString& reply)
     else if (where == QStringLiteral("드라이브쓰루")) d.where = 2;
     d.YN = field("YN").value_or(QString());
     d.state = ViewOfState(d.YN);
-    d.tokens = lib_MenuAdd::TOKEN_Order(reply);
+    const std::optional<OrderTokenString> tokens = lib_MenuAdd::TryTOKEN_Order(reply);
+    d.tokens = tokens.value_or(QString());
+    d.menuUnreadable = !tokens;
     d.lines = menu_lines::ReadMenuLineRows(reply);
     return d;
 }
@@ -130,7 +132,10 @@ void frmTOLoading::ShowTakeoutDetail(const takeout_detail::TakeoutDetail& d)
             p->show();
         }
     });
-    eh.on(14, [&] { StartUp::g_SelectedOrder = d.tokens; });
+    eh.on(14, [&] {
+        StartUp::g_SelectedOrder = d.tokens;
+        m_menuUnreadable = d.menuUnreadable;
+    });
     eh.on(15, [&] {
         L1->clearSelection();
         Label13->clear();

@@ -230,19 +230,21 @@ TEST_F(WaitingDetailTest, TheEditorOpensOverTheDarkenedWindowAndTheEntryLoadsAft
         ASSERT_NE(e, nullptr);
         ++shown;
         EXPECT_TRUE(f.picShadow->isVisible());
-        EXPECT_TRUE(e->m_FirstActivated);
+        // Its first activation loaded entry 55 (once).
+        EXPECT_FALSE(e->m_FirstActivated);
         EXPECT_EQ(e->g_MemberID, 55);
+        EXPECT_EQ(loads(), 1);
+        EXPECT_EQ(server.last(kWaitLoad).form["WaitNum"], "55");
         EXPECT_EQ(e->lblTitle->text(), "한가람");
         EXPECT_EQ(e->window()->size(), QSize(910, 405));
         EXPECT_EQ(e->window()->pos(), f.window()->pos() + QPoint(57, 181));
-        EXPECT_EQ(loads(), 0);
         e->lblTerminate_Click();
     });
     f.cmd수정_Click();
     platform::SetShowModalHandler({});
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(f.picShadow->isVisible());
-    EXPECT_EQ(loads(), 1);
+    EXPECT_EQ(loads(), 2);
     // A finished entry cannot be edited.
     server.reply(kWaitLoad, WaitingReply("완료"));
     f.Load_웨이팅데이터();

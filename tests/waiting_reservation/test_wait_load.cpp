@@ -109,10 +109,12 @@ TEST_F(WaitingDetailTest, TheFirstActivationLoadsTheEntryAndShowsIt)
 
 TEST_F(WaitingDetailTest, SettingsAtWindowLoad)
 {
-    struct Row { const char* autoCancel; const char* tableYN; int copy; bool ticked; bool seats; };
+    // Any value but "0" closes, so it ticks the box and is stored as the "1" a click would write.
+    struct Row { const char* autoCancel; const char* tableYN; int copy; bool ticked; bool seats; const char* stored; };
     const Row rows[] = {
-        {"0", "Y", 0, false, true},   {"1", "y", 1, true, false},
-        {"2", nullptr, 2, false, false}, {nullptr, "N", 0, false, false},
+        {"0", "Y", 0, false, true, "0"},      {"1", "y", 1, true, false, "1"},
+        {"2", nullptr, 1, true, false, "1"},  {"-1", nullptr, 1, true, false, "1"},
+        {nullptr, "N", 0, false, false, ""},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.autoCancel ? r.autoCancel : "(missing)");
@@ -123,8 +125,7 @@ TEST_F(WaitingDetailTest, SettingsAtWindowLoad)
         for (QWidget* w : std::initializer_list<QWidget*>{f.fra좌석, f.cmd계산완료, f.cob계산방법})
             EXPECT_EQ(!w->isHidden(), r.seats) << w->objectName().toStdString();
         EXPECT_EQ(f.txt좌석->text(), "");
-        // Reading the setting does not write it back.
-        EXPECT_EQ(f.storedCloseSetting(), r.autoCancel ? QString::fromUtf8(r.autoCancel) : QString());
+        EXPECT_EQ(f.storedCloseSetting(), QString::fromUtf8(r.stored));
         f.Unload();
     }
 }

@@ -67,6 +67,8 @@ void AddWaiting(OtherLists& l, const QDateTime& at, const QString& state, const 
     e.party = Party(i % 3, 2 + i % 4, i % 2 + 1);
     e.seat = seat;
     e.menus = WaitingMenus(i);
+    // Every other party must sit together.
+    e.together = e.num % 2;
     l.waiting.push_back(e);
 }
 

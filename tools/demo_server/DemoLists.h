@@ -19,6 +19,7 @@ struct WaitingEntry {
     QString seat;    // "" until a seat is given
     QString menus;   // menu lines as the server writes them
     QString paytype; // how a settled party paid ("현금", "카드")
+    bool together = false;   // the party must sit together
 };
 
 struct Delivery {

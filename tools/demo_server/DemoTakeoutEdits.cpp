@@ -1,6 +1,6 @@
 // The takeout order window's edits in the demo shop: the customer's urgent message is kept with the
-// order, the payment method and the place change what the next load shows, and a pickup-time
-// request moves the pickup ten minutes later, as the customer's answer would.
+// order, the payment method, the place and the menu lines change what the next load shows, and a
+// pickup-time request moves the pickup ten minutes later, as the customer's answer would.
 #include "DemoShop.h"
 #include "DemoTakeout.h"
 
@@ -55,6 +55,13 @@ void InstallDemoTakeoutEdits(fakeshop::FakeShopServer& server)
         if (word == QStringLiteral("매장식사")) o.where = QStringLiteral("매장");
         else if (word == QStringLiteral("포장") || word == QStringLiteral("드라이브쓰루")) o.where = word;
         else return false;
+        return true;
+    });
+    // The menu lines arrive escaped, as the loads send them back: the console decodes them there.
+    editRoute(server, QStringLiteral("/vbPHP/tomenuorderEdit.php"), QStringLiteral("tonum"), [](DemoOrder& o, const Request& r) {
+        const QString menu = r.form.value(QStringLiteral("menu"));
+        if (!menu.contains(QStringLiteral("<menuliner>"))) return false;
+        o.menus = menu;
         return true;
     });
     editRoute(server, QStringLiteral("/Admin/TOTimeEditAdmin.php"), QStringLiteral("tonum"), [](DemoOrder& o, const Request&) {

@@ -1,5 +1,6 @@
 // The demo shop's waiting entry window: the load of one entry of the shared waiting list with every
-// field the window reads, and the state changes, which the board's waiting list follows.
+// field the window reads, the state changes, which the board's waiting list follows, and the
+// editor's save of party, menu lines and seat wish, which the next load shows.
 #include "DemoLists.h"
 #include "DemoShop.h"
 
@@ -17,8 +18,7 @@ QString EntryText(const WaitingEntry& e)
     return Field("regdate", e.registered.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) + Field("names", e.name) +
            Field("phone", e.phone) + Field("timeeffect", QString::number(minutes)) + Field("YN", e.state) +
            Field("paytype", e.paytype) + Field("SelectTable", e.seat) + Field("personcounts", e.party) +
-           // Every other party must sit together.
-           Field("CheckTable", e.num % 2 ? QStringLiteral("Y") : QStringLiteral("N")) + e.menus;
+           Field("CheckTable", e.together ? QStringLiteral("Y") : QStringLiteral("N")) + e.menus;
 }
 
 // Moves the entry by the word the window posts; false for an unknown word or entry.
@@ -74,6 +74,18 @@ void InstallDemoWaiting(fakeshop::FakeShopServer& server)
         const bool ok = Change(e, r);
         Note(r, ok ? "ok" : "unknown word");
         return Reply(ok ? QStringLiteral("성공") : QStringLiteral("실패"));
+    });
+    Route(server, QStringLiteral("/vbPHP/Waittingorderedit.php"), "waitnum", [](WaitingEntry& e, const Request& r) {
+        const QString party = r.form.value("personcount");
+        if (!party.startsWith(QStringLiteral("<persontype>"))) {
+            Note(r, "no party");
+            return Reply(QStringLiteral("실패"));
+        }
+        e.party = party;
+        e.menus = r.form.value("menu");
+        e.together = r.form.value("table") == QStringLiteral("Y");
+        Note(r, "edited");
+        return Reply(QStringLiteral("성공"));
     });
 }
 

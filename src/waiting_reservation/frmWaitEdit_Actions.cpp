@@ -1,0 +1,89 @@
+// The editor's buttons: the menu picker and the save of party, seat wish and menu lines.
+#include "core/StartUp.h"
+#include "core/compat.h"
+#include "platform/Dialogs.h"
+#include "takeout_delivery/MenuPicking.h"
+#include "waiting_reservation/frmWaitEdit.h"
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace wait_edit {
+
+QString SentCount(const QString& box)
+{
+    const double v = compat::Val(box);
+    return compat::NumberText(v == 0 ? 0.0 : v);   // no "-0"
+}
+
+QString PartyToSend(const QString& personType, const CountBoxes& boxes, const QString& loadedText)
+{
+    if (personType == QStringLiteral("0")) return PartySizeText::Total(SentCount(boxes.total)).Text();
+    if (personType == QStringLiteral("1"))
+        return PartySizeText::MenWomen(SentCount(boxes.men), SentCount(boxes.women)).Text();
+    if (personType == QStringLiteral("2"))
+        return PartySizeText::AdultsChildren(SentCount(boxes.adults), SentCount(boxes.children)).Text();
+    return loadedText;
+}
+
+} // namespace wait_edit
+
+void frmWaitEdit::CMD_Click(int Index)
+{
+    Act(QStringLiteral("CMD_Click"), [this, Index] {
+        if (Index == 1) {
+            Save_웨이팅데이터();
+            return;
+        }
+        if (Index != 0) return;
+        if (!m_loaded) {
+            NoAnswer();
+            return;
+        }
+        Alive alive(*this);
+        const bool confirmed = menu_picking::PickOrderLines();
+        if (!alive || !confirmed) return;
+        // The staff picked the whole order: lines that failed to load no longer stand in the way.
+        m_linesUnreadable = false;
+        Disp_메뉴();
+    });
+}
+
+bool frmWaitEdit::Save_웨이팅데이터()
+{
+    // Nothing is sent for an entry the editor did not load, nor an entry without its lines.
+    if (!m_loaded) {
+        NoAnswer();
+        return true;
+    }
+    for (QLineEdit* box : {Text8, Text1, Text2, Text3, Text4})
+        if (box->text().isEmpty()) box->setText(QStringLiteral("0"));
+    const QString party = wait_edit::PartyToSend(m_PersonType, countBoxes(), m_loadedParty);
+    const QString table = Check5->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+    // The tokens are escaped before the conversion: the "+" before each option price and the line
+    // breaks of the conversion go out as they are, and the server reads that "+" as a blank.
+    const std::optional<MenuLineText> menu =
+        m_linesUnreadable ? std::nullopt : lib_MenuAdd::TryXML_Order(lib_MenuAdd::QelEncodeAA(StartUp::g_SelectedOrder));
+    if (!menu) {
+        NoAnswer();
+        return true;
+    }
+    Alive alive(*this);
+    if (platform::MsgBox(QStringLiteral("주문건을 수정하시겠습니까?"), platform::MsgButtons::YesNo) != platform::vbYes)
+        return true;
+    if (!alive) return true;
+    const std::optional<QString> reply =
+        ServerOperation(QStringLiteral("cmd수정"), QStringLiteral("/vbPHP/Waittingorderedit.php"),
+                        {{QStringLiteral("waitnum"), QString::number(g_MemberID)},
+                         {QStringLiteral("personcount"), party},
+                         {QStringLiteral("menu"), *menu},
+                         {QStringLiteral("table"), table}});
+    if (!reply) return true;
+    if (reply->isEmpty()) {
+        // Nothing tells whether the entry changed: the editor stays, with what the staff entered.
+        NoAnswer();
+        return true;
+    }
+    platform::MsgBox(QStringLiteral("수정완료!"));
+    if (alive) Unload();
+    return true;
+}

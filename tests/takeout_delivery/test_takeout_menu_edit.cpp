@@ -1,0 +1,291 @@
+// The takeout window's menu edit: the real menu picker opened on the order's lines, the edited
+// lines sent by Save_메뉴 and the order reloaded; cancel and time-out change nothing; refusals,
+// missing answers, lines that cannot be read and clicks during a slow save.
+#include "takeout_delivery/PickerDriver.h"
+#include "takeout_delivery/TakeoutReplies.h"
+#include "core/MenuSave.h"
+#include "platform/ListView.h"
+#include "platform/Panel.h"
+#include "platform/PanelButton.h"
+#include "takeout_delivery/frmTOLoading.h"
+#include <QTest>
+
+using detailtest::MenuLine;
+using detailtest::PickerDriver;
+using detailtest::TakeoutReply;
+using fakeshop::Reply;
+
+namespace {
+
+const QString kLoad = QStringLiteral("/Admin/TOstateload.php");
+const QString kSave = QStringLiteral("/vbPHP/tomenuorderEdit.php");
+const QString kNoAnswer = QStringLiteral("error! 재시도해주세요.");
+
+// A menu text as the server receives it from Save_메뉴: every element followed by "!줄바꿈!".
+QString Escaped(const QStringList& elements) { return elements.join("!줄바꿈!") + "!줄바꿈!"; }
+
+class TakeoutMenuEditTest : public detailtest::ServedDetailTest {
+protected:
+    void SetUp() override
+    {
+        ServedDetailTest::SetUp();
+        picker.serveMenu();
+        picker.install();
+        server.reply(kLoad, TakeoutReply("접수"));
+        server.reply(kSave, "성공");
+    }
+    void TearDown() override
+    {
+        platform::SetShowModalHandler({});
+        ServedDetailTest::TearDown();
+    }
+    // The window of order 42, loaded and left open, with what the load sent forgotten.
+    frmTOLoading& window()
+    {
+        frmTOLoading& f = open<frmTOLoading>(42);
+        forget();
+        return f;
+    }
+    int loads() const { return server.count(kLoad); }
+
+    PickerDriver picker{server};
+};
+
+} // namespace
+
+TEST_F(TakeoutMenuEditTest, ConfirmedPicksAreSavedAndTheOrderReloads)
+{
+    frmTOLoading& f = window();
+    ASSERT_FALSE(f.Command14->isHidden());
+    picker.inPicker = [&](frmMenuSelectMain& p) {
+        PickerDriver::addItem(p, 1);   // 라면, through its popup
+        p.SetNum_Add_Click(0);        // 김밥 2 -> 3
+        EXPECT_EQ(loads(), 0);
+        PickerDriver::confirm(p);
+    };
+    server.reply(kLoad, TakeoutReply("접수", {}, MenuLine("김밥", "3", "18750")));
+    QTest::mouseClick(f.Command14, Qt::LeftButton);
+
+    EXPECT_EQ(picker.shown, 1);
+    // The picker opened on the order as loaded.
+    EXPECT_EQ(picker.openedWith, "김밥◈1◈2◈6250◈12500◈◈맛◈매운맛◈0");
+    ASSERT_EQ(server.count(kSave), 1);
+    const QString menu = Escaped({
+        "<menuliner>", "<mnuname>김밥 ( x1 )</mnuname>", "<mnucount>3</mnucount>", "<mnuprice>18750</mnuprice>",
+        "<menubrr>", "<field>맛</field>", "<submenu>매운맛</submenu>", "<subprice>플랏뚜ㅋ0원</subprice>", "</menubrr>",
+        "</menuliner>",
+        "<menuliner>", "<mnuname>라면 ( x1 )</mnuname>", "<mnucount>1</mnucount>", "<mnuprice>4500</mnuprice>",
+        "<menubrr>", "<field>맵기</field>", "<submenu>매운맛</submenu>", "<subprice>플랏뚜ㅋ500원</subprice>", "</menubrr>",
+        "</menuliner>",
+    });
+    EXPECT_EQ(server.last(kSave).body, "ID=shop&PassWord=pw1234&tonum=42&menu=" + menu);
+    // Then the order as the server holds it now.
+    EXPECT_EQ(loads(), 1);
+    EXPECT_EQ(f.L1->rowCount(), 1);
+    EXPECT_EQ(f.L1->cell(0, 1), "x 3");
+    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_FALSE(f.picWait->isVisible());
+    const QStringList main = logEntries();
+    const qsizetype saveLine = main.indexOf("Save_메뉴() ... " + url(kSave) + "ID=shop&PassWord=****&tonum=42&menu=" + menu);
+    ASSERT_GE(saveLine, 0) << main.join("\n").toStdString();
+    EXPECT_TRUE(logEntries("_XmlHttp").contains("Save_메뉴() ... ResponseStr:\r\n성공"));
+    // The window is activated again when the picker hides: the Quit line, before the save.
+    const qsizetype quit = main.indexOf("  [frmTOLoading→Form_Activate] Quit");
+    EXPECT_GE(quit, 0);
+    EXPECT_LT(quit, saveLine);
+}
+
+TEST_F(TakeoutMenuEditTest, CancelOrTimeOutSendsNothingAndDoesNotReload)
+{
+    const std::vector<std::pair<const char*, std::function<void(frmMenuSelectMain&)>>> endings = {
+        {"cancel", PickerDriver::cancel},
+        {"time-out", PickerDriver::idle},
+        // The picker's confirm does nothing for an order emptied in it; the staff then cancel.
+        {"emptied", [](frmMenuSelectMain& p) {
+             p.Set_Delete_Click(0);
+             p.Set_Delete_Click(0);
+             PickerDriver::confirm(p);
+             EXPECT_TRUE(p.isVisible());
+             PickerDriver::cancel(p);
+         }},
+    };
+    for (const auto& [name, ending] : endings) {
+        SCOPED_TRACE(name);
+        frmTOLoading& f = window();
+        picker.inPicker = [&](frmMenuSelectMain& p) {
+            PickerDriver::addItem(p, 0);
+            ending(p);
+        };
+        f.Command14_Click();
+        EXPECT_EQ(server.count(kSave), 0);
+        EXPECT_EQ(loads(), 0);
+        EXPECT_EQ(StartUp::g_SelectedOrder, "김밥◈1◈2◈6250◈12500◈◈맛◈매운맛◈0");
+        EXPECT_TRUE(logEntries().contains("  [frmTOLoading→Form_Activate] Quit"));
+        f.Unload();
+    }
+}
+
+TEST_F(TakeoutMenuEditTest, AConfirmWithoutChangesStillSaves)
+{
+    frmTOLoading& f = window();
+    picker.inPicker = PickerDriver::confirm;
+    f.Command14_Click();
+    ASSERT_EQ(server.count(kSave), 1);
+    EXPECT_TRUE(server.last(kSave).form["menu"].startsWith("<menuliner>!줄바꿈!<mnuname>김밥 ( x1 )</mnuname>"));
+    EXPECT_EQ(loads(), 1);
+}
+
+TEST_F(TakeoutMenuEditTest, AnOrderThatArrivedWithoutLinesOpensAnEmptyPicker)
+{
+    server.reply(kLoad, TakeoutReply("대기", {}, QString()));
+    frmTOLoading& f = window();
+    ASSERT_FALSE(f.Command14->isHidden());
+    picker.inPicker = [&](frmMenuSelectMain& p) {
+        EXPECT_EQ(p.주문수->text(), "0");
+        PickerDriver::addItem(p, 0);
+        PickerDriver::confirm(p);
+    };
+    f.Command14_Click();
+    EXPECT_EQ(picker.openedWith, "");
+    ASSERT_EQ(server.count(kSave), 1);
+    EXPECT_EQ(server.last(kSave).form["menu"],
+              Escaped({"<menuliner>", "<mnuname>김밥 ( x1 )</mnuname>", "<mnucount>1</mnucount>",
+                       "<mnuprice>3000</mnuprice>", "</menuliner>"}));
+}
+
+TEST_F(TakeoutMenuEditTest, ARefusedOrUnansweredSaveSaysSoThenReloads)
+{
+    platform::ScopedHttpLimits limits(shortLimits());
+    struct Row {
+        const char* name;
+        Reply reply;
+        bool saved;
+    };
+    const Row rows[] = {
+        {"success inside other text", Reply("<result>저장 성공 (1건)</result>"), true},
+        {"refused", Reply("실패"), false},
+        {"error page", Reply(500, "<html>error</html>"), false},
+        {"no answer", Reply::Hang(), false},
+        {"connection closed", Reply::Close(), false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        frmTOLoading& f = window();
+        server.reply(kSave, r.reply);
+        picker.inPicker = PickerDriver::confirm;
+        f.Command14_Click();
+        EXPECT_EQ(server.count(kSave), 1);
+        EXPECT_EQ(boxTexts(), r.saved ? QStringList() : QStringList({kNoAnswer}));
+        EXPECT_EQ(loads(), 1);
+        EXPECT_TRUE(f.isLoaded());
+        EXPECT_FALSE(f.picWait->isVisible());
+        f.Unload();
+    }
+}
+
+TEST_F(TakeoutMenuEditTest, SaveSendsTheEscapedTextAndTellsSuccessByTheWord)
+{
+    // A name with "+", "&" and "%", and an option: escaped once, by QelEncodeAA, then kept whole by
+    // the envelope.
+    const MenuLineText text = lib_MenuAdd::XML_Order("A+B&C 100%◈1◈2◈6000◈12000◈◈맛◈매운맛◈1000");
+    const QString escaped = Escaped({"<menuliner>", "<mnuname>A플랏뚜ㅋB!123!C 100% ( x1 )</mnuname>",
+                                     "<mnucount>2</mnucount>", "<mnuprice>12000</mnuprice>", "<menubrr>",
+                                     "<field>맛</field>", "<submenu>매운맛</submenu>",
+                                     "<subprice>플랏뚜ㅋ1,000원</subprice>", "</menubrr>", "</menuliner>"});
+    EXPECT_TRUE(lib_misc::Save_메뉴(1001, text));
+    const fakeshop::Request req = server.last(kSave);
+    EXPECT_EQ(req.body, "ID=shop&PassWord=pw1234&tonum=1001&menu=" + QString(escaped).replace("%", "%25"));
+    EXPECT_EQ(req.form["menu"], escaped);
+    EXPECT_EQ(req.form["tonum"], "1001");
+
+    // A slow answer is waited for.
+    server.reply(kSave, Reply("성공").after(300));
+    EXPECT_TRUE(lib_misc::Save_메뉴(7, text));
+
+    platform::ScopedHttpLimits limits(shortLimits());
+    const std::pair<Reply, bool> replies[] = {
+        {Reply("처리성공"), true}, {Reply("실패"), false}, {Reply(""), false}, {Reply::Hang(), false},
+    };
+    for (const auto& [reply, saved] : replies) {
+        server.reply(kSave, reply);
+        EXPECT_EQ(lib_misc::Save_메뉴(7, text), saved) << reply.body.toStdString();
+    }
+}
+
+TEST_F(TakeoutMenuEditTest, LinesThatCannotBeReadAreNeverEditedIntoNothing)
+{
+    // A quantity of 0 does not convert: the order's lines are shown but cannot be held as tokens.
+    server.reply(kLoad, TakeoutReply("접수", {}, MenuLine("김밥", "0", "12500")));
+    frmTOLoading& f = window();
+    EXPECT_EQ(f.L1->rowCount(), 1);
+    EXPECT_TRUE(f.m_menuUnreadable);
+    picker.inPicker = PickerDriver::confirm;
+    f.Command14_Click();
+    EXPECT_EQ(picker.shown, 0);
+    EXPECT_EQ(server.count(kSave), 0);
+    EXPECT_EQ(boxTexts(), QStringList({kNoAnswer}));
+    // A reload with readable lines lets the edit run again.
+    server.reply(kLoad, TakeoutReply("접수"));
+    f.Load_포장데이터();
+    EXPECT_FALSE(f.m_menuUnreadable);
+    f.Command14_Click();
+    EXPECT_EQ(picker.shown, 1);
+    EXPECT_EQ(server.count(kSave), 1);
+}
+
+TEST_F(TakeoutMenuEditTest, OnlyNewAndAcceptedOrdersCanBeEdited)
+{
+    struct Row {
+        const char* YN;
+        bool editable;
+    };
+    const Row rows[] = {{"대기", true}, {"접수", true}, {"픽업", false}, {"준비", false}, {"완료", false}, {"취소", false}};
+    picker.inPicker = PickerDriver::cancel;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.YN);
+        server.reply(kLoad, TakeoutReply(r.YN));
+        frmTOLoading& f = window();
+        EXPECT_EQ(!f.Command14->isHidden(), r.editable);
+        const int before = picker.shown;
+        f.Command14_Click();
+        EXPECT_EQ(picker.shown - before, r.editable ? 1 : 0);
+        f.Unload();
+    }
+    // After a load that got no answer the window knows no state: no edit.
+    platform::ScopedHttpLimits limits(shortLimits());
+    frmTOLoading& f = window();
+    server.reply(kLoad, Reply::Hang());
+    f.Load_포장데이터();
+    EXPECT_TRUE(f.Command14->isHidden());
+    const int before = picker.shown;
+    f.Command14_Click();
+    EXPECT_EQ(picker.shown, before);
+}
+
+TEST_F(TakeoutMenuEditTest, ClicksDuringASlowSaveAreIgnored)
+{
+    frmTOLoading& f = window();
+    server.reply(kSave, Reply("성공").after(300));
+    picker.inPicker = PickerDriver::confirm;
+    whileRequested(kSave, [&] {
+        f.Command14_Click();
+        f.Command14_Click();
+    });
+    f.Command14_Click();
+    EXPECT_EQ(picker.shown, 1);
+    EXPECT_EQ(server.count(kSave), 1);
+    EXPECT_EQ(loads(), 1);
+}
+
+TEST_F(TakeoutMenuEditTest, ClosingTheWindowDuringTheSaveStopsEverythingAfter)
+{
+    frmTOLoading& f = window();
+    server.reply(kSave, Reply("실패").after(300));
+    picker.inPicker = PickerDriver::confirm;
+    whileRequested(kSave, [&] { f.lblTerminate_Click(); });
+    f.Command14_Click();
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(server.count(kSave), 1);
+    EXPECT_EQ(loads(), 0);
+    EXPECT_TRUE(boxTexts().isEmpty());
+}

@@ -1,0 +1,463 @@
+// The waiting entry editor: its load (party panel by type, seat wish, phone, lines), the seat
+// boxes, the real menu picker and the redraw after it, the save body byte for byte, the refusals
+// after a failed load or unreadable lines, no answer, clicks during a slow save and closing during
+// the load.
+#include "waiting_reservation/WaitingReplies.h"
+#include "platform/ClickLabel.h"
+#include "platform/ListView.h"
+#include "platform/Panel.h"
+#include "platform/PanelButton.h"
+#include "takeout_delivery/PickerDriver.h"
+#include "waiting_reservation/frmWaitEdit.h"
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using namespace detailtest;
+using fakeshop::Reply;
+
+namespace {
+
+const QString kEditSave = QStringLiteral("/vbPHP/Waittingorderedit.php");
+const QString kNoAnswer = QStringLiteral("error! 재시도해주세요.");
+const QString kMenLoaded = QStringLiteral("<persontype>1</persontype><sexmale>2</sexmale><sexfemale>3</sexfemale>");
+// The default entry's lines as tokens.
+const QString kLoadedTokens = QStringLiteral("김치찌개◈1◈2◈6000◈12000◈◈추가◈계란◈500◈◈◈공기밥◈1◈1◈3500◈3500");
+
+class WaitEditTest : public WaitingDetailTest {
+protected:
+    void SetUp() override
+    {
+        WaitingDetailTest::SetUp();
+        picker.serveMenu();
+        picker.install();
+        server.reply(kEditSave, "성공");
+    }
+    void TearDown() override
+    {
+        platform::SetShowModalHandler({});
+        WaitingDetailTest::TearDown();
+    }
+    // The editor of entry `number`, opened as the entry window opens it and loaded, with what the
+    // load sent forgotten.
+    frmWaitEdit& editor(int number = 31)
+    {
+        frmWaitEdit& e = open<frmWaitEdit>(number);
+        forget();
+        return e;
+    }
+    // The editor loaded from this reply.
+    frmWaitEdit& editorOf(const QString& reply)
+    {
+        server.reply(kWaitLoad, reply);
+        return editor();
+    }
+    QString visiblePanel(const frmWaitEdit& e) const
+    {
+        QStringList shown;
+        for (const platform::Panel* p : {e.fra총인원, e.fra남여, e.fra대소})
+            if (!p->isHidden()) shown << p->objectName();
+        return shown.join(",");
+    }
+    QStringList boxesOf(const frmWaitEdit& e) const
+    {
+        return {e.Text8->text(), e.Text1->text(), e.Text2->text(), e.Text4->text(), e.Text3->text()};
+    }
+    QStringList rows(const frmWaitEdit& e) const
+    {
+        QStringList out;
+        for (int r = 0; r < e.L1->rowCount(); ++r)
+            out << QStringList{e.L1->cell(r, 0), e.L1->cell(r, 1), e.L1->cell(r, 2), e.L1->cell(r, 3)}.join("|");
+        return out;
+    }
+    // Clicks "수  정" and answers the confirmation with `answer`.
+    void save(frmWaitEdit& e, int answer = platform::vbYes)
+    {
+        answers = {answer};
+        e.CMD_Click(1);
+    }
+    int saves() const { return server.count(kEditSave); }
+
+    PickerDriver picker{server};
+};
+
+} // namespace
+
+TEST_F(WaitEditTest, TheDesignState)
+{
+    frmWaitEdit& e = platform::Forms::get<frmWaitEdit>();
+    e.Load();
+    EXPECT_EQ(e.window()->windowTitle(), "웨이팅 수정");
+    EXPECT_EQ(e.window()->size(), QSize(910, 405));
+    EXPECT_EQ(e.lblTerminate->geometry(), QRect(850, 0, 60, 55));
+    EXPECT_EQ(e.CMD[0]->caption(), "메뉴 선택");
+    EXPECT_EQ(e.CMD[1]->caption(), "수  정");
+    EXPECT_EQ(e.CMD[0]->geometry(), QRect(458, 70, 433, 52));
+    EXPECT_EQ(e.CMD[1]->geometry(), QRect(20, 330, 873, 62));
+    EXPECT_EQ(e.CMD[0]->backColor(), QColor(255, 250, 205));
+    for (const platform::Panel* p : {e.fra총인원, e.fra남여, e.fra대소}) EXPECT_EQ(p->geometry(), QRect(20, 140, 420, 90));
+    EXPECT_EQ(boxesOf(e), QStringList({"0", "0", "0", "0", "0"}));
+    EXPECT_EQ(e.Text1->maxLength(), QLineEdit().maxLength());
+    EXPECT_EQ(e.Text1->validator(), nullptr);
+    EXPECT_EQ(e.Text8->geometry(), QRect(210, 30, 40, 29));
+    EXPECT_EQ(e.Text1->geometry(), QRect(210, 15, 40, 29));
+    EXPECT_EQ(e.Text2->geometry(), QRect(210, 50, 40, 29));
+    EXPECT_TRUE(e.Check5->isChecked());
+    EXPECT_FALSE(e.Check6->isChecked());
+    EXPECT_EQ(e.Check5->text(), "붙여서 앉아야 돼요");
+    EXPECT_EQ(e.Check6->text(), "떨어져 앉아도 돼요");
+    EXPECT_EQ(e.Text6->geometry(), QRect(105, 10, 291, 29));
+    const platform::ListView* l = e.L1;
+    EXPECT_EQ(l->geometry(), QRect(458, 130, 433, 190));
+    EXPECT_EQ(l->columnHeading(0), "메뉴");
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(l->columnWidthPx(c), (std::array<int, 4>{260, 49, 103, 0}[size_t(c)]));
+    // Captions of the panels.
+    QStringList captions;
+    for (const QLabel* t : e.fra남여->findChildren<QLabel*>()) captions << t->text();
+    EXPECT_TRUE(captions.contains("인   원"));
+    EXPECT_TRUE(captions.contains("남성 :"));
+    EXPECT_TRUE(captions.contains("여성 :"));
+}
+
+TEST_F(WaitEditTest, TheLoadShowsThePanelOfThePartyType)
+{
+    struct Row {
+        const char* what;
+        QString party;
+        QString type;
+        QString panel;
+        QStringList boxes;   // Text8, Text1, Text2, Text4, Text3
+    };
+    const std::vector<Row> rows = {
+        {"total", "<persontype>0</persontype><totalcount>4</totalcount>", "0", "fra총인원", {"4", "0", "0", "0", "0"}},
+        {"men and women", kMenLoaded, "1", "fra남여", {"0", "2", "3", "0", "0"}},
+        {"adults and children", "<persontype>2</persontype><big>2</big><small>1</small>", "2", "fra대소",
+         {"0", "0", "0", "2", "1"}},
+        {"unknown type", "<persontype>5</persontype><totalcount>4</totalcount>", "5", "", {"0", "0", "0", "0", "0"}},
+        {"type with a blank", "<persontype> 1</persontype><sexmale>2</sexmale>", " 1", "", {"0", "0", "0", "0", "0"}},
+        {"missing count tag", "<persontype>1</persontype><sexmale>2</sexmale>", "1", "fra남여", {"0", "2", "", "0", "0"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        frmWaitEdit& e = editorOf(WaitingReply("대기", {{"personcounts", r.party}}));
+        EXPECT_EQ(e.personType(), r.type);
+        EXPECT_EQ(visiblePanel(e), r.panel);
+        EXPECT_EQ(boxesOf(e), r.boxes);
+        EXPECT_EQ(e.Text6->text(), "010-3000-1234");
+        e.Unload();
+    }
+}
+
+TEST_F(WaitEditTest, TheSeatWishIsTickedOnlyForCheckTableY)
+{
+    const std::pair<const char*, bool> rows[] = {{"Y", true}, {"N", false}, {"y", false}, {"", false}, {"-", false}};
+    for (const auto& [value, together] : rows) {
+        SCOPED_TRACE(value);
+        frmWaitEdit& e = editorOf(WaitingReply("대기", {{"CheckTable", value}}));
+        EXPECT_EQ(e.Check5->isChecked(), together);
+        EXPECT_EQ(e.Check6->isChecked(), !together);
+        e.Unload();
+    }
+}
+
+TEST_F(WaitEditTest, ExactlyOneSeatBoxIsTickedAfterEveryClick)
+{
+    frmWaitEdit& e = editor();
+    ASSERT_TRUE(e.Check5->isChecked());
+    e.Check5->click();
+    EXPECT_FALSE(e.Check5->isChecked());
+    EXPECT_TRUE(e.Check6->isChecked());
+    e.Check6->click();
+    EXPECT_TRUE(e.Check5->isChecked());
+    EXPECT_FALSE(e.Check6->isChecked());
+    e.Check6->click();
+    EXPECT_FALSE(e.Check5->isChecked());
+    EXPECT_TRUE(e.Check6->isChecked());
+}
+
+TEST_F(WaitEditTest, TheLoadLogsAndFillsTheListWithoutATotal)
+{
+    frmWaitEdit& e = open<frmWaitEdit>(31);
+    EXPECT_EQ(server.last(kWaitLoad).body, "ID=shop&PassWord=pw1234&WaitNum=31");
+    const QStringList main = logEntries();
+    EXPECT_TRUE(main.contains("  [frmWaitEdit→Form_Activate] Enter"));
+    EXPECT_TRUE(main.contains("Load_웨이팅데이터() ... " + url(kWaitLoad) + "ID=shop&PassWord=****&WaitNum=31"));
+    EXPECT_EQ(rows(e), QStringList({"김치찌개|x 2|12,000원|main", "  추가 - 계란||+500원|sub", "공기밥|x 1|3,500원|main"}));
+    EXPECT_EQ(StartUp::g_SelectedOrder, kLoadedTokens);
+    EXPECT_TRUE(boxTexts().isEmpty());
+}
+
+TEST_F(WaitEditTest, CountsAreSentAsTheNumberTheyBeginWith)
+{
+    const std::pair<const char*, const char*> counts[] = {
+        {"007", "7"}, {"3명", "3"}, {"2.50", "2.5"}, {"-1", "-1"}, {"abc", "0"}, {" 12", "12"}, {"", "0"}, {"-0", "0"},
+    };
+    for (const auto& [box, sent] : counts) EXPECT_EQ(wait_edit::SentCount(box), sent) << box;
+
+    const wait_edit::CountBoxes boxes{"3명", "2", "x", "2", "1"};
+    const std::pair<const char*, QString> parties[] = {
+        {"0", "<persontype>0</persontype><totalcount>3</totalcount>"},
+        {"1", "<persontype>1</persontype><sexmale>2</sexmale><sexfemale>0</sexfemale>"},
+        // Adults from Text4, children from Text3.
+        {"2", "<persontype>2</persontype><big>2</big><small>1</small>"},
+        {"5", "<persontype>5</persontype>그대로"},
+        {"", "<persontype>5</persontype>그대로"},
+    };
+    for (const auto& [type, text] : parties)
+        EXPECT_EQ(wait_edit::PartyToSend(type, boxes, "<persontype>5</persontype>그대로"), text) << type;
+}
+
+TEST_F(WaitEditTest, TheSaveBodyByteForByte)
+{
+    const QString menu = MenuLine("A플랏뚜ㅋB", "2", "12000", Group("맛", {{"매운맛", "+1,000원"}}));
+    frmWaitEdit& e = editorOf(WaitingReply("대기", {}, menu));
+    e.Text1->setText("3명");
+    e.Text2->clear();
+    e.Check6->click();
+    e.Text6->setText("010-9999-9999");
+    save(e);
+
+    ASSERT_EQ(saves(), 1);
+    const QString sentMenu =
+        "<menuliner>\r\n<mnuname>A플랏뚜ㅋB ( x1 )</mnuname>\r\n<mnucount>2</mnucount>\r\n<mnuprice>12000</mnuprice>\r\n"
+        "<menubrr>\r\n<field>맛</field>\r\n<submenu>매운맛</submenu>\r\n<subprice>+1,000원</subprice>\r\n</menubrr>\r\n"
+        "</menuliner>\r\n";
+    const QString fields = "&waitnum=31&personcount=<persontype>1</persontype><sexmale>3</sexmale><sexfemale>0</sexfemale>"
+                           "&menu=" + sentMenu + "&table=N";
+    const fakeshop::Request req = server.last(kEditSave);
+    EXPECT_EQ(req.body, "ID=shop&PassWord=pw1234" + fields);
+    // The server reads the raw "+" before the option price as a blank; the phone is never sent.
+    EXPECT_TRUE(req.form["menu"].contains("<subprice> 1,000원</subprice>"));
+    EXPECT_FALSE(req.body.contains("9999"));
+    EXPECT_EQ(boxTexts(), QStringList({"주문건을 수정하시겠습니까?", "수정완료!"}));
+    EXPECT_EQ(boxes[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_TRUE(logEntries().contains("cmd수정() ... " + url(kEditSave) + "ID=shop&PassWord=****" + fields));
+    EXPECT_TRUE(logEntries("_XmlHttp").contains("cmd수정() ... ResponseStr:\r\n성공"));
+    EXPECT_FALSE(e.isLoaded());
+}
+
+TEST_F(WaitEditTest, ASaveWithoutChangesSendsWhatWasLoaded)
+{
+    struct Row {
+        const char* what;
+        QString party;
+        QString sent;
+    };
+    const Row rows[] = {
+        {"men and women", kMenLoaded, kMenLoaded},
+        // No panel edits an unknown type: its text goes back as it came.
+        {"unknown type", "<persontype>7</persontype><x>1</x>", "<persontype>7</persontype><x>1</x>"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        frmWaitEdit& e = editorOf(WaitingReply("대기", {{"personcounts", r.party}}));
+        save(e);
+        const fakeshop::Request req = server.last(kEditSave);
+        EXPECT_EQ(req.form["personcount"], r.sent);
+        EXPECT_EQ(req.form["table"], "Y");
+        EXPECT_EQ(req.form["menu"], lib_MenuAdd::XML_Order(kLoadedTokens).replace("+", " "));
+        EXPECT_FALSE(e.isLoaded());
+    }
+}
+
+TEST_F(WaitEditTest, ADeclinedSaveSendsNothingButEmptyBoxesShowZero)
+{
+    frmWaitEdit& e = editor();
+    e.Text1->clear();
+    e.Text8->clear();
+    save(e, platform::vbNo);
+    EXPECT_EQ(saves(), 0);
+    EXPECT_TRUE(e.isLoaded());
+    EXPECT_EQ(e.Text1->text(), "0");
+    EXPECT_EQ(e.Text8->text(), "0");
+    // Typed text other than empty stays as typed.
+    e.Text2->setText("3명");
+    save(e, platform::vbNo);
+    EXPECT_EQ(e.Text2->text(), "3명");
+}
+
+TEST_F(WaitEditTest, NoAnswerToTheSaveSaysSoAndKeepsTheEditorOpen)
+{
+    platform::ScopedHttpLimits limits(shortLimits());
+    for (const Reply& r : {Reply::Hang(), Reply::Close()}) {
+        frmWaitEdit& e = editor();
+        server.reply(kEditSave, r);
+        e.Text1->setText("4");
+        save(e);
+        EXPECT_EQ(saves(), 1);
+        EXPECT_EQ(boxTexts(), QStringList({"주문건을 수정하시겠습니까?", kNoAnswer}));
+        ASSERT_TRUE(e.isLoaded());
+        EXPECT_EQ(e.Text1->text(), "4");
+        e.Unload();
+    }
+}
+
+TEST_F(WaitEditTest, PickedLinesAreShownAndGoOutOnlyWithTheSave)
+{
+    frmWaitEdit& e = editor();
+    // Cancel and time-out change nothing.
+    for (auto ending : {PickerDriver::cancel, PickerDriver::idle}) {
+        picker.inPicker = [&](frmMenuSelectMain& p) {
+            PickerDriver::addItem(p, 0);
+            ending(p);
+        };
+        e.CMD_Click(0);
+        EXPECT_EQ(StartUp::g_SelectedOrder, kLoadedTokens);
+        EXPECT_EQ(rows(e).size(), 3);
+        EXPECT_EQ(rows(e)[0], "김치찌개|x 2|12,000원|main");
+    }
+    EXPECT_EQ(picker.openedWith, kLoadedTokens);
+    // Confirmed: the list shows the picks, main prices as plain line totals.
+    picker.inPicker = [&](frmMenuSelectMain& p) {
+        p.Set_Delete_Click(1);
+        PickerDriver::addItem(p, 1);
+        PickerDriver::confirm(p);
+    };
+    e.CMD_Click(0);
+    EXPECT_EQ(rows(e), QStringList({"김치찌개 ( x1 )|x 2|12000|main", "  추가 - 계란||+500원|sub",
+                                    "라면 ( x1 )|x 1|4500|main", "  맵기 - 매운맛||+500원|sub"}));
+    EXPECT_EQ(saves(), 0);
+    EXPECT_TRUE(logEntries().contains("  [frmWaitEdit→Form_Activate] Quit"));
+    save(e);
+    ASSERT_EQ(saves(), 1);
+    EXPECT_EQ(server.last(kEditSave).form["menu"],
+              lib_MenuAdd::XML_Order("김치찌개◈1◈2◈6000◈12000◈◈추가◈계란◈500◈◈◈라면◈1◈1◈4500◈4500◈◈맵기◈매운맛◈500")
+                  .replace("+", " "));
+}
+
+TEST_F(WaitEditTest, ReopeningAfterACloseWithoutSavingLoadsAgain)
+{
+    frmWaitEdit& e = editor();
+    picker.inPicker = [&](frmMenuSelectMain& p) {
+        PickerDriver::addItem(p, 0);
+        PickerDriver::confirm(p);
+    };
+    e.CMD_Click(0);
+    EXPECT_EQ(rows(e).size(), 4);
+    e.Text1->setText("9");
+    e.lblTerminate_Click();
+    EXPECT_FALSE(e.isLoaded());
+    EXPECT_EQ(saves(), 0);
+    frmWaitEdit& again = editor();
+    EXPECT_EQ(server.count(kWaitLoad), 0);   // forgotten after the reload
+    EXPECT_EQ(again.Text1->text(), "2");
+    EXPECT_EQ(rows(again).size(), 3);
+    EXPECT_EQ(StartUp::g_SelectedOrder, kLoadedTokens);
+}
+
+TEST_F(WaitEditTest, NothingIsSentForAnEntryThatDidNotLoad)
+{
+    platform::ScopedHttpLimits limits(shortLimits());
+    struct Row {
+        const char* what;
+        Reply reply;
+        QStringList loadBoxes;
+    };
+    const Row rows[] = {
+        {"no answer", Reply::Hang(), {kNoAnswer}},
+        {"no party in the reply", Reply(WaitingReply("대기", {{"personcounts", "-"}})), {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        // Another order's lines are still held from before.
+        StartUp::g_SelectedOrder = "남의주문◈1◈1◈1000◈1000";
+        server.reply(kWaitLoad, r.reply);
+        forget();
+        frmWaitEdit& e = open<frmWaitEdit>(31);
+        EXPECT_EQ(boxTexts(), r.loadBoxes);
+        forget();
+        EXPECT_TRUE(e.Check5->isChecked());
+        EXPECT_EQ(visiblePanel(e), "");
+        EXPECT_EQ(e.L1->rowCount(), 0);
+        save(e);
+        e.CMD_Click(0);
+        EXPECT_EQ(saves(), 0);
+        EXPECT_EQ(picker.shown, 0);
+        EXPECT_EQ(boxTexts(), QStringList({kNoAnswer, kNoAnswer}));
+        e.Unload();
+    }
+}
+
+TEST_F(WaitEditTest, UnreadableLinesAreNeverSavedAsNone)
+{
+    frmWaitEdit& e = editorOf(WaitingReply("대기", {}, MenuLine("김밥", "0", "12500")));
+    EXPECT_EQ(e.L1->rowCount(), 1);
+    save(e);
+    EXPECT_EQ(saves(), 0);
+    EXPECT_EQ(boxTexts(), QStringList({kNoAnswer}));
+    // Once the staff have picked the order anew, it goes out.
+    picker.inPicker = [&](frmMenuSelectMain& p) {
+        EXPECT_EQ(p.m_SELECTED, "");
+        PickerDriver::addItem(p, 0);
+        PickerDriver::confirm(p);
+    };
+    e.CMD_Click(0);
+    save(e);
+    ASSERT_EQ(saves(), 1);
+    EXPECT_TRUE(server.last(kEditSave).form["menu"].contains("<mnuname>김밥 ( x1 )</mnuname>"));
+}
+
+TEST_F(WaitEditTest, ClicksDuringASlowSaveSendOnce)
+{
+    frmWaitEdit& e = editor();
+    server.reply(kEditSave, Reply("성공").after(300));
+    whileRequested(kEditSave, [&] {
+        e.CMD_Click(1);
+        e.CMD_Click(0);
+    });
+    save(e);
+    EXPECT_EQ(saves(), 1);
+    EXPECT_EQ(picker.shown, 0);
+    EXPECT_EQ(boxTexts(), QStringList({"주문건을 수정하시겠습니까?", "수정완료!"}));
+    EXPECT_FALSE(e.isLoaded());
+}
+
+TEST_F(WaitEditTest, ClosingDuringTheLoadOrTheSaveTouchesNothingAfter)
+{
+    server.reply(kWaitLoad, Reply(WaitingReply("대기")).after(300));
+    whileRequested(kWaitLoad, [&] { platform::Forms::get<frmWaitEdit>().lblTerminate_Click(); });
+    frmWaitEdit& e = open<frmWaitEdit>(31);
+    EXPECT_FALSE(e.isLoaded());
+
+    server.reply(kWaitLoad, WaitingReply("대기"));
+    frmWaitEdit& again = editor();
+    server.reply(kEditSave, Reply("성공").after(300));
+    whileRequested(kEditSave, [&] { again.lblTerminate_Click(); });
+    save(again);
+    EXPECT_FALSE(again.isLoaded());
+    EXPECT_EQ(boxTexts(), QStringList({"주문건을 수정하시겠습니까?"}));
+}
+
+TEST_F(WaitEditTest, PressedLook)
+{
+    frmWaitEdit& e = editor();
+    for (int i : {0, 1}) {
+        e.CMD_MouseDown(i);
+        EXPECT_EQ(e.CMD[size_t(i)]->bevel(), platform::PanelButton::Bevel::Flat);
+        EXPECT_EQ(e.CMD[size_t(i)]->backColor(), QColor(240, 230, 140));
+        e.CMD_MouseUp(i);
+        EXPECT_EQ(e.CMD[size_t(i)]->bevel(), platform::PanelButton::Bevel::Raised);
+        EXPECT_EQ(e.CMD[size_t(i)]->backColor(), QColor(255, 250, 205));
+    }
+}
+
+TEST_F(WaitEditTest, SavedFromTheEntryWindowTheEntryReloads)
+{
+    frmWaitLoading& f = window(55);
+    picker.otherModal = [&](platform::Form& shown) {
+        auto& e = dynamic_cast<frmWaitEdit&>(shown);
+        EXPECT_EQ(e.Text1->text(), "2");
+        e.Text1->setText("5");
+        save(e);
+    };
+    f.cmd수정_Click();
+    ASSERT_EQ(saves(), 1);
+    EXPECT_EQ(server.last(kEditSave).form["waitnum"], "55");
+    EXPECT_EQ(server.last(kEditSave).form["personcount"],
+              "<persontype>1</persontype><sexmale>5</sexmale><sexfemale>3</sexfemale>");
+    // The editor's load and the entry window's reload after it.
+    EXPECT_EQ(loads(), 2);
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_FALSE(f.picShadow->isVisible());
+}
