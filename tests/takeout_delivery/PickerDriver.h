@@ -4,6 +4,8 @@
 // the modal hook that lets a test act inside the picker and its item popups while they are shown.
 #include "menu/ServedPicker.h"
 #include "menu/frmMenuSelectMain.h"
+#include "menu/frmMenuSelectSubA.h"
+#include "menu/frmMenuSelectSubB.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
 #include "support/FakeShopServer.h"
@@ -56,16 +58,11 @@ public:
     // A click on the item's tile; the popup adds its line (see inPopup).
     static void addItem(frmMenuSelectMain& p, int tile) { p.picMenu_Click(tile); }
 
-    // The item popup as it stands today: its line for the item it was opened for, appended to the
-    // picker's order (김밥 at 3000; 라면 at 4000 with 매운맛 at 500).
+    // The staff in the item popup: 김밥 as it comes, 라면 with "매운맛" (+500) chosen; then confirm,
+    // which appends the line to the picker's order.
     std::function<void(platform::Form&)> inPopup = [](platform::Form& f) {
-        const QString srl = f.formName() == QStringLiteral("frmMenuSelectSubA")
-                                ? static_cast<frmMenuSelectSubA&>(f).m_SRL
-                                : static_cast<frmMenuSelectSubB&>(f).m_SRL;
-        auto& p = platform::Forms::get<frmMenuSelectMain>();
-        const QString line = srl == QStringLiteral("2") ? QStringLiteral("라면◈1◈1◈4500◈4500◈◈맵기◈매운맛◈500")
-                                                        : QStringLiteral("김밥◈1◈1◈3000◈3000");
-        p.m_SELECTED = menu::AppendLine(p.m_SELECTED, line);
+        if (auto* b = dynamic_cast<frmMenuSelectSubB*>(&f)) b->AddMenu_Price0_Click(1);
+        if (auto* popup = dynamic_cast<frmMenuSelectSub*>(&f)) popup->CmdLabel_Click(3);
     };
     std::function<void(frmMenuSelectMain&)> inPicker;
     std::function<void(platform::Form&)> otherModal;
