@@ -185,6 +185,17 @@ void frmMenuSelectMain::createControls(platform::FormWindow* w)
     }
     CmdLabel[7]->setText(QStringLiteral("선택완료"));
     CmdLabel[7]->setFont(platform::WindowFont(kYeogi, 27.75, true));
+    if (back.isNull()) {
+        // Without the shop's artwork the hot spots carry their own words on a plain face.
+        const char* const words[7] = {"◀", "▶", "▲", "▼", "▲", "▼", "취소"};
+        for (int i = 0; i < 7; ++i) {
+            CmdLabel[i]->setText(QString::fromUtf8(words[i]));
+            CmdLabel[i]->setFont(platform::WindowFont(kMapo, i == 6 ? 18 : 16, true));
+            // The tile-page arrows stand beside the tiles and reach down to the countdown: no face.
+            if (i == 2 || i == 3) menu::SetColour(CmdLabel[i], QColor(150, 150, 150));
+            else menu::SetBackground(CmdLabel[i], {}, i == 6 ? QColor(120, 120, 120) : QColor(170, 170, 170));
+        }
+    }
 
     주문수 = menu::MakeLabel(w, QStringLiteral("주문수"), QRect(837, 641, 45, 31), Qt::AlignCenter);
     주문금액 = menu::MakeLabel(w, QStringLiteral("주문금액"), QRect(880, 641, 140, 31), Qt::AlignRight | Qt::AlignVCenter);
