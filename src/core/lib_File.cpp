@@ -1,6 +1,7 @@
 #include "core/lib_File.h"
 #include "core/Log.h"
 #include "core/lib_misc.h"
+#include "platform/ProgramFolder.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,25 +24,18 @@ void pause(double ms)
     else lib_misc::Delay(ms);
 }
 
-QString normalised(const QString& path)
-{
-    QString p = path;
-    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return p;
-}
-
 } // namespace
 
 bool FileExists(const QString& path)
 {
     if (path.isEmpty()) return false;
-    return QFileInfo(normalised(path)).isFile();
+    return QFileInfo(platform::SlashPath(path)).isFile();
 }
 
 bool FolderExists(const QString& path)
 {
     if (path.isEmpty()) return false;
-    return QFileInfo(normalised(path)).isDir();
+    return QFileInfo(platform::SlashPath(path)).isDir();
 }
 
 QString MakeDirectory(const QString& strPathName)
@@ -55,7 +49,7 @@ QString MakeDirectory(const QString& strPathName)
                            description);
     };
 
-    QString path = normalised(strPathName);
+    QString path = platform::SlashPath(strPathName);
     if (path.isEmpty()) {
         logFailure(10, 76, QStringLiteral("Path not found"));
         return QString();

@@ -1,4 +1,5 @@
 #include "platform/PrivateProfile.h"
+#include "platform/ProgramFolder.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,13 +80,6 @@ Parsed parse(const Line& line, bool first)
     return p;
 }
 
-QString normalised(const QString& path)
-{
-    QString p = path;
-    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return p;
-}
-
 // Reads the whole file. nullopt when it is missing, not a regular file, too large or unreadable.
 std::optional<QByteArray> readBytes(const QString& path, QString* error)
 {
@@ -135,7 +129,7 @@ bool hasLineBreak(const QString& s) { return s.contains(u'\n') || s.contains(u'\
 
 QString ResolveProfilePath(const QString& file)
 {
-    const QString path = normalised(file);
+    const QString path = SlashPath(file);
     const QFileInfo fi(path);
     if (fi.exists() || path.isEmpty()) return path;
     QDir dir = fi.dir();

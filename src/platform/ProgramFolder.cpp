@@ -23,11 +23,17 @@ void SetProgramFolder(const QString& folder)
 
 QString JoinPath(const QString& folder, const QString& name)
 {
-    QString n = name;
-    n.replace('\\', '/');
+    QString n = SlashPath(name);
     while (n.startsWith('/')) n.remove(0, 1);
     if (folder.endsWith('/')) return folder + n;
     return folder + '/' + n;
+}
+
+QString SlashPath(const QString& path)
+{
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return p;
 }
 
 } // namespace platform

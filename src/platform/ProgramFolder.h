@@ -9,5 +9,8 @@ QString ProgramFolder();
 void SetProgramFolder(const QString& folder);
 // Joins folder and name with "/"; a name that already starts with "/" or "\" keeps one separator.
 QString JoinPath(const QString& folder, const QString& name);
+// A path written with "\" separators, as the shop's settings and older code write them, with "/"
+// in their place.
+QString SlashPath(const QString& path);
 
 } // namespace platform
