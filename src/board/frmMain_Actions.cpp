@@ -189,27 +189,28 @@ void frmMain::SwitchLayout(int ch, int buttonIndex)
     Quietly([&] { PaintStripes(ch); });
 }
 
-void frmMain::CMD_MouseDown(int Index)
+namespace {
+
+// A command button held down looks flat and darker, let go raised again; the tab of the channel
+// shown keeps its own colour either way. A disabled button keeps its look.
+void ShowPressed(frmMain& board, int Index, bool down)
 {
-    if (Index < 0 || Index >= int(CMD.size()) || !CMD[std::size_t(Index)]) return;
-    PanelButton* b = CMD[std::size_t(Index)];
+    if (Index < 0 || Index >= int(board.CMD.size()) || !board.CMD[std::size_t(Index)]) return;
+    PanelButton* b = board.CMD[std::size_t(Index)];
     if (!b->enabledFlag()) return;
+    const bool shownTab = Index == board.JobNO;
     Quietly([&] {
-        b->setBevel(PanelButton::Bevel::Flat);
-        b->setBackColor(Index == JobNO ? kTabShownDown : kButtonDown);
+        b->setBevel(down ? PanelButton::Bevel::Flat : PanelButton::Bevel::Raised);
+        if (shownTab) b->setBackColor(down ? kTabShownDown : kTabShown);
+        else b->setBackColor(down ? kButtonDown : kButton);
     });
 }
 
-void frmMain::CMD_MouseUp(int Index)
-{
-    if (Index < 0 || Index >= int(CMD.size()) || !CMD[std::size_t(Index)]) return;
-    PanelButton* b = CMD[std::size_t(Index)];
-    if (!b->enabledFlag()) return;
-    Quietly([&] {
-        b->setBevel(PanelButton::Bevel::Raised);
-        b->setBackColor(Index == JobNO ? kTabShown : kButton);
-    });
-}
+} // namespace
+
+void frmMain::CMD_MouseDown(int Index) { ShowPressed(*this, Index, true); }
+
+void frmMain::CMD_MouseUp(int Index) { ShowPressed(*this, Index, false); }
 
 // ---------------------------------------------------------------------------------------------
 // Switches and preparation times.
