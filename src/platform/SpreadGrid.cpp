@@ -257,24 +257,24 @@ void SpreadGrid::setRowColor(int row, const QColor& back, const QColor& text)
     }
 }
 
-QColor SpreadGrid::cellBackColor(int col, int row) const
+QColor SpreadGrid::cellColor(int col, int row, int role, const QColor& odd, const QColor& even) const
 {
     if (col < 1 || row < 1 || col > columnCount() || row > rowCount()) return QColor();
     if (const QTableWidgetItem* it = item(row - 1, col - 1)) {
-        const QVariant v = it->data(Qt::BackgroundRole);
+        const QVariant v = it->data(role);
         if (v.isValid()) return v.value<QBrush>().color();
     }
-    return row % 2 == 1 ? m_oddBack : m_evenBack;
+    return row % 2 == 1 ? odd : even;
+}
+
+QColor SpreadGrid::cellBackColor(int col, int row) const
+{
+    return cellColor(col, row, Qt::BackgroundRole, m_oddBack, m_evenBack);
 }
 
 QColor SpreadGrid::cellForeColor(int col, int row) const
 {
-    if (col < 1 || row < 1 || col > columnCount() || row > rowCount()) return QColor();
-    if (const QTableWidgetItem* it = item(row - 1, col - 1)) {
-        const QVariant v = it->data(Qt::ForegroundRole);
-        if (v.isValid()) return v.value<QBrush>().color();
-    }
-    return row % 2 == 1 ? m_oddText : m_evenText;
+    return cellColor(col, row, Qt::ForegroundRole, m_oddText, m_evenText);
 }
 
 void SpreadGrid::setColWidthPx(int col, int px)

@@ -128,6 +128,8 @@ private:
     friend class SpreadHeader;
     friend class SpreadDelegate;
     QTableWidgetItem* ensureItem(int col, int row);
+    // A cell's own colour in the role, else the row's alternating one (invalid outside the grid).
+    QColor cellColor(int col, int row, int role, const QColor& odd, const QColor& even) const;
 
     int m_row = 0, m_col = 0;
     std::vector<CellFormat> m_formats;   // index = column (0 unused)
