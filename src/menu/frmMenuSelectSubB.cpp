@@ -109,7 +109,8 @@ void frmMenuSelectSubB::addRow(int g, int r)
     price->setObjectName(menu::Indexed(("AddMenu_Price" + std::to_string(g)).c_str(), r));
     price->setGeometry(145, top, 81, 36);
     price->setFont(font);
-    price->setBevel(platform::PanelButton::Bevel::Flat);
+    // Raised: a tap shows the panel's pressed look and lets it rise again.
+    price->setBevel(platform::PanelButton::Bevel::Raised);
     price->setBackColor(Qt::white);
     price->setForeColor(QColor(96, 96, 96));
     // A value the popup sets raises the click as a tap does: an option newly chosen, a box changed.
