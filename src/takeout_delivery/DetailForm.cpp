@@ -348,6 +348,14 @@ QString DetailForm::LoadRequest(const QString& logName, const QString& path, con
     return Post(logName, path, {{numberParameter, QString::number(g_MemberID)}});
 }
 
+QString DetailForm::LoadReply(const QString& procedure, const QString& path, const QString& numberParameter, int step)
+{
+    QString reply;
+    ErrorScope eh(formName(), procedure);
+    eh.on(step, [&] { reply = LoadRequest(procedure + QStringLiteral("()"), path, numberParameter); });
+    return reply;
+}
+
 bool DetailForm::StateChange(const QString& logName, const QString& path, const Params& params, After after,
                              bool dropWaitFirst, const QString& doneText)
 {

@@ -107,6 +107,9 @@ public:
     // The loader's request: the order number as the one parameter, the two log lines under the
     // log name (with its "()"), no wait picture of its own. Returns the reply ("" for none).
     QString LoadRequest(const QString& logName, const QString& path, const QString& numberParameter);
+    // The same under the loader's own error handling: a failure on the way is logged as step
+    // `step` of the procedure (whose name, with "()", is the log name) and gives "".
+    QString LoadReply(const QString& procedure, const QString& path, const QString& numberParameter, int step = 1);
 
     enum class After {
         CloseOrReload,   // by the close setting

@@ -94,14 +94,8 @@ void frmDeliveryLoading::hideActionPanels()
 bool frmDeliveryLoading::Load_배달데이터()
 {
     Alive alive(*this);
-    QString reply;
-    {
-        ErrorScope eh(QStringLiteral("frmDeliveryLoading"), QStringLiteral("Load_배달데이터"));
-        eh.on(1, [&] {
-            reply = LoadRequest(QStringLiteral("Load_배달데이터()"), QStringLiteral("/Admin/deliveryorderload.php"),
-                                QStringLiteral("deliverynum"));
-        });
-    }
+    const QString reply =
+        LoadReply(QStringLiteral("Load_배달데이터"), QStringLiteral("/Admin/deliveryorderload.php"), QStringLiteral("deliverynum"));
     if (!alive) return true;
     if (reply.isEmpty()) {
         // No answer: what the window shows stays, but no change may go out on a state it does not

@@ -70,14 +70,8 @@ bool frmTOLoading::Load_포장데이터()
 {
     Alive alive(*this);
     StartUp::g_SelectedOrder.clear();
-    QString reply;
-    {
-        ErrorScope eh(QStringLiteral("frmTOLoading"), QStringLiteral("Load_포장데이터"));
-        eh.on(2, [&] {
-            reply = LoadRequest(QStringLiteral("Load_포장데이터()"), QStringLiteral("/Admin/TOstateload.php"),
-                                QStringLiteral("TONum"));
-        });
-    }
+    const QString reply =
+        LoadReply(QStringLiteral("Load_포장데이터"), QStringLiteral("/Admin/TOstateload.php"), QStringLiteral("TONum"), 2);
     if (!alive) return true;
     if (reply.isEmpty()) {
         // No answer: what the window shows stays, but nothing may be sent on a state it does not

@@ -27,14 +27,8 @@ std::optional<EditEntry> ReadEditEntry(const QString& reply)
 bool frmWaitEdit::Load_웨이팅데이터()
 {
     Alive alive(*this);
-    QString reply;
-    {
-        ErrorScope eh(QStringLiteral("frmWaitEdit"), QStringLiteral("Load_웨이팅데이터"));
-        eh.on(1, [&] {
-            reply = LoadRequest(QStringLiteral("Load_웨이팅데이터()"), QStringLiteral("/Admin/WaittingLoad.php"),
-                                QStringLiteral("WaitNum"));
-        });
-    }
+    const QString reply =
+        LoadReply(QStringLiteral("Load_웨이팅데이터"), QStringLiteral("/Admin/WaittingLoad.php"), QStringLiteral("WaitNum"));
     // The editor may have been closed while the request let window events run.
     if (!alive) return true;
     if (reply.isEmpty()) {

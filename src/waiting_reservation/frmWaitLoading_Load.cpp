@@ -37,14 +37,8 @@ WaitingDetail ReadWaitingDetail(const QString& reply)
 bool frmWaitLoading::Load_웨이팅데이터()
 {
     Alive alive(*this);
-    QString reply;
-    {
-        ErrorScope eh(QStringLiteral("frmWaitLoading"), QStringLiteral("Load_웨이팅데이터"));
-        eh.on(1, [&] {
-            reply = LoadRequest(QStringLiteral("Load_웨이팅데이터()"), QStringLiteral("/Admin/WaittingLoad.php"),
-                                QStringLiteral("WaitNum"));
-        });
-    }
+    const QString reply =
+        LoadReply(QStringLiteral("Load_웨이팅데이터"), QStringLiteral("/Admin/WaittingLoad.php"), QStringLiteral("WaitNum"));
     // The window may have been closed while the request let window events run.
     if (!alive) return true;
     if (reply.isEmpty()) {
