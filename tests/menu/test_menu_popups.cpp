@@ -462,12 +462,14 @@ TEST_F(PopupTest, PicturesCancelAndTimeOut)
     outside.save(path("x.png"));
     serveItems({{"1", "사진", "1000", {}}, {"3", "깨짐", "1000", {}}, {"../x", "밖", "1000", {}},
                 {"999", "없음", "1000", {Options("추가", "0", {{"a", "1"}})}}});
+    enum Ending { Cancel, TimeOut, WindowClosed };
     struct Case {
         QString num;
         bool placeholder;
-        bool timeOut;
+        Ending ending;
     };
-    const std::vector<Case> cases = {{"1", false, false}, {"3", true, true}, {"../x", true, false}, {"999", true, true}};
+    const std::vector<Case> cases = {
+        {"1", false, Cancel}, {"3", true, TimeOut}, {"../x", true, WindowClosed}, {"999", true, TimeOut}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.num.toStdString());
         const QString order = openItem<frmMenuSelectSub>(c.num, [&](frmMenuSelectSub& s) {
@@ -475,17 +477,18 @@ TEST_F(PopupTest, PicturesCancelAndTimeOut)
             EXPECT_EQ(s.메뉴사진->pixmap().toImage() == placeholder, c.placeholder);
             EXPECT_FALSE(s.메뉴사진->pixmap().isNull());
             s.SetNum_Add_Click(1);
-            if (c.timeOut) {
+            if (c.ending == TimeOut) {
                 platform::AdvanceTickForTest(29500);
                 s.Timer3_Timer();
                 EXPECT_EQ(s.ssp타이머->text(), "1초");
                 platform::AdvanceTickForTest(1000);
                 s.Timer3_Timer();
-                EXPECT_FALSE(s.isLoaded());
+            } else if (c.ending == WindowClosed) {
+                s.window()->close();   // the window system's close
             } else {
                 s.CmdLabel_Click(0);
-                EXPECT_FALSE(s.isLoaded());
             }
+            EXPECT_FALSE(s.isLoaded());
         });
         EXPECT_EQ(order, "");
     }
