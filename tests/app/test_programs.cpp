@@ -355,6 +355,35 @@ TEST_F(ProgramsTest, DemoShopAnswersTheDetailLoadOfEveryOrderItLists)
     stop(demo);
 }
 
+TEST_F(ProgramsTest, DemoShopKeepsEditedMenuLinesUnderTheirPlainNames)
+{
+    QProcess demo;
+    const int port = startDemo(demo);
+    ASSERT_GT(port, 0);
+    const QString base = QString("http://127.0.0.1:%1").arg(port);
+    const QByteArray account = "ID=demo&PassWord=demo1234";
+    auto send = [&](const char* path, const QByteArray& rest) { return post(base + path, account + rest); };
+    // The console marks every name with its count; what the shop lists afterwards is the name alone,
+    // also where the count mark is not 1 and where a name holds brackets of its own.
+    const QByteArray lines = "<menuliner><mnuname>짬뽕 (곱빼기) ( x1 )</mnuname><mnucount>2</mnucount>"
+                             "<mnuprice>16000</mnuprice></menuliner><menuliner><mnuname>군만두 ( x2 )</mnuname>"
+                             "<mnucount>1</mnucount><mnuprice>5000</mnuprice></menuliner>";
+    const auto number = TaggedField(send("/vbPHP/toorderloadtavrel.php", ""), "num");
+    ASSERT_TRUE(number);
+    EXPECT_EQ(send("/vbPHP/tomenuorderEdit.php", "&tonum=" + number->toUtf8() + "&menu=" + lines), "성공");
+    EXPECT_EQ(send("/vbPHP/Waittingorderedit.php",
+                   "&waitnum=301&personcount=<persontype>0</persontype><total>2</total>&menu=" + lines + "&table=Y"),
+              "성공");
+    for (const QString& detail : {send("/Admin/TOstateload.php", "&TONum=" + number->toUtf8()),
+                                  send("/Admin/WaittingLoad.php", "&WaitNum=301")}) {
+        SCOPED_TRACE(detail.toStdString());
+        EXPECT_TRUE(detail.contains("<mnuname>짬뽕 (곱빼기)</mnuname>"));
+        EXPECT_TRUE(detail.contains("<mnuname>군만두</mnuname>"));
+        EXPECT_FALSE(detail.contains("( x"));
+    }
+    stop(demo);
+}
+
 TEST_F(ProgramsTest, DemoShopKeepsSwitchesAndTakesBackTheLastReady)
 {
     QProcess demo;

@@ -2,6 +2,7 @@
 // lists (DemoLists.h) with counts that match what each list holds. A new waiting entry comes in
 // every three minutes and carries the alert mark for its first 30 seconds.
 #include "DemoLists.h"
+#include <QRegularExpression>
 #include "DemoShop.h"
 #include <QLocale>
 #include <QStringList>
@@ -278,6 +279,12 @@ void InstallDemoLists(fakeshop::FakeShopServer& server)
     route(QStringLiteral("/vbPHP/waitorderloadtavrel.php"), [](OtherLists& l, const Request&) { return WaitingList(l); });
     route(QStringLiteral("/vbPHP/deliveryorderloadtavrel.php"), DeliveryList);
     route(QStringLiteral("/vbPHP/zzimorderload.php"), ReservationList);
+}
+
+QString StoredMenuLines(QString sent)
+{
+    static const QRegularExpression countMark(QStringLiteral(" \\( x[^)<]*\\)(?=</mnuname>)"));
+    return sent.remove(countMark);
 }
 
 } // namespace demo

@@ -53,6 +53,10 @@ struct OtherLists {
     Reservation* findReservation(int num);
 };
 
+// Menu lines as the console sends them in an edit, kept the way a shop's server keeps them: each
+// name without the console's " ( xN )" count mark, so lists and windows show the plain name.
+QString StoredMenuLines(QString sent);
+
 // The one set of lists of the demo server, seeded around the current time on first use.
 OtherLists& DemoLists();
 

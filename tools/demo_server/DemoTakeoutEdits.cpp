@@ -2,6 +2,7 @@
 // order, the payment method, the place and the menu lines change what the next load shows, and a
 // pickup-time request moves the pickup ten minutes later, as the customer's answer would.
 #include "DemoShop.h"
+#include "DemoLists.h"
 #include "DemoTakeout.h"
 
 namespace demo {
@@ -61,7 +62,7 @@ void InstallDemoTakeoutEdits(fakeshop::FakeShopServer& server)
     editRoute(server, QStringLiteral("/vbPHP/tomenuorderEdit.php"), QStringLiteral("tonum"), [](DemoOrder& o, const Request& r) {
         const QString menu = r.form.value(QStringLiteral("menu"));
         if (!menu.contains(QStringLiteral("<menuliner>"))) return false;
-        o.menus = menu;
+        o.menus = StoredMenuLines(menu);
         return true;
     });
     editRoute(server, QStringLiteral("/Admin/TOTimeEditAdmin.php"), QStringLiteral("tonum"), [](DemoOrder& o, const Request&) {

@@ -82,7 +82,7 @@ void InstallDemoWaiting(fakeshop::FakeShopServer& server)
             return Reply(QStringLiteral("실패"));
         }
         e.party = party;
-        e.menus = r.form.value("menu");
+        e.menus = StoredMenuLines(r.form.value("menu"));
         e.together = r.form.value("table") == QStringLiteral("Y");
         Note(r, "edited");
         return Reply(QStringLiteral("성공"));
