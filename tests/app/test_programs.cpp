@@ -27,6 +27,9 @@ namespace {
 // did, so only a program that hangs ever waits it out, on a loaded machine or a sanitizer build.
 constexpr int kPatientMs = 60000;
 
+// The demo shop's one account, as the console's requests carry it.
+const QByteArray kDemoAccount = "ID=demo&PassWord=demo1234";
+
 // One POST with libcurl; the body of the answer ("" when none came).
 QString post(const QString& url, const QByteArray& body)
 {
@@ -106,6 +109,12 @@ protected:
         const int port = QString::fromUtf8(demo.readLine()).trimmed().toInt(&ok);
         EXPECT_TRUE(ok && port > 0);
         return ok ? port : 0;
+    }
+    // Starts the demo shop as above; its address, or "" when it did not come up.
+    QString startDemoShop(QProcess& demo)
+    {
+        const int port = startDemo(demo);
+        return port > 0 ? QString("http://127.0.0.1:%1").arg(port) : QString();
     }
     // The saved login as the console finds it in the user's settings.
     void saveLogin(const QString& record)
@@ -269,14 +278,12 @@ TEST_F(ProgramsTest, DemoShopTakesItsOneAccountAndPointsTheConfigurationAtItself
 TEST_F(ProgramsTest, DemoShopServesOneMenuInItsThreeLists)
 {
     QProcess demo;
-    const int port = startDemo(demo);
-    ASSERT_GT(port, 0);
-    const QString base = QString("http://127.0.0.1:%1").arg(port);
-    const QByteArray account = "ID=demo&PassWord=demo1234";
-    const QList<QStringList> categories = menu::ReadCategoryList(post(base + "/Admin/categoryloading.php", account));
+    const QString base = startDemoShop(demo);
+    ASSERT_FALSE(base.isEmpty());
+    const QList<QStringList> categories = menu::ReadCategoryList(post(base + "/Admin/categoryloading.php", kDemoAccount));
     const QList<QStringList> items =
-        menu::ReadMenuCatalog(post(base + "/Admin/menuloading1.php", account + "&category=전체"));
-    const auto tiles = menu::ReadMenuTileText(post(base + "/shop/menuloading3.php", account + "&checktypes="), items);
+        menu::ReadMenuCatalog(post(base + "/Admin/menuloading1.php", kDemoAccount + "&category=전체"));
+    const auto tiles = menu::ReadMenuTileText(post(base + "/shop/menuloading3.php", kDemoAccount + "&checktypes="), items);
     stop(demo);
     ASSERT_TRUE(tiles);
 
@@ -315,17 +322,15 @@ TEST_F(ProgramsTest, DemoShopServesOneMenuInItsThreeLists)
 TEST_F(ProgramsTest, DemoShopAnswersTheDetailLoadOfEveryOrderItLists)
 {
     QProcess demo;
-    const int port = startDemo(demo);
-    ASSERT_GT(port, 0);
-    const QString base = QString("http://127.0.0.1:%1").arg(port);
-    const QByteArray account = "ID=demo&PassWord=demo1234";
+    const QString base = startDemoShop(demo);
+    ASSERT_FALSE(base.isEmpty());
     // Every takeout order of the list, in the detail window's words.
-    const QString list = post(base + "/vbPHP/toorderloadtavrel.php", account);
+    const QString list = post(base + "/vbPHP/toorderloadtavrel.php", kDemoAccount);
     const QStringList records = list.split("<menubrrs>").mid(1);
     ASSERT_FALSE(records.isEmpty());
     for (const QString& rec : records) {
         const QString num = TaggedField(rec, "num").value_or("");
-        const QString detail = post(base + "/Admin/TOstateload.php", account + "&TONum=" + num.toUtf8());
+        const QString detail = post(base + "/Admin/TOstateload.php", kDemoAccount + "&TONum=" + num.toUtf8());
         SCOPED_TRACE(detail.toStdString());
         EXPECT_EQ(TaggedField(detail, "requestname"), TaggedField(rec, "requestname"));
         EXPECT_EQ(TaggedField(detail, "phone"), TaggedField(rec, "phone"));
@@ -343,15 +348,15 @@ TEST_F(ProgramsTest, DemoShopAnswersTheDetailLoadOfEveryOrderItLists)
          {"requestname", "phone", "day", "time", "personcount", "table", "standshit", "YN"}},
     };
     for (const Case& c : cases) {
-        const QString detail = post(base + c.path, account + c.number);
+        const QString detail = post(base + c.path, kDemoAccount + c.number);
         SCOPED_TRACE(detail.toStdString());
         for (const QString& f : c.fields) EXPECT_TRUE(TaggedField(detail, f).has_value()) << f.toStdString();
         EXPECT_TRUE(detail.contains("<menuliner>"));
         // Another account, or an order number that is none: no order.
         EXPECT_FALSE(post(base + c.path, "ID=demo&PassWord=x" + c.number).contains("YN["));
-        EXPECT_FALSE(post(base + c.path, account + c.number.left(c.number.indexOf('=') + 1) + "abc").contains("YN["));
+        EXPECT_FALSE(post(base + c.path, kDemoAccount + c.number.left(c.number.indexOf('=') + 1) + "abc").contains("YN["));
     }
-    EXPECT_EQ(post(base + "/Admin/TOstateload.php", account + "&TONum=99999"), "주문없음");
+    EXPECT_EQ(post(base + "/Admin/TOstateload.php", kDemoAccount + "&TONum=99999"), "주문없음");
     stop(demo);
 }
 
@@ -387,11 +392,9 @@ TEST_F(ProgramsTest, DemoShopKeepsEditedMenuLinesUnderTheirPlainNames)
 TEST_F(ProgramsTest, DemoShopKeepsSwitchesAndTakesBackTheLastReady)
 {
     QProcess demo;
-    const int port = startDemo(demo);
-    ASSERT_GT(port, 0);
-    const QString base = QString("http://127.0.0.1:%1").arg(port);
-    const QByteArray account = "ID=demo&PassWord=demo1234";
-    auto send = [&](const char* path, const QByteArray& rest) { return post(base + path, account + rest); };
+    const QString base = startDemoShop(demo);
+    ASSERT_FALSE(base.isEmpty());
+    auto send = [&](const char* path, const QByteArray& rest) { return post(base + path, kDemoAccount + rest); };
 
     // Nothing to take back yet; a ready order moves on, and revert takes it back once.
     EXPECT_EQ(send("/Admin/TOstateOldNew.php", "&checkname=포장타브렐"), "목록없음");
