@@ -22,12 +22,6 @@ QByteArray bytesOf(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-int modeOf(const QString& path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-}
-
 } // namespace
 
 class PrivateProfile : public ::testing::Test {
@@ -196,12 +190,12 @@ TEST_F(PrivateProfile, ReadOnlyFileRefusesWritesAndKeepsItsMark)
     EXPECT_TRUE(why.contains("read-only")) << why.toStdString();
     EXPECT_FALSE(write("New", "B", "1"));
     EXPECT_EQ(bytesOf(file()), QByteArray("[Set]\r\nA=1\r\n"));
-    EXPECT_EQ(modeOf(file()), 0444);
+    EXPECT_EQ(testenv::FileMode(file()), 0444);
     EXPECT_EQ(read("Set", "A"), QString("1"));   // still read as before
 
     ASSERT_TRUE(QFile::setPermissions(file(), readOnly | QFileDevice::WriteOwner));
     EXPECT_TRUE(write("Set", "A", "2"));
-    EXPECT_EQ(modeOf(file()), 0644);   // the mode is kept
+    EXPECT_EQ(testenv::FileMode(file()), 0644);   // the mode is kept
 }
 
 TEST_F(PrivateProfile, NamesThatWouldBreakTheFileAreRefused)

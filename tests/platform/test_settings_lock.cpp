@@ -6,20 +6,10 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using testenv::ProgramTest;
-
-namespace {
-int modeOf(const QString& path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
-    return int(st.st_mode & 0777);
-}
-} // namespace
 
 using SettingsTest = ProgramTest;
 
@@ -36,8 +26,8 @@ TEST_F(SettingsTest, SavedValueIsOnDiskAtOnceInAFileOnlyTheUserCanRead)
     ASSERT_TRUE(platform::SaveSetting("Ovantix", "Login", "A", value));
     const QString file = platform::SettingsFile("Ovantix");
     EXPECT_TRUE(file.startsWith(folder())) << file.toStdString();
-    EXPECT_EQ(modeOf(file), 0600);
-    EXPECT_EQ(modeOf(platform::SettingsFolder()), 0700);
+    EXPECT_EQ(testenv::FileMode(file), 0600);
+    EXPECT_EQ(testenv::FileMode(platform::SettingsFolder()), 0700);
     EXPECT_EQ(platform::GetSetting("Ovantix", "Login", "A"), value);
 
     // Another section or key does not disturb it; overwriting replaces it.
@@ -47,7 +37,7 @@ TEST_F(SettingsTest, SavedValueIsOnDiskAtOnceInAFileOnlyTheUserCanRead)
     EXPECT_EQ(platform::GetSetting("Ovantix", "Login", "A"), QString("새 값"));
     EXPECT_EQ(platform::GetSetting("Ovantix", "Login", "B"), QString("b"));
     EXPECT_EQ(platform::GetSetting("Ovantix", "Other/Sub", "A"), QString("c"));
-    EXPECT_EQ(modeOf(file), 0600);
+    EXPECT_EQ(testenv::FileMode(file), 0600);
 }
 
 TEST_F(SettingsTest, AnyTypedTextComesBackAsItWasSaved)
@@ -71,7 +61,7 @@ TEST_F(SettingsTest, GarbledStoreGivesTheDefaultAndIsRewrittenWhole)
     EXPECT_EQ(platform::GetSetting("Ovantix", "Login", "A", "d"), QString("d"));
     ASSERT_TRUE(platform::SaveSetting("Ovantix", "Login", "A", "True◈False◈x◈y"));
     EXPECT_EQ(platform::GetSetting("Ovantix", "Login", "A"), QString("True◈False◈x◈y"));
-    EXPECT_EQ(modeOf(platform::SettingsFile("Ovantix")), 0600);
+    EXPECT_EQ(testenv::FileMode(platform::SettingsFile("Ovantix")), 0600);
 }
 
 TEST_F(SettingsTest, UnwritableLocationReportsFailure)

@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 #include <QFile>
 #include <QRegularExpression>
+#include <sys/stat.h>
 
 namespace testenv {
 
@@ -23,6 +24,12 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+}
+
+int FileMode(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 QString ReadLog(const QString& channel) { return ReadFile(lib_misc::LogFilePath(channel)); }

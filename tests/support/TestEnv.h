@@ -15,6 +15,8 @@ namespace testenv {
 // Reads a whole file as UTF-8 ("" when missing).
 QString ReadFile(const QString& path);
 void WriteFile(const QString& path, const QByteArray& bytes);
+// The permission bits of a file or folder, set-id and sticky bits included (-1 when it is missing).
+int FileMode(const QString& path);
 // Today's log of a channel in the current program folder.
 QString ReadLog(const QString& channel = QString());
 // The lines of a log text without their time stamps and line ends, in order; a line whose text
