@@ -22,6 +22,12 @@
 
 namespace boardtest {
 
+// The list each channel's loader asks for: 0 takeout, 1 waiting, 2 delivery, 3 reservations.
+inline const QString kListPath[4] = {QStringLiteral("/vbPHP/toorderloadtavrel.php"),
+                                     QStringLiteral("/vbPHP/waitorderloadtavrel.php"),
+                                     QStringLiteral("/vbPHP/deliveryorderloadtavrel.php"),
+                                     QStringLiteral("/vbPHP/zzimorderload.php")};
+
 // Pieces of a takeout list reply, written as the server writes them.
 inline QString Group(const QString& field, const QStringList& options)
 {
@@ -150,12 +156,6 @@ protected:
 // A board whose channel loaders run against a list reply of a test's choosing.
 class ChannelTest : public ServedBoardTest {
 protected:
-    static QString ListPath(int channel)
-    {
-        static const QString paths[4] = {"/vbPHP/toorderloadtavrel.php", "/vbPHP/waitorderloadtavrel.php",
-                                          "/vbPHP/deliveryorderloadtavrel.php", "/vbPHP/zzimorderload.php"};
-        return paths[channel];
-    }
     // Loads the board (its first load runs against a quiet shop), chooses the sort entry of the
     // takeout box (0 "남은시간순", 1 "주문순") without a reload, then runs the channel's loader
     // against the reply.
@@ -166,7 +166,7 @@ protected:
         b.로딩중 = true;   // choosing the entry must not reload by itself
         b.cob순서[0]->setCurrentIndex(sortEntry);
         b.로딩중 = false;
-        server.reply(ListPath(channel), reply);
+        server.reply(kListPath[channel], reply);
         forget();
         switch (channel) {
         case 0: b.Load_포장(); break;
@@ -201,7 +201,7 @@ protected:
             ASSERT_GT(b.L2[channel]->rowCount(), 0);
             run(channel, c.reply);
             EXPECT_EQ(b.L2[channel]->rowCount(), c.rows);
-            EXPECT_EQ(server.count(ListPath(3)), channel == 3 ? 2 : 1);   // the count poll still ran
+            EXPECT_EQ(server.count(kListPath[3]), channel == 3 ? 2 : 1);   // the count poll still ran
             EXPECT_FALSE(plainLog().contains("e)"));
             EXPECT_TRUE(b.CMD[5]->enabledFlag());
             EXPECT_TRUE(b.CMD[12]->enabledFlag());

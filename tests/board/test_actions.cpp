@@ -149,10 +149,7 @@ TEST_F(ActionsTest, TabsSwitchThePanelStripColoursTitleAndReloadTheChannel)
         EXPECT_EQ(b.lblTitle->text(), QString::fromUtf8(titles[ch]));
         // The tab runs its channel's loader (its own list, then the count poll), also when the
         // channel is already on show.
-        const QString ownList[4] = {kTO, QStringLiteral("/vbPHP/waitorderloadtavrel.php"),
-                                    QStringLiteral("/vbPHP/deliveryorderloadtavrel.php"),
-                                    QStringLiteral("/vbPHP/zzimorderload.php")};
-        EXPECT_EQ(server.count(ownList[ch]), 2);
+        EXPECT_EQ(server.count(boardtest::kListPath[ch]), 2);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 using boardtest::Counts;
+using boardtest::kListPath;
 using boardtest::Line;
 using boardtest::Order;
 
@@ -25,9 +26,6 @@ constexpr int kPerLoad = 2;
 const char* const kDetailPath[4] = {"/Admin/TOstateload.php", "/Admin/WaittingLoad.php", "/Admin/deliveryorderload.php",
                                     "/Admin/zzimstateload.php"};
 const char* const kNumberField[4] = {"TONum", "WaitNum", "deliverynum", "zzimnum"};
-// The list each channel's loader asks for.
-const char* const kListPath[4] = {"/vbPHP/toorderloadtavrel.php", "/vbPHP/waitorderloadtavrel.php",
-                                  "/vbPHP/deliveryorderloadtavrel.php", "/vbPHP/zzimorderload.php"};
 
 // What the modal hook saw of the window the board opened.
 struct Opened {
@@ -161,7 +159,7 @@ TEST_F(OpenTest, NoOrderUnderTheClickOpensNothing)
         EXPECT_EQ(to.g_MemberID, 55);
         EXPECT_TRUE(b.Timer_Refresh->isActive());
         for (const char* p : kDetailPath) EXPECT_EQ(server.count(p), 0);
-        for (const char* p : kListPath) EXPECT_EQ(server.count(p), 0);   // nothing changed, nothing reloads
+        for (const QString& p : kListPath) EXPECT_EQ(server.count(p), 0);   // nothing changed, nothing reloads
         const QString logged = plainLog();
         if (*c.logged) {
             EXPECT_TRUE(logged.startsWith(c.logged)) << logged.toStdString();

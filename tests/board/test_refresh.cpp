@@ -134,11 +134,10 @@ TEST_F(RefreshTest, CountsByEachChannelsRule)
         {"reservations without records", 3, "목록없음", 0},
         {"reservations empty reply", 3, "", -1},
     };
-    const QString paths[4] = {kTO, kWait, kDelivery, kZZim};
     frmMain& b = load();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        server.reply(paths[c.channel], c.reply);
+        server.reply(boardtest::kListPath[c.channel], c.reply);
         b.ChannelCount[std::size_t(c.channel)] = 9;
         b.Load_Count();
         EXPECT_EQ(b.ChannelCount[std::size_t(c.channel)], c.want);
