@@ -7,7 +7,6 @@
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
 #include <QLabel>
-#include <clocale>
 
 using boardtest::ColumnOf;
 using boardtest::Group;
@@ -103,11 +102,7 @@ TEST_F(DeliveryTest, RequestBodyForEachPeriodIsTheSameUnderAnyLocale)
     b.배달_기간[0]->setValue(QDate(2026, 12, 1));
     b.배달_기간[1]->setValue(QDate(2027, 1, 9));
     const QString dates = "&Optionstring2=2026-12-01&Optionstring3=2027-01-09";
-    const char* locales[] = {"C", "ko_KR.UTF-8"};
-    for (const char* name : locales) {
-        SCOPED_TRACE(name);
-        std::setlocale(LC_ALL, name);   // may not exist here; Qt's default locale is set regardless
-        QLocale::setDefault(QLocale(QString::fromLatin1(name) == "C" ? QLocale::C : QLocale::Korean));
+    testenv::UnderEachLocale([&] {
         for (int choice : {0, 1, 2}) {
             b.배달기간선택 = choice;
             forget();
@@ -121,9 +116,8 @@ TEST_F(DeliveryTest, RequestBodyForEachPeriodIsTheSameUnderAnyLocale)
             // The count poll's delivery request carries the same period.
             EXPECT_EQ(server.requests(kDelivery).back().rawBody, want);
         }
-    }
-    std::setlocale(LC_ALL, "C");
-    QLocale::setDefault(QLocale::c());
+    });
+    if (HasFatalFailure()) return;
     // The request and the count poll after it.
     EXPECT_EQ(server.requests()[1].path, "/vbPHP/toorderloadtavrel.php");
     EXPECT_TRUE(plainLog().isEmpty() || !plainLog().contains("pw1234"));

@@ -5,7 +5,6 @@
 #include "board/Reservations.h"
 #include "platform/DatePicker.h"
 #include "platform/PanelButton.h"
-#include <clocale>
 
 using boardtest::ColumnOf;
 using boardtest::Line;
@@ -92,10 +91,7 @@ TEST_F(ReservationTest, RequestBodyWithThePickersDatesUnderAnyLocale)
     frmMain& b = load();
     b.배달_기간2[0]->setValue(QDate(2026, 12, 10));
     b.배달_기간2[1]->setValue(QDate(2027, 2, 3));
-    for (const char* name : {"C", "ko_KR.UTF-8"}) {
-        SCOPED_TRACE(name);
-        std::setlocale(LC_ALL, name);
-        QLocale::setDefault(QLocale(QString::fromLatin1(name) == "C" ? QLocale::C : QLocale::Korean));
+    testenv::UnderEachLocale([&] {
         forget();
         b.Load_예약();
         const auto got = server.requests();
@@ -103,9 +99,7 @@ TEST_F(ReservationTest, RequestBodyWithThePickersDatesUnderAnyLocale)
         EXPECT_EQ(got[0].path, kZZim);
         EXPECT_EQ(got[0].rawBody, QByteArray("ID=shop&PassWord=pw1234&day=2026-12-10&day2=2027-02-03&select=Y"));
         EXPECT_EQ(got[4].rawBody, got[0].rawBody);
-    }
-    std::setlocale(LC_ALL, "C");
-    QLocale::setDefault(QLocale::c());
+    });
 }
 
 TEST_F(ReservationTest, EveryReservationIsARowSortedByWhenItCameIn)

@@ -8,7 +8,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
+#include <clocale>
 #include <sys/stat.h>
 
 namespace testenv {
@@ -30,6 +32,24 @@ int FileMode(const QString& path)
 {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+void UnderEachLocale(const std::function<void()>& body)
+{
+    struct BackToC {
+        ~BackToC()
+        {
+            std::setlocale(LC_ALL, "C");
+            QLocale::setDefault(QLocale::c());
+        }
+    } backToC;
+    for (const char* name : {"C", "ko_KR.UTF-8"}) {
+        SCOPED_TRACE(name);
+        std::setlocale(LC_ALL, name);   // may not exist here; Qt's default locale is set regardless
+        QLocale::setDefault(QLocale(QString::fromLatin1(name) == "C" ? QLocale::C : QLocale::Korean));
+        body();
+        if (::testing::Test::HasFatalFailure()) return;
+    }
 }
 
 QString ReadLog(const QString& channel) { return ReadFile(lib_misc::LogFilePath(channel)); }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -17,6 +18,9 @@ QString ReadFile(const QString& path);
 void WriteFile(const QString& path, const QByteArray& bytes);
 // The permission bits of a file or folder, set-id and sticky bits included (-1 when it is missing).
 int FileMode(const QString& path);
+// Runs the body under the C locale, then under the Korean one (the process's C library locale and
+// Qt's default locale both); a fatal failure stops it. Both are C again afterwards.
+void UnderEachLocale(const std::function<void()>& body);
 // Today's log of a channel in the current program folder.
 QString ReadLog(const QString& channel = QString());
 // The lines of a log text without their time stamps and line ends, in order; a line whose text
