@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -41,12 +42,25 @@ inline QString Line(const QString& name, const QString& count, const QString& gr
     return QStringLiteral("<menuliner>\r\n<mnuname>") + name + QStringLiteral("</mnuname>\r\n<mnucount>") + count +
            QStringLiteral("</mnucount>\r\n<mnuprice>9000</mnuprice>\r\n") + groups + QStringLiteral("</menuliner>\r\n");
 }
+// A record's fields, names with their values, in order.
+using Fields = std::vector<std::pair<QString, QString>>;
 // A record of the given fields in the given order: name[value]name each.
-inline QString Record(const std::vector<std::pair<QString, QString>>& fields)
+inline QString Record(const Fields& fields)
 {
     QString s = QStringLiteral("<menubrrs>");
     for (const auto& [k, v] : fields) s += k + QLatin1Char('[') + v + QLatin1Char(']') + k;
     return s + QStringLiteral("</menubrrs>");
+}
+// A record of the default fields with changes: a field given in `changes` replaces its default, a
+// new one goes at the end.
+inline QString RecordWith(Fields fields, const Fields& changes)
+{
+    for (const auto& [k, v] : changes) {
+        auto it = std::find_if(fields.begin(), fields.end(), [&](const auto& p) { return p.first == k; });
+        if (it != fields.end()) it->second = v;
+        else fields.emplace_back(k, v);
+    }
+    return Record(fields);
 }
 // A takeout record with every field.
 inline QString Order(const QString& num, const QString& daytimes, const QString& timeeffect, const QString& name,

@@ -9,9 +9,11 @@
 #include <QLabel>
 
 using boardtest::ColumnOf;
+using boardtest::Fields;
 using boardtest::Group;
 using boardtest::Line;
 using boardtest::Record;
+using boardtest::RecordWith;
 using boardtest::RowOf;
 
 namespace {
@@ -27,7 +29,6 @@ QString DeliveryCounts(int all, int s = 0, int y = 0, int n = 0, int start = 0, 
         .arg(all).arg(s).arg(y).arg(n).arg(start).arg(finish);
 }
 
-using Fields = std::vector<std::pair<QString, QString>>;
 // A delivery order with every field; the given fields replace or add to them.
 QString Order(const QString& num, const QString& menus, const Fields& changes = {})
 {
@@ -36,12 +37,7 @@ QString Order(const QString& num, const QString& menus, const Fields& changes = 
                 {"where", "배달"},        {"memo", "문 앞에!줄바꿈!벨 누르지 마세요"},
                 {"menus", menus},       {"address", "서울 마포구 " + num + "번지"},
                 {"totalprice", "25,000"}, {"deliverytip", "3000"}, {"paytype", "1"}};
-    for (const auto& [k, v] : changes) {
-        auto it = std::find_if(f.begin(), f.end(), [&](const auto& p) { return p.first == k; });
-        if (it != f.end()) it->second = v;
-        else f.emplace_back(k, v);
-    }
-    return Record(f);
+    return RecordWith(f, changes);
 }
 
 QString ThreeOrders()

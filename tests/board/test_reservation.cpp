@@ -7,8 +7,10 @@
 #include "platform/PanelButton.h"
 
 using boardtest::ColumnOf;
+using boardtest::Fields;
 using boardtest::Line;
 using boardtest::Record;
+using boardtest::RecordWith;
 using boardtest::RowOf;
 
 namespace {
@@ -16,7 +18,6 @@ namespace {
 const QString kZZim = QStringLiteral("/vbPHP/zzimorderload.php");
 const QColor kGrey(80, 80, 80), kBlue(24, 92, 160);
 
-using Fields = std::vector<std::pair<QString, QString>>;
 QString Reservation(const QString& num, const QString& received, const Fields& changes = {})
 {
     Fields f = {{"num", num},
@@ -36,12 +37,7 @@ QString Reservation(const QString& num, const QString& received, const Fields& c
                 {"regdatess2", "목"},
                 {"regdatess3", "18:00"},
                 {"ZZimBookingOrderT3", "직원"}};
-    for (const auto& [k, v] : changes) {
-        auto it = std::find_if(f.begin(), f.end(), [&](const auto& p) { return p.first == k; });
-        if (it != f.end()) it->second = v;
-        else f.emplace_back(k, v);
-    }
-    return Record(f);
+    return RecordWith(f, changes);
 }
 
 class ReservationTest : public boardtest::ChannelTest {
