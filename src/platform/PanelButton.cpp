@@ -81,6 +81,7 @@ void PanelButton::paintEvent(QPaintEvent*)
 
 void PanelButton::mousePressEvent(QMouseEvent* e)
 {
+    if (!m_down) m_bevelBeforePress = m_bevel;
     m_down = true;
     if (m_enabled) setBevel(Bevel::Flat);
     emit mouseDown(e->button());
@@ -90,7 +91,8 @@ void PanelButton::mouseReleaseEvent(QMouseEvent* e)
 {
     const bool wasDown = m_down;
     m_down = false;
-    if (m_enabled) setBevel(Bevel::Raised);
+    // A flat panel stays flat: the pressed look lasts only while the button is held.
+    if (m_enabled && wasDown) setBevel(m_bevelBeforePress);
     emit mouseUp(e->button());
     if (wasDown && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
 }

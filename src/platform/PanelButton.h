@@ -52,6 +52,7 @@ private:
     bool m_enabled = true;
     bool m_down = false;
     Bevel m_bevel = Bevel::Raised;
+    Bevel m_bevelBeforePress = Bevel::Raised;   // the face a release gives back
     QPixmap m_picture;
 };
 

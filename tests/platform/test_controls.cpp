@@ -57,6 +57,17 @@ TEST(PanelButton, PressedLookOnlyWhileEnabledAndPressed)
     }
 }
 
+TEST(PanelButton, AFlatPanelStaysFlatAfterAClick)
+{
+    PanelButton b;
+    b.resize(80, 55);
+    b.setBevel(PanelButton::Bevel::Flat);
+    QSignalSpy clicked(&b, &PanelButton::clicked);
+    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(b.bevel(), PanelButton::Bevel::Flat);
+    EXPECT_EQ(clicked.count(), 1);
+}
+
 TEST(PanelButton, PaintsItsBackColour)
 {
     PanelButton b;
