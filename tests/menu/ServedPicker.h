@@ -115,6 +115,16 @@ protected:
             p.m_SELECTED = menu::AppendLine(p.m_SELECTED, Line("메뉴" + srl, 1, 1000));
         };
     }
+    // Message boxes are recorded, answered OK and run `during` while they are open: the clock
+    // moves on under them, a timer ticks.
+    void whileBoxOpen(std::function<void()> during)
+    {
+        platform::SetMsgBoxHandler([this, during](const platform::MsgBoxCall& c) {
+            boxes.push_back(c);
+            during();
+            return int(platform::vbOK);
+        });
+    }
     QStringList mainLog() const { return testenv::LogEntries(log()); }
     QStringList httpLog() const { return testenv::LogEntries(log(QStringLiteral("_WinHttp"))); }
 

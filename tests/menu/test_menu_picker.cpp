@@ -183,12 +183,10 @@ TEST_F(PickerTest, CountdownAndItsRestarts)
         whilePopup = {};
         p.m_SELECTED = Lines(20);
         answers.clear();
-        platform::SetMsgBoxHandler([&](const platform::MsgBoxCall& c) {
-            boxes.push_back(c);
+        whileBoxOpen([&] {
             platform::AdvanceTickForTest(2000);
             p.Timer3_Timer();
             EXPECT_TRUE(p.isVisible());
-            return int(platform::vbOK);
         });
         StartUp::g_OrderChanged = true;
         p.picMenu_Click(0);

@@ -532,13 +532,11 @@ TEST_F(PopupTest, CountdownUnderTheRefusalBox)
     openItem<frmMenuSelectSubB>("12", [this](frmMenuSelectSubB& b) {
         b.AddMenu_Price0_Click(1);
         b.SetNum_Add_Click(1);
-        platform::SetMsgBoxHandler([&](const platform::MsgBoxCall& c) {
-            boxes.push_back(c);
-            // The 30 seconds run out while the staff read the box.
+        // The 30 seconds run out while the staff read the box.
+        whileBoxOpen([&] {
             platform::AdvanceTickForTest(31000);
             b.Timer3_Timer();
             EXPECT_TRUE(b.isLoaded());
-            return int(platform::vbOK);
         });
         b.CmdLabel_Click(3);
         ASSERT_EQ(boxes.size(), 1u);
