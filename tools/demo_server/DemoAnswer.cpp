@@ -9,6 +9,8 @@ namespace demo {
 using fakeshop::Reply;
 using fakeshop::Request;
 
+QString Field(const QString& name, const QString& value) { return name + QLatin1Char('[') + value + QLatin1Char(']') + name; }
+
 bool SignedIn(const Request& r) { return r.form.value("ID") == kShopID && r.form.value("PassWord") == kPassword; }
 
 void Note(const Request& r, const char* outcome)

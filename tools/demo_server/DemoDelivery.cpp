@@ -11,12 +11,6 @@ namespace {
 using fakeshop::Reply;
 using fakeshop::Request;
 
-QString Field(const char* name, const QString& value)
-{
-    const QString n = QString::fromUtf8(name);
-    return n + QLatin1Char('[') + value + QLatin1Char(']') + n;
-}
-
 QString DeliveryLoad(const Delivery& d)
 {
     const QDateTime now = QDateTime::currentDateTime();

@@ -16,12 +16,6 @@ using fakeshop::Request;
 
 constexpr int kWaitingArrivalSeconds = 180, kAlertSeconds = 30, kMostWaiting = 14;
 
-QString Field(const char* name, const QString& value)
-{
-    const QString n = QString::fromUtf8(name);
-    return n + QLatin1Char('[') + value + QLatin1Char(']') + n;
-}
-
 QString Line(const QString& name, int count, int price, const QString& group = QString(), const QString& option = QString())
 {
     QString s = QStringLiteral("<menuliner>\r\n<mnuname>") + name + QStringLiteral("</mnuname>\r\n<mnucount>") +

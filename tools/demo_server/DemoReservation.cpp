@@ -14,8 +14,6 @@ namespace {
 using fakeshop::Reply;
 using fakeshop::Request;
 
-QString Field(const QString& name, const QString& value) { return name + QLatin1Char('[') + value + QLatin1Char(']') + name; }
-
 // "오후 6시 30분": the three words of the reservation's time.
 QString TimeWords(const QTime& t)
 {

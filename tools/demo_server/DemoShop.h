@@ -46,6 +46,9 @@ void InstallDemoReservation(fakeshop::FakeShopServer& server);
 // A route that answers the signed-in shop with the text and anyone else with a refusal.
 void Answer(fakeshop::FakeShopServer& server, const QString& path, const QString& text);
 
+// One field of a reply as the shop's server writes it: name[value]name.
+QString Field(const QString& name, const QString& value);
+
 // Whether a request carries the demo account.
 bool SignedIn(const fakeshop::Request& r);
 // One line per request on the error stream, without the password.

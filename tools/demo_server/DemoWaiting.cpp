@@ -10,8 +10,6 @@ namespace {
 using fakeshop::Reply;
 using fakeshop::Request;
 
-QString Field(const QString& name, const QString& value) { return name + QLatin1Char('[') + value + QLatin1Char(']') + name; }
-
 QString EntryText(const WaitingEntry& e)
 {
     const qint64 minutes = e.registered.secsTo(QDateTime::currentDateTime()) / 60;
