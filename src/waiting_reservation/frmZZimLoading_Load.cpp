@@ -85,14 +85,8 @@ using zzim_detail::ActionPanel;
 bool frmZZimLoading::Load_예약데이터()
 {
     Alive alive(*this);
-    QString reply;
-    {
-        ErrorScope eh(QStringLiteral("frmZZimLoading"), QStringLiteral("Load_예약데이터"));
-        eh.on(1, [&] {
-            reply = LoadRequest(QStringLiteral("Load_예약데이터()"), QStringLiteral("/Admin/zzimstateload.php"),
-                                QStringLiteral("zzimnum"));
-        });
-    }
+    const QString reply =
+        LoadReply(QStringLiteral("Load_예약데이터"), QStringLiteral("/Admin/zzimstateload.php"), QStringLiteral("zzimnum"));
     if (!alive) return true;
     if (reply.isEmpty()) {
         // No answer: everything shown and typed stays, so the staff lose nothing and may retry.
