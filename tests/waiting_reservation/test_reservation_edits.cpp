@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <functional>
@@ -321,11 +320,9 @@ TEST_F(ReservationEdits, TheDatePanelSendsTheDayAndTheTimeWords)
          "&day=2031-12-31&time=오후 12시 50분"},
         {"no time loaded", {{"time", "-"}}, [](frmZZimLoading&) {}, "&day=2026-12-24&time=오전 0시 00분"},
     };
-    const QLocale before;
-    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Korean, QLocale::SouthKorea)}) {
-        QLocale::setDefault(locale);
+    testenv::UnderEachLocale([&] {
         for (const Case& c : cases) {
-            SCOPED_TRACE(c.name + (" " + locale.name()).toStdString());
+            SCOPED_TRACE(c.name);
             frmZZimLoading& f = accepted(c.loaded);
             f.Command5_Click();
             ASSERT_TRUE(f.fra예약일시->isVisible());
@@ -343,8 +340,7 @@ TEST_F(ReservationEdits, TheDatePanelSendsTheDayAndTheTimeWords)
             EXPECT_EQ(f.Label5->text(), "2026-12-31 오후 7시 00분");
             f.Unload();
         }
-    }
-    QLocale::setDefault(before);
+    });
 }
 
 TEST_F(ReservationEdits, ThePhoneBoxTakesOnlyDigitsAndBackspace)
@@ -472,7 +468,9 @@ TEST_F(ReservationEdits, ASaveWithoutAnAnswerSaysSoAndKeepsWhatWasTyped)
             EXPECT_EQ(server.count(c.path), 2);
             EXPECT_EQ(server.requests(c.path)[1].body, server.requests(c.path)[0].body);
             EXPECT_TRUE(boxes.empty());
-            if (platform::Panel* p = c.panel(f)) EXPECT_TRUE(p->isHidden());
+            if (platform::Panel* p = c.panel(f)) {
+                EXPECT_TRUE(p->isHidden());
+            }
             f.Unload();
         }
     }
