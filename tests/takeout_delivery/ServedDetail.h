@@ -134,6 +134,19 @@ protected:
     }
     QString url(const QString& p) const { return server.url(p); }
 
+    // A state change's one request: sent once to the path with exactly this body, its request line
+    // (password masked) in the main log and the server's reply in "_XmlHttp", both under the log
+    // name as written (with its parentheses). Callers wrap it in ASSERT_NO_FATAL_FAILURE.
+    void expectSentOnceAndLogged(const QString& p, const QString& body, const QString& logName,
+                                 const QString& reply = QStringLiteral("성공")) const
+    {
+        ASSERT_EQ(server.count(p), 1);
+        EXPECT_EQ(server.last(p).body, body);
+        EXPECT_TRUE(logEntries().contains(logName + " ... " + url(p) + QString(body).replace("pw1234", "****")));
+        EXPECT_EQ(logEntries("_XmlHttp").filter(logName + " ... ResponseStr:").value(0),
+                  logName + " ... ResponseStr:\r\n" + reply);
+    }
+
     // Runs fn inside the wait of the next request to the path: once the server has it, while the
     // window waits for the reply (the reply must be slow enough to still be waited for).
     void whileRequested(const QString& p, std::function<void()> fn)

@@ -292,11 +292,7 @@ TEST_F(Delivery, EachButtonSendsItsWordAndAnswerSaysDoneAndClosesOrReloads)
             forget();
             (f.*r.click)();
             const QString body = QStringLiteral("ID=shop&PassWord=pw1234&deliverynum=17") + QString::fromUtf8(r.tail);
-            ASSERT_EQ(server.count(kState), 1);
-            EXPECT_EQ(server.last(kState).body, body);
-            const QString name = QString::fromUtf8(r.logName);
-            EXPECT_TRUE(logEntries().contains(name + "() ... " + url(kState) + QString(body).replace("pw1234", "****")));
-            EXPECT_EQ(logEntries("_XmlHttp").filter(name + "() ... ResponseStr:").value(0), name + "() ... ResponseStr:\r\n성공");
+            ASSERT_NO_FATAL_FAILURE(expectSentOnceAndLogged(kState, body, QString::fromUtf8(r.logName) + "()"));
             EXPECT_EQ(boxTexts(), QStringList({"상태변경완료!"}));
             const bool closes = QString::fromUtf8(close) == "1";
             EXPECT_EQ(f.isLoaded(), !closes);

@@ -62,11 +62,7 @@ TEST_F(TakeoutActions, EachButtonSendsItsStateWithItsAnswerAndLogsUnderItsName)
         (f.*r.click)();
         const QString body = QStringLiteral("ID=shop&PassWord=pw1234&YNt=%1&reason=%2&zzimnum=812")
                                  .arg(QString::fromUtf8(r.YNt), QString::fromUtf8(r.reason));
-        ASSERT_EQ(server.count(kState), 1);
-        EXPECT_EQ(server.last(kState).body, body);
-        const QString name = QString::fromUtf8(r.logName);
-        EXPECT_TRUE(logEntries().contains(name + "() ... " + url(kState) + QString(body).replace("pw1234", "****")));
-        EXPECT_EQ(logEntries("_XmlHttp").filter(name + "() ... ResponseStr:").value(0), name + "() ... ResponseStr:\r\n성공");
+        ASSERT_NO_FATAL_FAILURE(expectSentOnceAndLogged(kState, body, QString::fromUtf8(r.logName) + "()"));
         // The close setting is 0: the order is loaded again.
         EXPECT_EQ(server.count(kLoad), 1);
         EXPECT_TRUE(f.isLoaded());

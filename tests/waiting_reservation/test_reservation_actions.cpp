@@ -50,11 +50,7 @@ TEST_F(ReservationActions, EachButtonSendsItsStateWithItsReasonAndTheTable)
         (f.*r.click)();
         const QString body = QStringLiteral("ID=shop&PassWord=pw1234&zzimnum=812&YNt=%1&reason=%2&table=A3")
                                  .arg(QString::fromUtf8(r.YNt), QString::fromUtf8(r.reason));
-        ASSERT_EQ(server.count(kZZimState), 1);
-        EXPECT_EQ(server.last(kZZimState).body, body);
-        const QString name = QString::fromUtf8(r.logName);
-        EXPECT_TRUE(logEntries().contains(name + " ... " + url(kZZimState) + QString(body).replace("pw1234", "****")));
-        EXPECT_EQ(logEntries("_XmlHttp").filter(name + " ... ResponseStr:").value(0), name + " ... ResponseStr:\r\n성공");
+        ASSERT_NO_FATAL_FAILURE(expectSentOnceAndLogged(kZZimState, body, QString::fromUtf8(r.logName)));
         EXPECT_EQ(boxTexts().join("|"), QString::fromUtf8(r.message));
         EXPECT_EQ(server.count(kZZimLoad), 1);   // the setting is "0": loaded again
         EXPECT_TRUE(f.isLoaded());

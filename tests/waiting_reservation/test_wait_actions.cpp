@@ -49,13 +49,9 @@ TEST_F(WaitingDetailTest, EachButtonSendsItsWordLogsItsNameAndClosesOrReloads)
             answers = {platform::vbYes};
             (f.*r.click)();
             const QString body = "ID=shop&PassWord=pw1234&msgt=" + QString::fromUtf8(r.further) + "&zzimnum=77";
-            ASSERT_EQ(server.count(kWaitState), 1);
-            EXPECT_EQ(server.last(kWaitState).body, body);
+            ASSERT_NO_FATAL_FAILURE(expectSentOnceAndLogged(kWaitState, body, QString::fromUtf8(r.logName) + "()"));
             EXPECT_EQ(server.last(kWaitState).form.value(r.field), QString::fromUtf8(r.typed));
             EXPECT_EQ(server.last(kWaitState).form.value("zzimnum"), "77");
-            const QString name = QString::fromUtf8(r.logName);
-            EXPECT_TRUE(logEntries().contains(name + "() ... " + url(kWaitState) + QString(body).replace("pw1234", "****")));
-            EXPECT_EQ(logEntries("_XmlHttp").filter(name + "() ... ResponseStr:").value(0), name + "() ... ResponseStr:\r\n성공");
             QStringList said;
             if (r.asks) said << (r.saysDone && QString::fromUtf8(r.further).startsWith("완료2") ? "계산완료 처리하시겠습니까?"
                                                                                                : "호출 메세지를 전송하고, 입장완료 처리 하시겠습니까?");
