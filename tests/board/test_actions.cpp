@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QTimer>
 
 using boardtest::Counts;
@@ -68,16 +67,6 @@ protected:
     {
         for (int r = 0; r < b.L2[0]->rowCount(); ++r)
             if (b.L2[0]->cell(r, 0) == number) return b.L2[0]->selectRow(r);
-    }
-    // A left click as the window system delivers it: queued until the window takes its events.
-    // Safe from the server's thread.
-    static void postClick(QWidget* w)
-    {
-        const QPointF at(5, 5);
-        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QCoreApplication::postEvent(w, new QMouseEvent(t, at, at, Qt::LeftButton,
-                                                           t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                           Qt::NoModifier));
     }
     QStringList boxTexts() const
     {
@@ -517,7 +506,7 @@ TEST_F(ActionsTest, ASecondClickWhileAnActionWaitsSendsNothing)
         // is out.
         PanelButton* button = b.CMD[c.button];
         server.handle(c.path, [button](const fakeshop::Request&) {
-            postClick(button);
+            testenv::PostClick(button);
             return Reply("성공");
         });
         clean();

@@ -7,7 +7,6 @@
 #include "platform/PanelButton.h"
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -370,13 +369,6 @@ TEST_F(RefreshTest, InputQueuedDuringAPollRunsBeforeTheNextTick)
     button.resize(80, 30);
     button.show();
     QObject::connect(&button, &QPushButton::clicked, [&] { record("click"); });
-    const auto click = [&button] {
-        const QPointF at(10, 10);
-        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QCoreApplication::postEvent(&button, new QMouseEvent(t, at, button.mapToGlobal(at), Qt::LeftButton,
-                                                                 t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                                 Qt::NoModifier));
-    };
 
     // The poll's first request is slower than the timer's interval; the staff click meanwhile.
     const int intervalMs = 150;
@@ -385,7 +377,7 @@ TEST_F(RefreshTest, InputQueuedDuringAPollRunsBeforeTheNextTick)
         record("check");
         Reply r("takeoutYN[Y]takeoutYNTOTime[15]TOTime");
         if (++checks == 1) {
-            click();
+            testenv::PostClick(&button, 10, 10);
             r.after(2 * intervalMs + 100);
         }
         return r;

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -416,11 +415,7 @@ TEST_F(HttpTest, WindowEventsRunDuringGetXmlHttpButNotDuringGetWinHttp)
         timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
         timer.start(0);   // due before the request starts: the pump's first look runs it
-        const QPointF at(10, 10);
-        QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonPress, at, button.mapToGlobal(at),
-                                                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonRelease, at, button.mapToGlobal(at),
-                                                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        testenv::PostClick(&button, 10, 10);
         EXPECT_EQ(t.call(server.url("/Admin/slow.php"), body), "ok");
         ticksDuring = ticks;
         clicksDuring = clicks;

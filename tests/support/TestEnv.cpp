@@ -7,8 +7,11 @@
 #include "platform/InstanceLock.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QWidget>
 #include <QRegularExpression>
 #include <clocale>
 #include <sys/stat.h>
@@ -62,6 +65,18 @@ QStringList LogEntries(const QString& text)
     for (QString& p : parts)
         if (p.endsWith(QStringLiteral("\r\n"))) p.chop(2);
     return parts;
+}
+
+void PostClick(QWidget* widget, int x, int y)
+{
+    QMetaObject::invokeMethod(widget, [widget, x, y] {
+        const QPointF at(x, y);
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(t, at, widget->mapToGlobal(at), Qt::LeftButton,
+                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &e);
+        }
+    }, Qt::QueuedConnection);
 }
 
 void ProgramTest::SetUp()

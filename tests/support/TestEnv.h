@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+class QWidget;
+
 namespace testenv {
 
 // Reads a whole file as UTF-8 ("" when missing).
@@ -26,6 +28,10 @@ QString ReadLog(const QString& channel = QString());
 // The lines of a log text without their time stamps and line ends, in order; a line whose text
 // holds line breaks stays one entry.
 QStringList LogEntries(const QString& text);
+// A left click at a point of the widget as the window system delivers it: queued until the
+// widget's thread takes its events (a wait that pumps events takes it). Safe from any thread, the
+// fake shop's handlers included: the mouse events are made in the widget's own thread.
+void PostClick(QWidget* widget, int x = 5, int y = 5);
 
 // Base fixture: a fresh program folder, per-user settings inside it, program-wide state cleared,
 // message boxes answered from a script (OK when the script is empty) and recorded, and the

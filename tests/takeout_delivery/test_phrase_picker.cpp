@@ -232,7 +232,7 @@ TEST_F(PhraseTest, BadRepliesGiveASaneList)
         {"no answer", Reply::Close(), 0},
         {"hang", Reply::Hang(), 0},
         {"truncated", Reply::Drop("<text>A</text><text>B</text>"), 0},
-        {"garbage", Reply::Bytes(QByteArray("\x80\x81<text>\xc3", 11)), 1},
+        {"garbage", Reply::Bytes(QByteArray("\x80\x81<text>\xc3", 9)), 1},
     };
     // A large list within the ordinary wait.
     server.reply("/program/commentloading.php", Reply(big));
