@@ -160,8 +160,10 @@ public:
     bool Load_예약데이터();
     bool LoadOrder() override { return Load_예약데이터(); }
     void ShowReservationDetail(const zzim_detail::ReservationDetail& d);
-    // Sends a state word with a reason and the table to the server, then by `after`.
-    bool ChangeState(const QString& YNt, const QString& reason, const QString& logName);
+    // Sends a state word with a reason and the table to the server, then by `after` (doneText as
+    // StateChange says it).
+    bool ChangeState(const QString& YNt, const QString& reason, const QString& logName,
+                     After after = After::CloseOrReload, const QString& doneText = {});
 
     // ---- event procedures ----
     void Check2_Click() { CloseBox_Click(0); }

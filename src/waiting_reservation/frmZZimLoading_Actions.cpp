@@ -13,11 +13,13 @@ namespace {
 const QString kStatePath = QStringLiteral("/Admin/zzimstatechangeYN.php");
 }
 
-bool frmZZimLoading::ChangeState(const QString& YNt, const QString& reason, const QString& logName)
+bool frmZZimLoading::ChangeState(const QString& YNt, const QString& reason, const QString& logName, After after,
+                                 const QString& doneText)
 {
     return StateChange(logName, kStatePath,
                        {{QStringLiteral("zzimnum"), QString::number(g_MemberID)}, {QStringLiteral("YNt"), YNt},
-                        {QStringLiteral("reason"), reason}, {QStringLiteral("table"), Text1->text()}});
+                        {QStringLiteral("reason"), reason}, {QStringLiteral("table"), Text1->text()}},
+                       after, false, doneText);
 }
 
 // Each button acts only while its panel shows: a panel is shown by an answered load of this
@@ -67,18 +69,9 @@ void frmZZimLoading::Command7_Click()
 {
     Act(QStringLiteral("Command7_Click"), [this] {
         if (!panelShown(ActionPanel::Standby)) return;
-        Alive alive(*this);
-        const std::optional<QString> reply = ServerOperation(
-            QStringLiteral("Command7"), kStatePath,
-            {{QStringLiteral("zzimnum"), QString::number(g_MemberID)}, {QStringLiteral("YNt"), QStringLiteral("S")},
-             {QStringLiteral("reason"), Text2->text()}, {QStringLiteral("table"), Text1->text()}});
-        if (!reply || !alive) return;
         // Back to standby always stays and shows the reservation again.
-        if (reply->isEmpty()) NoAnswer();
-        else platform::MsgBox(QStringLiteral("상태변경완료!"));
-        if (!alive) return;
-        try { Load_예약데이터(); } catch (...) {}
-        if (alive) HideWait();
+        ChangeState(QStringLiteral("S"), Text2->text(), QStringLiteral("Command7"), After::Reload,
+                    QStringLiteral("상태변경완료!"));
     });
 }
 
