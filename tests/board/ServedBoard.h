@@ -12,6 +12,7 @@
 #include "platform/PanelButton.h"
 #include "platform/Sound.h"
 #include "support/FakeShopServer.h"
+#include "support/ReplyFields.h"
 #include "support/TestEnv.h"
 #include <QComboBox>
 #include <QDir>
@@ -43,24 +44,17 @@ inline QString Line(const QString& name, const QString& count, const QString& gr
            QStringLiteral("</mnucount>\r\n<mnuprice>9000</mnuprice>\r\n") + groups + QStringLiteral("</menuliner>\r\n");
 }
 // A record's fields, names with their values, in order.
-using Fields = std::vector<std::pair<QString, QString>>;
+using Fields = replyfields::FieldList;
 // A record of the given fields in the given order: name[value]name each.
 inline QString Record(const Fields& fields)
 {
-    QString s = QStringLiteral("<menubrrs>");
-    for (const auto& [k, v] : fields) s += k + QLatin1Char('[') + v + QLatin1Char(']') + k;
-    return s + QStringLiteral("</menubrrs>");
+    return QStringLiteral("<menubrrs>") + replyfields::Tagged(fields) + QStringLiteral("</menubrrs>");
 }
 // A record of the default fields with changes: a field given in `changes` replaces its default, a
 // new one goes at the end.
 inline QString RecordWith(Fields fields, const Fields& changes)
 {
-    for (const auto& [k, v] : changes) {
-        auto it = std::find_if(fields.begin(), fields.end(), [&](const auto& p) { return p.first == k; });
-        if (it != fields.end()) it->second = v;
-        else fields.emplace_back(k, v);
-    }
-    return Record(fields);
+    return Record(replyfields::Changed(std::move(fields), changes));
 }
 // A takeout record with every field.
 inline QString Order(const QString& num, const QString& daytimes, const QString& timeeffect, const QString& name,

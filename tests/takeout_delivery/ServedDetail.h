@@ -10,6 +10,7 @@
 #include "platform/Form.h"
 #include "platform/Http.h"
 #include "support/FakeShopServer.h"
+#include "support/ReplyFields.h"
 #include "support/TestEnv.h"
 #include <QFile>
 #include <QTimer>
@@ -24,25 +25,13 @@ namespace detailtest {
 // ---- reply pieces, written as the server writes them ----
 
 // name[value]name for each field, in the given order.
-inline QString Fields(const std::vector<std::pair<QString, QString>>& fields)
-{
-    QString s;
-    for (const auto& [k, v] : fields) s += k + QLatin1Char('[') + v + QLatin1Char(']') + k;
-    return s;
-}
+inline QString Fields(const replyfields::FieldList& fields) { return replyfields::Tagged(fields); }
 // The default fields of a reply with changes: a field given in `changes` replaces its default,
 // one given with the value "-" is left out, a new one goes at the end.
-inline QString FieldsWith(std::vector<std::pair<QString, QString>> f,
-                          const std::vector<std::pair<QString, QString>>& changes)
+inline QString FieldsWith(replyfields::FieldList f, const replyfields::FieldList& changes)
 {
-    for (const auto& [k, v] : changes) {
-        bool found = false;
-        for (auto& [fk, fv] : f)
-            if (fk == k) { fv = v; found = true; }
-        if (!found) f.emplace_back(k, v);
-    }
-    std::vector<std::pair<QString, QString>> kept;
-    for (const auto& kv : f)
+    replyfields::FieldList kept;
+    for (const auto& kv : replyfields::Changed(std::move(f), changes))
         if (kv.second != QStringLiteral("-")) kept.push_back(kv);
     return Fields(kept);
 }
