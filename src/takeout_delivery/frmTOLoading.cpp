@@ -1,5 +1,5 @@
 #include "takeout_delivery/frmTOLoading.h"
-#include "platform/Fonts.h"
+#include "takeout_delivery/DetailControls.h"
 #include "platform/ListView.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
@@ -10,72 +10,9 @@
 
 using platform::Panel;
 using platform::PanelButton;
+using namespace detail_controls;
 
 namespace {
-
-QFont bodyFont(double points = 11, bool bold = false)
-{
-    return platform::WindowFont(QStringLiteral("맑은 고딕"), points, bold);
-}
-
-// A framed panel of the window (a field with its caption on the left, or an action panel).
-Panel* framedPanel(QWidget* parent, const QString& name, const QRect& r)
-{
-    auto* p = new Panel(parent);
-    p->setObjectName(name);
-    p->setGeometry(r);
-    p->setBackColor(QColor(255, 255, 255));
-    p->setBorder(QColor(210, 205, 196), 1);
-    return p;
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& r, double points = 11,
-              bool bold = false)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(r);
-    l->setFont(bodyFont(points, bold));
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    return l;
-}
-
-// A field: its framed panel, the caption on the left, and the label that shows the value.
-QLabel* field(QWidget* w, const QString& caption, const QRect& r, const QString& name)
-{
-    Panel* p = framedPanel(w, QStringLiteral("fra") + caption, r);
-    label(p, QString(), caption, QRect(10, 0, 92, r.height()), 11, true)->setStyleSheet(QStringLiteral("color:#5a4a3c"));
-    return label(p, name, QString(), QRect(110, 0, r.width() - 118, r.height()), 12);
-}
-
-PanelButton* button(QWidget* parent, const QString& name, const QString& caption, const QRect& r)
-{
-    auto* b = new PanelButton(parent);
-    b->setObjectName(name);
-    b->setCaption(caption);
-    b->setGeometry(r);
-    b->setFont(bodyFont(11, true));
-    return b;
-}
-
-QLineEdit* textBox(QWidget* parent, const QString& name, const QRect& r)
-{
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(name);
-    t->setGeometry(r);
-    t->setFont(bodyFont(11));
-    return t;
-}
-
-QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, const QPoint& at)
-{
-    auto* c = new QCheckBox(caption, parent);
-    c->setObjectName(name);
-    c->move(at);
-    c->setFont(bodyFont(10));
-    c->adjustSize();
-    return c;
-}
 
 // The row of a panel that holds its text box and phrase button.
 Panel* answerRow(QWidget* panel, int index)
@@ -86,100 +23,89 @@ Panel* answerRow(QWidget* panel, int index)
     return row;
 }
 
-QComboBox* dropDown(QWidget* parent, const QString& name, const QStringList& entries, const QRect& r)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->addItems(entries);
-    c->setCurrentIndex(-1);
-    c->setGeometry(r);
-    c->setFont(bodyFont(11));
-    return c;
-}
-
 } // namespace
 
 frmTOLoading::frmTOLoading() : DetailForm(QStringLiteral("frmTOLoading"), detail::TakeoutTraits) {}
 
 void frmTOLoading::createOwnControls(platform::FormWindow* w)
 {
-    Label3 = field(w, QStringLiteral("접수일시"), QRect(70, 65, 515, 49), QStringLiteral("Label3"));
-    Label9 = field(w, QStringLiteral("고 객 명"), QRect(70, 120, 270, 49), QStringLiteral("Label9"));
-    Label11 = field(w, QStringLiteral("전화번호"), QRect(70, 175, 270, 49), QStringLiteral("Label11"));
-    Label19 = field(w, QStringLiteral("차량번호"), QRect(70, 230, 270, 49), QStringLiteral("Label19"));
-    Label5 = field(w, QStringLiteral("예약일시"), QRect(595, 120, 345, 49), QStringLiteral("Label5"));
-    Label7 = field(w, QStringLiteral("남은시간"), QRect(595, 230, 345, 49), QStringLiteral("Label7"));
+    Label3 = Field(w, QStringLiteral("접수일시"), QRect(70, 65, 515, 49), QStringLiteral("Label3"));
+    Label9 = Field(w, QStringLiteral("고 객 명"), QRect(70, 120, 270, 49), QStringLiteral("Label9"));
+    Label11 = Field(w, QStringLiteral("전화번호"), QRect(70, 175, 270, 49), QStringLiteral("Label11"));
+    Label19 = Field(w, QStringLiteral("차량번호"), QRect(70, 230, 270, 49), QStringLiteral("Label19"));
+    Label5 = Field(w, QStringLiteral("예약일시"), QRect(595, 120, 345, 49), QStringLiteral("Label5"));
+    Label7 = Field(w, QStringLiteral("남은시간"), QRect(595, 230, 345, 49), QStringLiteral("Label7"));
 
-    Panel* drive = framedPanel(w, QStringLiteral("fra드라이브쓰루"), QRect(350, 120, 235, 159));
-    label(drive, QString(), QStringLiteral("드라이브쓰루"), QRect(10, 6, 200, 26), 11, true);
+    Panel* drive = FramedPanel(w, QStringLiteral("fra드라이브쓰루"), QRect(350, 120, 235, 159));
+    Label(drive, QString(), QStringLiteral("드라이브쓰루"), QRect(10, 6, 200, 26), 11, true);
     for (int i = 0; i < 3; ++i)
-        lbl드라이브쓰루[size_t(i)] = label(drive, QStringLiteral("lbl드라이브쓰루(%1)").arg(i), QString(),
+        lbl드라이브쓰루[size_t(i)] = Label(drive, QStringLiteral("lbl드라이브쓰루(%1)").arg(i), QString(),
                                         QRect(14, 40 + i * 36, 215, 30), 11);
 
-    frLayer[4] = framedPanel(w, QStringLiteral("frLayer(4)"), QRect(595, 65, 345, 49));
-    label(frLayer[4], QString(), QStringLiteral("포장여부"), QRect(10, 0, 92, 49), 11, true);
-    Combo2 = dropDown(frLayer[4], QStringLiteral("Combo2"),
+    frLayer[4] = FramedPanel(w, QStringLiteral("frLayer(4)"), QRect(595, 65, 345, 49));
+    Label(frLayer[4], QString(), QStringLiteral("포장여부"), QRect(10, 0, 92, 49), 11, true);
+    Combo2 = DropDown(frLayer[4], QStringLiteral("Combo2"),
                       {QStringLiteral("포장"), QStringLiteral("매장"), QStringLiteral("드라이브쓰루")}, QRect(110, 9, 137, 30));
-    Command12 = button(frLayer[4], QStringLiteral("Command12"), QStringLiteral("수정"), QRect(259, 9, 65, 30));
+    Command12 = Button(frLayer[4], QStringLiteral("Command12"), QStringLiteral("수정"), QRect(259, 9, 65, 30));
 
-    frLayer[6] = framedPanel(w, QStringLiteral("frLayer(6)"), QRect(595, 175, 345, 49));
-    label(frLayer[6], QString(), QStringLiteral("결제방법"), QRect(10, 0, 92, 49), 11, true);
-    Combo1 = dropDown(frLayer[6], QStringLiteral("Combo1"),
+    frLayer[6] = FramedPanel(w, QStringLiteral("frLayer(6)"), QRect(595, 175, 345, 49));
+    Label(frLayer[6], QString(), QStringLiteral("결제방법"), QRect(10, 0, 92, 49), 11, true);
+    Combo1 = DropDown(frLayer[6], QStringLiteral("Combo1"),
                       {QStringLiteral("현금"), QStringLiteral("카드"), QStringLiteral("기타")}, QRect(110, 9, 129, 30));
-    Command11 = button(frLayer[6], QStringLiteral("Command11"), QStringLiteral("수정"), QRect(259, 9, 65, 30));
+    Command11 = Button(frLayer[6], QStringLiteral("Command11"), QStringLiteral("수정"), QRect(259, 9, 65, 30));
 
-    Panel* menu = framedPanel(w, QStringLiteral("fra포장메뉴"), QRect(70, 285, 870, 199));
+    Panel* menu = FramedPanel(w, QStringLiteral("fra포장메뉴"), QRect(70, 285, 870, 199));
     MakeMenuList(menu, QRect(8, 8, 700, 183));
     menu_lines::SetupMenuLineList(L1);
-    label(menu, QString(), QStringLiteral("합계금액"), QRect(718, 10, 145, 24), 11, true);
-    Label13 = label(menu, QStringLiteral("Label13"), QString(), QRect(718, 36, 145, 30), 14, true);
-    Label16 = label(menu, QStringLiteral("Label16"), QStringLiteral("포장"), QRect(718, 80, 145, 40), 18, true);
+    Label(menu, QString(), QStringLiteral("합계금액"), QRect(718, 10, 145, 24), 11, true);
+    Label13 = Label(menu, QStringLiteral("Label13"), QString(), QRect(718, 36, 145, 30), 14, true);
+    Label16 = Label(menu, QStringLiteral("Label16"), QStringLiteral("포장"), QRect(718, 80, 145, 40), 18, true);
     Label16->setStyleSheet(QStringLiteral("color:#0000C0"));   // &HC00000: blue
-    Command14 = button(menu, QStringLiteral("Command14"), QStringLiteral("메뉴수정"), QRect(718, 150, 145, 41));
+    Command14 = Button(menu, QStringLiteral("Command14"), QStringLiteral("메뉴수정"), QRect(718, 150, 145, 41));
     Command14->hide();
 
-    frLayer[9] = framedPanel(w, QStringLiteral("frLayer(9)"), QRect(70, 490, 870, 114));
+    frLayer[9] = FramedPanel(w, QStringLiteral("frLayer(9)"), QRect(70, 490, 870, 114));
     frLabel[9] = answerRow(frLayer[9], 9);
-    Text1 = textBox(frLabel[9], QStringLiteral("Text1"), QRect(10, 6, 761, 27));
-    Command8 = button(frLabel[9], QStringLiteral("Command8"), QStringLiteral("상용구"), QRect(778, 6, 73, 25));
-    Label15 = label(frLayer[9], QStringLiteral("Label15"), QStringLiteral("긴급 안내 메세지 입니다."), QRect(10, 64, 400, 26));
-    Command10 = button(frLayer[9], QStringLiteral("Command10"), QStringLiteral("메세지 전달"), QRect(442, 52, 417, 52));
+    Text1 = TextBox(frLabel[9], QStringLiteral("Text1"), QRect(10, 6, 761, 27));
+    Command8 = Button(frLabel[9], QStringLiteral("Command8"), QStringLiteral("상용구"), QRect(778, 6, 73, 25));
+    Label15 = Label(frLayer[9], QStringLiteral("Label15"), QStringLiteral("긴급 안내 메세지 입니다."), QRect(10, 64, 400, 26));
+    Command10 = Button(frLayer[9], QStringLiteral("Command10"), QStringLiteral("메세지 전달"), QRect(442, 52, 417, 52));
 
     // The accept/reject panel.
-    frLayer[10] = framedPanel(w, QStringLiteral("frLayer(10)"), QRect(70, 610, 870, 139));
+    frLayer[10] = FramedPanel(w, QStringLiteral("frLayer(10)"), QRect(70, 610, 870, 139));
     frLabel[10] = answerRow(frLayer[10], 10);
-    Label2 = label(frLabel[10], QStringLiteral("Label2"), QStringLiteral("수락/거절 답변:"), QRect(5, 9, 118, 22));
-    Text2 = textBox(frLabel[10], QStringLiteral("Text2"), QRect(125, 6, 644, 27));
-    Command20 = button(frLabel[10], QStringLiteral("Command20"), QStringLiteral("상용구"), QRect(778, 6, 73, 25));
-    Label25 = label(frLayer[10], QStringLiteral("Label25"), QStringLiteral("답변을 먼저 작성후\n수락/거절을 눌러주세요."),
+    Label2 = Label(frLabel[10], QStringLiteral("Label2"), QStringLiteral("수락/거절 답변:"), QRect(5, 9, 118, 22));
+    Text2 = TextBox(frLabel[10], QStringLiteral("Text2"), QRect(125, 6, 644, 27));
+    Command20 = Button(frLabel[10], QStringLiteral("Command20"), QStringLiteral("상용구"), QRect(778, 6, 73, 25));
+    Label25 = Label(frLayer[10], QStringLiteral("Label25"), QStringLiteral("답변을 먼저 작성후\n수락/거절을 눌러주세요."),
                     QRect(14, 52, 300, 44));
-    Command3 = button(frLayer[10], QStringLiteral("Command3"), QStringLiteral("포장 거절"), QRect(414, 62, 217, 57));
-    Command4 = button(frLayer[10], QStringLiteral("Command4"), QStringLiteral("포장 수락"), QRect(638, 62, 217, 57));
-    Check2 = checkBox(frLayer[10], QStringLiteral("Check2"), QStringLiteral("상태 변경시 창닫기"), QPoint(14, 104));
+    Command3 = Button(frLayer[10], QStringLiteral("Command3"), QStringLiteral("포장 거절"), QRect(414, 62, 217, 57));
+    Command4 = Button(frLayer[10], QStringLiteral("Command4"), QStringLiteral("포장 수락"), QRect(638, 62, 217, 57));
+    Check2 = CheckBox(frLayer[10], QStringLiteral("Check2"), QStringLiteral("상태 변경시 창닫기"), QPoint(14, 104));
 
     // The in-progress panel.
-    frLayer[11] = framedPanel(w, QStringLiteral("frLayer(11)"), QRect(70, 610, 870, 139));
+    frLayer[11] = FramedPanel(w, QStringLiteral("frLayer(11)"), QRect(70, 610, 870, 139));
     frLabel[11] = answerRow(frLayer[11], 11);
-    Label6 = label(frLabel[11], QStringLiteral("Label6"), QStringLiteral("취소 답변:"), QRect(15, 9, 74, 22));
-    Text3 = textBox(frLabel[11], QStringLiteral("Text3"), QRect(90, 6, 679, 27));
-    Command21 = button(frLabel[11], QStringLiteral("Command21"), QStringLiteral("상용구"), QRect(778, 6, 73, 27));
-    Label26 = label(frLayer[11], QStringLiteral("Label26"), QStringLiteral("취소 답변을 먼저 작성후\n취소를 눌러주세요."),
+    Label6 = Label(frLabel[11], QStringLiteral("Label6"), QStringLiteral("취소 답변:"), QRect(15, 9, 74, 22));
+    Text3 = TextBox(frLabel[11], QStringLiteral("Text3"), QRect(90, 6, 679, 27));
+    Command21 = Button(frLabel[11], QStringLiteral("Command21"), QStringLiteral("상용구"), QRect(778, 6, 73, 27));
+    Label26 = Label(frLayer[11], QStringLiteral("Label26"), QStringLiteral("취소 답변을 먼저 작성후\n취소를 눌러주세요."),
                     QRect(10, 55, 200, 44), 10);
-    Check1 = checkBox(frLayer[11], QStringLiteral("Check1"), QStringLiteral("NO SHOW 처리"), QPoint(214, 60));
-    Label29 = label(frLayer[11], QStringLiteral("Label29"), QStringLiteral("NOSHOW : 0회"), QRect(214, 92, 170, 22), 10);
+    Check1 = CheckBox(frLayer[11], QStringLiteral("Check1"), QStringLiteral("NO SHOW 처리"), QPoint(214, 60));
+    Label29 = Label(frLayer[11], QStringLiteral("Label29"), QStringLiteral("NOSHOW : 0회"), QRect(214, 92, 170, 22), 10);
     Label29->setStyleSheet(QStringLiteral("color:#008000"));
-    Command6 = button(frLayer[11], QStringLiteral("Command6"), QStringLiteral("포장 취소"), QRect(394, 60, 92, 57));
-    Command9 = button(frLayer[11], QStringLiteral("Command9"), QStringLiteral("준비 완료"), QRect(491, 60, 92, 57));
-    Command2 = button(frLayer[11], QStringLiteral("Command2"), QStringLiteral("포장 픽업"), QRect(588, 60, 92, 57));
-    Command15 = button(frLayer[11], QStringLiteral("Command15"), QStringLiteral("픽업시간\n요     청"), QRect(685, 60, 77, 57));
-    Command5 = button(frLayer[11], QStringLiteral("Command5"), QStringLiteral("계산 완료"), QRect(767, 60, 92, 57));
-    Check3 = checkBox(frLayer[11], QStringLiteral("Check3"), QStringLiteral("상태 변경시 창닫기"), QPoint(14, 104));
+    Command6 = Button(frLayer[11], QStringLiteral("Command6"), QStringLiteral("포장 취소"), QRect(394, 60, 92, 57));
+    Command9 = Button(frLayer[11], QStringLiteral("Command9"), QStringLiteral("준비 완료"), QRect(491, 60, 92, 57));
+    Command2 = Button(frLayer[11], QStringLiteral("Command2"), QStringLiteral("포장 픽업"), QRect(588, 60, 92, 57));
+    Command15 = Button(frLayer[11], QStringLiteral("Command15"), QStringLiteral("픽업시간\n요     청"), QRect(685, 60, 77, 57));
+    Command5 = Button(frLayer[11], QStringLiteral("Command5"), QStringLiteral("계산 완료"), QRect(767, 60, 92, 57));
+    Check3 = CheckBox(frLayer[11], QStringLiteral("Check3"), QStringLiteral("상태 변경시 창닫기"), QPoint(14, 104));
 
     // The back-to-waiting panel.
-    frLayer[12] = framedPanel(w, QStringLiteral("frLayer(12)"), QRect(70, 610, 870, 114));
-    Label28 = label(frLayer[12], QStringLiteral("Label28"),
+    frLayer[12] = FramedPanel(w, QStringLiteral("frLayer(12)"), QRect(70, 610, 870, 114));
+    Label28 = Label(frLayer[12], QStringLiteral("Label28"),
                     QStringLiteral("취소/거절상태를 대기상태로 변경하시려면\n버튼을 클릭하시면 됩니다."), QRect(25, 29, 450, 52));
-    Command7 = button(frLayer[12], QStringLiteral("Command7"), QStringLiteral("대기 상태"), QRect(505, 12, 353, 88));
+    Command7 = Button(frLayer[12], QStringLiteral("Command7"), QStringLiteral("대기 상태"), QRect(505, 12, 353, 88));
 
     for (int i : {10, 11, 12}) frLayer[size_t(i)]->hide();
     SetCloseBoxes({Check2, Check3});
