@@ -2,9 +2,13 @@
 // The controls the detail windows are built of, in the windows' one look: framed white panels, a
 // field with its caption on the left, labels, panel buttons, text boxes, check boxes and drop-down
 // lists, each given the object name the window's code and the phrase picker find it by.
+#include "platform/PanelButton.h"
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -14,7 +18,6 @@ class QLineEdit;
 class QWidget;
 namespace platform {
 class Panel;
-class PanelButton;
 } // namespace platform
 
 namespace detail_controls {
@@ -29,5 +32,17 @@ platform::PanelButton* Button(QWidget* parent, const QString& name, const QStrin
 QLineEdit* TextBox(QWidget* parent, const QString& name, const QRect& r);
 QCheckBox* CheckBox(QWidget* parent, const QString& name, const QString& caption, const QPoint& at);
 QComboBox* DropDown(QWidget* parent, const QString& name, const QStringList& entries, const QRect& r);
+
+// Wires each button's click to the window's event procedure; nothing a procedure throws reaches Qt.
+template <class F>
+void WireClicks(F* form,
+                std::initializer_list<std::pair<platform::PanelButton*, void (std::type_identity_t<F>::*)()>> buttons)
+{
+    for (const auto& [b, slot] : buttons) {
+        QObject::connect(b, &platform::PanelButton::clicked, form, [form, s = slot] {
+            try { (form->*s)(); } catch (...) {}
+        });
+    }
+}
 
 } // namespace detail_controls

@@ -109,7 +109,7 @@ void frmDeliveryLoading::createOwnControls(platform::FormWindow* w)
 
 void frmDeliveryLoading::wireEvents()
 {
-    const std::array<std::pair<PanelButton*, void (frmDeliveryLoading::*)()>, 7> buttons{{
+    WireClicks(this, {
         {Command2, &frmDeliveryLoading::Command2_Click},
         {Command3, &frmDeliveryLoading::Command3_Click},
         {Command4, &frmDeliveryLoading::Command4_Click},
@@ -117,12 +117,7 @@ void frmDeliveryLoading::wireEvents()
         {Command6, &frmDeliveryLoading::Command6_Click},
         {Command20, &frmDeliveryLoading::Command20_Click},
         {Command21, &frmDeliveryLoading::Command21_Click},
-    }};
-    for (const auto& [b, slot] : buttons) {
-        QObject::connect(b, &PanelButton::clicked, this, [this, s = slot] {
-            try { (this->*s)(); } catch (...) {}
-        });
-    }
+    });
     QObject::connect(Text1, &QLineEdit::textChanged, this, [this] {
         try { Text1_Change(); } catch (...) {}
     });

@@ -114,7 +114,7 @@ void frmTOLoading::createOwnControls(platform::FormWindow* w)
 
 void frmTOLoading::wireEvents()
 {
-    const std::array<std::pair<PanelButton*, void (frmTOLoading::*)()>, 15> buttons{{
+    WireClicks(this, {
         {Command2, &frmTOLoading::Command2_Click},
         {Command3, &frmTOLoading::Command3_Click},
         {Command4, &frmTOLoading::Command4_Click},
@@ -130,12 +130,7 @@ void frmTOLoading::wireEvents()
         {Command15, &frmTOLoading::Command15_Click},
         {Command20, &frmTOLoading::Command20_Click},
         {Command21, &frmTOLoading::Command21_Click},
-    }};
-    for (const auto& [b, slot] : buttons) {
-        QObject::connect(b, &PanelButton::clicked, this, [this, s = slot] {
-            try { (this->*s)(); } catch (...) {}
-        });
-    }
+    });
 }
 
 void frmTOLoading::Load_OwnPanels() { hideActionPanels(); }

@@ -92,7 +92,7 @@ void frmWaitLoading::createOwnControls(platform::FormWindow* w)
 
 void frmWaitLoading::wireEvents()
 {
-    const std::array<std::pair<PanelButton*, void (frmWaitLoading::*)()>, 7> buttons{{
+    WireClicks(this, {
         {Command9, &frmWaitLoading::Command9_Click},
         {cmd안내, &frmWaitLoading::cmd안내_Click},
         {cmd입장완료, &frmWaitLoading::cmd입장완료_Click},
@@ -100,12 +100,7 @@ void frmWaitLoading::wireEvents()
         {Command6, &frmWaitLoading::Command6_Click},
         {Command31, &frmWaitLoading::Command31_Click},
         {cmd수정, &frmWaitLoading::cmd수정_Click},
-    }};
-    for (const auto& [b, slot] : buttons) {
-        QObject::connect(b, &PanelButton::clicked, this, [this, s = slot] {
-            try { (this->*s)(); } catch (...) {}
-        });
-    }
+    });
 }
 
 void frmWaitLoading::Load_OwnPanels()

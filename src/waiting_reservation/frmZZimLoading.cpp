@@ -140,7 +140,7 @@ void frmZZimLoading::createOwnControls(platform::FormWindow* w)
 
 void frmZZimLoading::wireEvents()
 {
-    const std::array<std::pair<platform::PanelButton*, void (frmZZimLoading::*)()>, 8> buttons{{
+    WireClicks(this, {
         {Command4, &frmZZimLoading::Command4_Click},
         {Command3, &frmZZimLoading::Command3_Click},
         {Command22, &frmZZimLoading::Command22_Click},
@@ -149,12 +149,7 @@ void frmZZimLoading::wireEvents()
         {Command20, &frmZZimLoading::Command20_Click},
         {Command21, &frmZZimLoading::Command21_Click},
         {Command23, &frmZZimLoading::Command23_Click},
-    }};
-    for (const auto& [b, slot] : buttons) {
-        QObject::connect(b, &platform::PanelButton::clicked, this, [this, s = slot] {
-            try { (this->*s)(); } catch (...) {}
-        });
-    }
+    });
 }
 
 void frmZZimLoading::Load_OwnPanels()

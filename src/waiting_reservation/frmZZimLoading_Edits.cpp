@@ -229,7 +229,7 @@ void frmZZimLoading::Load_EditPanels()
 
 void frmZZimLoading::wireEdits()
 {
-    const std::array<std::pair<PanelButton*, void (frmZZimLoading::*)()>, 13> buttons{{
+    WireClicks(this, {
         {Command10, &frmZZimLoading::Command10_Click},
         {Command11, &frmZZimLoading::Command11_Click},
         {Command12, &frmZZimLoading::Command12_Click},
@@ -243,12 +243,7 @@ void frmZZimLoading::wireEdits()
         {Command19, &frmZZimLoading::Command19_Click},
         {Command5, &frmZZimLoading::Command5_Click},
         {Command9, &frmZZimLoading::Command9_Click},
-    }};
-    for (const auto& [b, slot] : buttons) {
-        QObject::connect(b, &PanelButton::clicked, this, [this, s = slot] {
-            try { (this->*s)(); } catch (...) {}
-        });
-    }
+    });
     QObject::connect(lbl인원Close, &platform::ClickLabel::clicked, this, [this] {
         try { lbl인원Close_Click(); } catch (...) {}
     });
