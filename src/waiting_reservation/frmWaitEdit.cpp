@@ -128,23 +128,24 @@ void frmWaitEdit::Load_OwnPanels()
     for (Panel* p : {fra총인원, fra대소, fra남여}) p->move(kPartyPlace);
 }
 
-void frmWaitEdit::CMD_MouseDown(int Index)
+namespace {
+
+// An enabled button looks pressed while the mouse holds it and raised after; a disabled one keeps
+// its look.
+void ShowPressed(const std::array<PanelButton*, 2>& CMD, int Index, bool down)
 {
     if (Index < 0 || Index >= int(CMD.size())) return;
     PanelButton* b = CMD[size_t(Index)];
     if (!b || !b->enabledFlag()) return;
-    b->setBevel(PanelButton::Bevel::Flat);
-    b->setBackColor(kButtonDown);
+    b->setBevel(down ? PanelButton::Bevel::Flat : PanelButton::Bevel::Raised);
+    b->setBackColor(down ? kButtonDown : kButtonUp);
 }
 
-void frmWaitEdit::CMD_MouseUp(int Index)
-{
-    if (Index < 0 || Index >= int(CMD.size())) return;
-    PanelButton* b = CMD[size_t(Index)];
-    if (!b || !b->enabledFlag()) return;
-    b->setBevel(PanelButton::Bevel::Raised);
-    b->setBackColor(kButtonUp);
-}
+} // namespace
+
+void frmWaitEdit::CMD_MouseDown(int Index) { ShowPressed(CMD, Index, true); }
+
+void frmWaitEdit::CMD_MouseUp(int Index) { ShowPressed(CMD, Index, false); }
 
 void frmWaitEdit::Check5_Click() { Check6->setChecked(!Check5->isChecked()); }
 
