@@ -3,6 +3,7 @@
 #include "core/StartUp.h"
 #include "core/lib_File.h"
 #include "platform/ClickLabel.h"
+#include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/PanelButton.h"
 #include "platform/Pictures.h"
@@ -192,6 +193,17 @@ int PhraseWindow::selectedRow() const
     if (!L1) return -1;
     const QList<QListWidgetItem*> sel = L1->selectedItems();
     return sel.isEmpty() ? -1 : L1->row(sel.first());
+}
+
+int PhraseWindow::confirmedRow(const QString& question)
+{
+    if (busy() || !L1) return -1;
+    const int row = selectedRow();
+    if (row < 0) return -1;
+    if (platform::MsgBox(question, platform::MsgButtons::YesNo) != platform::vbYes) return -1;
+    // The box let window events run: the window may have closed or the list changed under it.
+    if (!L1 || row >= L1->count()) return -1;
+    return row;
 }
 
 } // namespace phrases

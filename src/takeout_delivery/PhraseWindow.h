@@ -65,6 +65,9 @@ protected:
 
     // The selected row, -1 when none.
     int selectedRow() const;
+    // The selected row once the staff answered yes to the question, -1 otherwise: nothing is asked
+    // while a request runs or with no row chosen, and a row gone meanwhile counts as none.
+    int confirmedRow(const QString& question);
 
     // Set while a request runs (see busy()).
     class Busy {

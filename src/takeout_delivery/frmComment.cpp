@@ -125,12 +125,8 @@ void frmComment::emptyEntries()
 
 void frmComment::L1_DblClick()
 {
-    if (busy() || !L1) return;
-    const int row = selectedRow();
+    const int row = confirmedRow(QStringLiteral("상용구를 삭제하시겠습니까?"));
     if (row < 0) return;
-    if (platform::MsgBox(QStringLiteral("상용구를 삭제하시겠습니까?"), platform::MsgButtons::YesNo) != platform::vbYes)
-        return;
-    if (!L1 || row >= L1->count()) return;
     m_quiet = true;
     delete L1->takeItem(row);
     L1->clearSelection();

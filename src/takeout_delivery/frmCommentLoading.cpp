@@ -1,7 +1,6 @@
 #include "takeout_delivery/frmCommentLoading.h"
 #include "core/ErrorScope.h"
 #include "core/Log.h"
-#include "platform/Dialogs.h"
 #include "platform/PanelButton.h"
 #include "takeout_delivery/frmComment.h"
 
@@ -49,13 +48,9 @@ void frmCommentLoading::controlsDestroyed()
 
 void frmCommentLoading::L1_DblClick()
 {
-    if (busy() || !L1) return;
-    const int row = selectedRow();
     // Nothing chosen: nothing to write.
+    const int row = confirmedRow(QStringLiteral("상용구를 입력하시겠습니까?"));
     if (row < 0) return;
-    if (platform::MsgBox(QStringLiteral("상용구를 입력하시겠습니까?"), platform::MsgButtons::YesNo) != platform::vbYes)
-        return;
-    if (!L1 || row >= L1->count()) return;
     const QString phrase = L1->item(row)->text();
     const std::optional<phrases::PhraseTarget> target = phrases::PhraseTargetFor(m_Caller, caption());
     if (!target) return;
