@@ -102,6 +102,15 @@ protected:
         f.Show();
         return f;
     }
+    // Opens the window as open() does, then forgets its load: what the server got, the logs and
+    // the message boxes hold only what the test does next.
+    template <class F>
+    F& openLoaded(int number)
+    {
+        F& f = open<F>(number);
+        forget();
+        return f;
+    }
 
     // Forgets what the server got and what was logged so far.
     void forget()

@@ -25,9 +25,7 @@ protected:
     {
         server.reply(kLoad, TakeoutReply(YN));
         server.reply(kState, "성공");
-        frmTOLoading& f = open<frmTOLoading>(number);
-        forget();
-        return f;
+        return openLoaded<frmTOLoading>(number);
     }
     void setClose(const QString& value)
     {

@@ -32,9 +32,7 @@ protected:
     // The window of order 42, loaded and left open.
     frmTOLoading& window()
     {
-        frmTOLoading& f = open<frmTOLoading>(42);
-        forget();
-        return f;
+        return openLoaded<frmTOLoading>(42);
     }
     int loads() const { return server.count(kLoad); }
 };

@@ -49,9 +49,7 @@ protected:
     {
         server.reply(kZZimLoad, reply);
         for (const QString& p : {kZZimState, kZZimEdit, kZZimTable, kZZimTime}) server.reply(p, "성공");
-        frmZZimLoading& f = open<frmZZimLoading>(number);
-        forget();
-        return f;
+        return openLoaded<frmZZimLoading>(number);
     }
     // Loads the window again with another reply.
     void reload(frmZZimLoading& f, const QString& reply)

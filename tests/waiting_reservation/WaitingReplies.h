@@ -45,9 +45,7 @@ protected:
     // The window of entry `number`, loaded and left open, with what the load sent forgotten.
     frmWaitLoading& window(int number = 31)
     {
-        frmWaitLoading& f = open<frmWaitLoading>(number);
-        forget();
-        return f;
+        return openLoaded<frmWaitLoading>(number);
     }
     int loads() const { return server.count(kWaitLoad); }
 };
