@@ -24,10 +24,7 @@ QString YN(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
 void Route(fakeshop::FakeShopServer& server, const QString& path, std::function<QString(const Request&)> answer)
 {
     server.handle(path, [answer](const Request& r) {
-        if (!SignedIn(r)) {
-            Note(r, "refused");
-            return Reply(QStringLiteral("로그인 실패"));
-        }
+        if (auto refused = Refusal(r)) return *refused;
         const QString text = answer(r);
         Note(r, text.toUtf8().left(40).constData());
         return Reply(text);

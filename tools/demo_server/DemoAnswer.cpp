@@ -22,13 +22,17 @@ void Note(const Request& r, const char* outcome)
     std::fflush(stderr);
 }
 
+std::optional<Reply> Refusal(const Request& r)
+{
+    if (SignedIn(r)) return std::nullopt;
+    Note(r, "refused");
+    return Reply(QStringLiteral("로그인 실패"));
+}
+
 void Answer(fakeshop::FakeShopServer& server, const QString& path, const QString& text)
 {
     server.handle(path, [text](const Request& r) {
-        if (!SignedIn(r)) {
-            Note(r, "refused");
-            return Reply(QStringLiteral("로그인 실패"));
-        }
+        if (auto refused = Refusal(r)) return *refused;
         Note(r, "ok");
         return Reply(text);
     });

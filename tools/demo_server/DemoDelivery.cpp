@@ -47,10 +47,7 @@ template <class F>
 void Route(fakeshop::FakeShopServer& server, const QString& path, F answer)
 {
     server.handle(path, [answer](const Request& r) {
-        if (!SignedIn(r)) {
-            Note(r, "refused");
-            return Reply(QStringLiteral("로그인 실패"));
-        }
+        if (auto refused = Refusal(r)) return *refused;
         OtherLists& l = DemoLists();
         std::lock_guard<std::mutex> lock(l.mutex);
         Delivery* d = l.findDelivery(r.form.value(QStringLiteral("deliverynum")).toInt());

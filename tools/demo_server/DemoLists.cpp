@@ -260,10 +260,7 @@ void InstallDemoLists(fakeshop::FakeShopServer& server)
 {
     auto route = [&server](const QString& path, QString (*list)(OtherLists&, const Request&)) {
         server.handle(path, [list](const Request& r) {
-            if (!SignedIn(r)) {
-                Note(r, "refused");
-                return Reply(QStringLiteral("로그인 실패"));
-            }
+            if (auto refused = Refusal(r)) return *refused;
             Note(r, "ok");
             OtherLists& l = DemoLists();
             std::lock_guard<std::mutex> lock(l.mutex);

@@ -180,10 +180,7 @@ void InstallDemoOrders(fakeshop::FakeShopServer& server)
     TakeoutShop* shop = &DemoTakeoutShop();
     auto route = [&server](const QString& path, std::function<QString()> text) {
         server.handle(path, [text](const Request& r) {
-            if (!SignedIn(r)) {
-                Note(r, "refused");
-                return Reply(QStringLiteral("로그인 실패"));
-            }
+            if (auto refused = Refusal(r)) return *refused;
             Note(r, "ok");
             return Reply(text());
         });

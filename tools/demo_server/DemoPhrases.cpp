@@ -41,19 +41,13 @@ void InstallDemoPhrases(fakeshop::FakeShopServer& server)
         blocks({QStringLiteral("예약이 확정되었습니다. 감사합니다."), QStringLiteral("해당 시간은 예약이 마감되었습니다.")});
 
     server.handle(QStringLiteral("/program/commentloading.php"), [store](const Request& r) {
-        if (!SignedIn(r)) {
-            Note(r, "refused");
-            return Reply(QStringLiteral("로그인 실패"));
-        }
+        if (auto refused = Refusal(r)) return *refused;
         std::lock_guard<std::mutex> lock(store->m);
         Note(r, "phrases");
         return Reply(store->lists.value(r.form.value(QStringLiteral("selectText"))));
     });
     server.handle(QStringLiteral("/program/commentsave.php"), [store](const Request& r) {
-        if (!SignedIn(r)) {
-            Note(r, "refused");
-            return Reply(QStringLiteral("로그인 실패"));
-        }
+        if (auto refused = Refusal(r)) return *refused;
         std::lock_guard<std::mutex> lock(store->m);
         store->lists[r.form.value(QStringLiteral("selectText"))] = r.form.value(QStringLiteral("commentText"));
         Note(r, "phrases saved");

@@ -100,10 +100,7 @@ void EditRoute(fakeshop::FakeShopServer& server, const QString& path,
                std::function<bool(Reservation&, const Request&)> change)
 {
     server.handle(path, [change](const Request& r) {
-        if (!SignedIn(r)) {
-            Note(r, "refused");
-            return Reply(QStringLiteral("로그인 실패"));
-        }
+        if (auto refused = Refusal(r)) return *refused;
         OtherLists& l = DemoLists();
         std::lock_guard lock(l.mutex);
         Reservation* z = l.findReservation(Number(r));
@@ -127,10 +124,7 @@ void InstallDemoReservation(fakeshop::FakeShopServer& server)
             if (z.edits.isEmpty()) z.edits = History(z);
     }
     server.handle(QStringLiteral("/Admin/zzimstateload.php"), [](const Request& r) {
-        if (!SignedIn(r)) {
-            Note(r, "refused");
-            return Reply(QStringLiteral("로그인 실패"));
-        }
+        if (auto refused = Refusal(r)) return *refused;
         OtherLists& l = DemoLists();
         std::lock_guard lock(l.mutex);
         const Reservation* z = l.findReservation(Number(r));
@@ -145,10 +139,7 @@ void InstallDemoReservation(fakeshop::FakeShopServer& server)
         return Reply(Load(*z, noshows));
     });
     server.handle(QStringLiteral("/Admin/zzimstatechangeYN.php"), [](const Request& r) {
-        if (!SignedIn(r)) {
-            Note(r, "refused");
-            return Reply(QStringLiteral("로그인 실패"));
-        }
+        if (auto refused = Refusal(r)) return *refused;
         static const QStringList states = {"S", "Y", "N", "X", "noshow", "finish"};
         const QString YNt = r.form.value(QStringLiteral("YNt"));
         OtherLists& l = DemoLists();

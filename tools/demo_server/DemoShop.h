@@ -51,6 +51,9 @@ QString Field(const QString& name, const QString& value);
 
 // Whether a request carries the demo account.
 bool SignedIn(const fakeshop::Request& r);
+// What a request without the demo account gets, the refusal, with its note; nothing for the
+// signed-in shop.
+std::optional<fakeshop::Reply> Refusal(const fakeshop::Request& r);
 // One line per request on the error stream, without the password.
 void Note(const fakeshop::Request& r, const char* outcome);
 

@@ -84,19 +84,13 @@ bool TakeoutShop::undo()
 void InstallDemoTakeout(fakeshop::FakeShopServer& server)
 {
     server.handle(QStringLiteral("/Admin/TOstateload.php"), [](const fakeshop::Request& r) {
-        if (!SignedIn(r)) {
-            Note(r, "refused");
-            return fakeshop::Reply(QStringLiteral("로그인 실패"));
-        }
+        if (auto refused = Refusal(r)) return *refused;
         const QString text = DemoTakeoutShop().detail(r.form.value("TONum").toInt());
         Note(r, text.isEmpty() ? "no such order" : "ok");
         return fakeshop::Reply(text.isEmpty() ? QStringLiteral("주문없음") : text);
     });
     server.handle(QStringLiteral("/Admin/TOstatechangeYN.php"), [](const fakeshop::Request& r) {
-        if (!SignedIn(r)) {
-            Note(r, "refused");
-            return fakeshop::Reply(QStringLiteral("로그인 실패"));
-        }
+        if (auto refused = Refusal(r)) return *refused;
         const bool ok = DemoTakeoutShop().change(r.form.value("zzimnum").toInt(), r.form.value("YNt"), r.form.value("reason"));
         Note(r, ok ? "changed" : "refused change");
         return fakeshop::Reply(ok ? QStringLiteral("성공") : QStringLiteral("실패"));

@@ -24,10 +24,7 @@ void editRoute(fakeshop::FakeShopServer& server, const QString& path, const QStr
                std::function<bool(DemoOrder&, const Request&)> apply)
 {
     server.handle(path, [numberField, apply](const Request& r) {
-        if (!SignedIn(r)) {
-            Note(r, "refused");
-            return Reply(QStringLiteral("로그인 실패"));
-        }
+        if (auto refused = Refusal(r)) return *refused;
         const bool ok = DemoTakeoutShop().edit(r.form.value(numberField).toInt(),
                                                [&](DemoOrder& o) { return apply(o, r); });
         Note(r, ok ? "edited" : "refused edit");

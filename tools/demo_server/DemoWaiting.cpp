@@ -45,10 +45,7 @@ template <class F>
 void Route(fakeshop::FakeShopServer& server, const QString& path, const char* numberField, F answer)
 {
     server.handle(path, [numberField, answer](const Request& r) {
-        if (!SignedIn(r)) {
-            Note(r, "refused");
-            return Reply(QStringLiteral("로그인 실패"));
-        }
+        if (auto refused = Refusal(r)) return *refused;
         OtherLists& l = DemoLists();
         std::lock_guard<std::mutex> lock(l.mutex);
         WaitingEntry* e = l.findWaiting(r.form.value(QString::fromLatin1(numberField)).toInt());
