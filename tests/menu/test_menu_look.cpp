@@ -13,7 +13,9 @@ namespace {
 void SaveWhereAsked(const QImage& shot, const char* variable)
 {
     const QString file = qEnvironmentVariable(variable);
-    if (!file.isEmpty()) EXPECT_TRUE(shot.save(file, "PNG")) << file.toStdString();
+    if (!file.isEmpty()) {
+        EXPECT_TRUE(shot.save(file, "PNG")) << file.toStdString();
+    }
 }
 
 // How many different colours a grab holds: a window that drew nothing has one or two.

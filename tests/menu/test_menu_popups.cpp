@@ -133,7 +133,9 @@ TEST(ItemLine, ComposedLines)
         const menu::ItemLine l = menu::ComposeItemLine("짜장면", c.price, c.quantity, c.groups);
         EXPECT_EQ(l.ok, c.ok);
         EXPECT_EQ(l.minimumMet, c.minimumMet);
-        if (c.ok) EXPECT_EQ(l.line, c.line);
+        if (c.ok) {
+            EXPECT_EQ(l.line, c.line);
+        }
     }
 }
 
