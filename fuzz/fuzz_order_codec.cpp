@@ -6,6 +6,7 @@
 // and converting it again gives it back.
 #include "FuzzInput.h"
 #include "core/lib_MenuAdd.h"
+#include <QRegularExpression>
 
 namespace {
 // Fields that either form can carry as they are.
@@ -16,10 +17,12 @@ bool PlainFields(const QString& tokens)
            !tokens.startsWith(sep) && !tokens.endsWith(sep) && !tokens.contains(sep + sep + sep + sep) &&
            !tokens.contains(sep + sep + sep + sep + sep);
 }
-// No element of the text is empty, nor a price of no digits.
+// No element of the text is empty, nor a price of no digits ("+원", "+": an empty price field).
 bool NoEmptyElement(const QString& text)
 {
-    return !text.contains(QStringLiteral("></")) && !text.contains(QStringLiteral("<subprice>+원"));
+    static const QRegularExpression priceWithoutDigits(QStringLiteral("<subprice>[^<0-9]*</subprice>"));
+    return !text.contains(QStringLiteral("></")) && !text.contains(QStringLiteral("<subprice>+원")) &&
+           !text.contains(priceWithoutDigits);
 }
 } // namespace
 
