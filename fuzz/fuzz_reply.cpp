@@ -18,7 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QList<QStringView> views = RecordBlockViews(text, open, close);
     fuzz::Require(blocks.size() == views.size(), "as many blocks as views");
     for (qsizetype i = 0; i < blocks.size(); ++i) fuzz::Require(blocks[i] == views[i], "each block equals its view");
-    fuzz::Require(blocks.size() == (open.isEmpty() ? 0 : text.count(open)), "one block per opening tag");
+    // Opening tags counted left to right without overlap (QString::count counts a tag such as
+    // "<a><a>" inside "<a><a><a>" twice).
+    qsizetype tags = 0;
+    for (qsizetype at = open.isEmpty() ? -1 : text.indexOf(open); at >= 0; at = text.indexOf(open, at + open.size()))
+        ++tags;
+    fuzz::Require(blocks.size() == tags, "one block per opening tag");
     ResultMarker(text, name);
     return 0;
 }
