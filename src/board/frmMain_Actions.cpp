@@ -270,7 +270,7 @@ bool frmMain::Save_기능상태(int kind)
         const QString reply = LoggedRequest(QStringLiteral("Save_기능상태(%1)").arg(kind),
                                             QStringLiteral("/Admin/functionedit.php"), body,
                                             QStringLiteral("_XmlHttp"), &lib_misc::GetXmlHttp);
-        result = reply.contains(QStringLiteral("성공"));
+        result = ResultMarker(reply, QStringLiteral("성공"));
     });
     return result;
 }
@@ -286,7 +286,7 @@ bool frmMain::SaveMinutesBox(QLineEdit* box, const QString& procedure, const QSt
             {{QStringLiteral("CheckT1"), checkName}, {QStringLiteral("CheckT2"), Need(box)->text()}});
         const QString reply = LoggedRequest(procedure + QStringLiteral("()"), QStringLiteral("/Admin/functionedit.php"),
                                             body, QStringLiteral("_XmlHttp"), &lib_misc::GetXmlHttp);
-        result = reply.contains(QStringLiteral("성공"));
+        result = ResultMarker(reply, QStringLiteral("성공"));
     });
     return result;
 }
@@ -340,7 +340,7 @@ int frmMain::주문_준비완료()
         reply = LoggedRequest(QStringLiteral("주문_준비완료(%1)").arg(ch), path, RequestEnvelope(params),
                               QStringLiteral("_WinHttp"), &lib_misc::GetWinHttp);
     });
-    return reply.contains(QStringLiteral("성공")) ? 0 : -1;
+    return ResultMarker(reply, QStringLiteral("성공")) ? 0 : -1;
 }
 
 int frmMain::주문_되돌리기()
@@ -358,7 +358,7 @@ int frmMain::주문_되돌리기()
         reply = LoggedRequest(QStringLiteral("주문_되돌리기()"), QString::fromLatin1(kPaths[ch]), body,
                               QStringLiteral("_XmlHttp"), &lib_misc::GetXmlHttp);
     });
-    if (reply.contains(QStringLiteral("목록없음"))) return 1;
+    if (ResultMarker(reply, QStringLiteral("목록없음"))) return 1;
     // No answer is no revert.
     if (reply.isEmpty()) return -1;
     return 0;

@@ -13,6 +13,7 @@
 #include "platform/Sound.h"
 #include <QTimer>
 
+using board::Need;
 using board::Quietly;
 
 namespace {
@@ -20,8 +21,7 @@ namespace {
 // A picker's date as the server reads it, never in the system locale's form.
 QString PickerDate(const platform::DatePicker* picker)
 {
-    if (!picker) throw RunError(91, QStringLiteral("Object variable not set"));
-    return picker->value().toString(QStringLiteral("yyyy-MM-dd"));
+    return Need(picker)->value().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 } // namespace
