@@ -168,3 +168,13 @@ QString ReplyLogLine(const QString& label, const QString& reply)
 {
     return label + QStringLiteral(" ... ResponseStr:\r\n") + reply;
 }
+
+QString PostLogged(const QString& label, const QString& path, const Params& params)
+{
+    const QString url = StartUp::g_BaseUrl + path;
+    const QString body = RequestEnvelope(params);
+    lib_misc::WriteLog(RequestLogLine(label, url, body, false));
+    const QString reply = lib_misc::GetXmlHttp(url, body);
+    lib_misc::WriteLog(ReplyLogLine(label, reply), QStringLiteral("_XmlHttp"));
+    return reply;
+}

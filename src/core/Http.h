@@ -39,3 +39,7 @@ QString MaskPassword(const QString& text);
 // or phase in brackets, such as "Load_포장(1)".
 QString RequestLogLine(const QString& label, const QString& url, const QString& body, bool questionMark);
 QString ReplyLogLine(const QString& label, const QString& reply);
+
+// One logged request to the shop's server: the request line (no "?"), GetXmlHttp of the logged-in
+// shop's envelope of `params` to g_BaseUrl + `path`, then the reply line in "_XmlHttp".
+QString PostLogged(const QString& label, const QString& path, const Params& params);

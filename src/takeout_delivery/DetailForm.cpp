@@ -323,12 +323,7 @@ void DetailForm::lblTerminate_Click() { Unload(); }
 
 QString DetailForm::Post(const QString& logName, const QString& path, const Params& params)
 {
-    const QString url = StartUp::g_BaseUrl + path;
-    const QString body = RequestEnvelope(params);
-    lib_misc::WriteLog(RequestLogLine(logName, url, body, false));
-    const QString reply = lib_misc::GetXmlHttp(url, body);
-    lib_misc::WriteLog(ReplyLogLine(logName, reply), QStringLiteral("_XmlHttp"));
-    return reply;
+    return PostLogged(logName, path, params);
 }
 
 std::optional<QString> DetailForm::ServerOperation(const QString& logName, const QString& path, const Params& params)
