@@ -421,3 +421,65 @@ TEST_F(ProgramsTest, DemoShopKeepsSwitchesAndTakesBackTheLastReady)
     EXPECT_NE(TaggedField(send("/vbPHP/toorderloadtavrel.php", ""), "allcount"), "0");
     stop(demo);
 }
+
+TEST_F(ProgramsTest, DemoShopFindsMembersByPhoneAndSettlesTheirPoints)
+{
+    QProcess demo;
+    const QString base = startDemoShop(demo);
+    ASSERT_FALSE(base.isEmpty());
+    auto send = [&](const char* path, const QString& rest) { return post(base + path, kDemoAccount + rest.toUtf8()); };
+    auto lookup = [&](const QString& phone) {
+        return send("/program/SearchMember1Detail6.php", "&textType=포장&phonet=" + phone);
+    };
+
+    // The phone of a takeout order with a member finds that member, under the order's name.
+    QString member, phone, name;
+    for (const QString& rec : send("/vbPHP/toorderloadtavrel.php", "").split("<menubrrs>").mid(1)) {
+        const QString detail = send("/Admin/TOstateload.php", "&TONum=" + TaggedField(rec, "num").value_or(""));
+        if (TaggedField(detail, "mnums").value_or("").isEmpty()) continue;
+        member = *TaggedField(detail, "mnums");
+        phone = TaggedField(detail, "phone").value_or("").remove('-');
+        name = TaggedField(detail, "requestname").value_or("");
+        break;
+    }
+    ASSERT_FALSE(member.isEmpty());
+    const QString one = lookup(phone);
+    SCOPED_TRACE(one.toStdString());
+    EXPECT_EQ(one.count("<menubrrs>"), 1);
+    EXPECT_EQ(TaggedField(one, "nums"), member);
+    EXPECT_EQ(TaggedField(one, "name"), name);
+    for (const char* f : {"pointnumbers", "pcash", "pcard", "scashcard", "minscore", "PointUSEYN", "PointUSE", "snse"})
+        EXPECT_TRUE(TaggedField(one, f).has_value()) << f;
+    // One shared number, two members; any other, none; another account, a refusal.
+    EXPECT_EQ(lookup("01011112222").count("<menubrrs>"), 2);
+    EXPECT_EQ(lookup("010-1111-2222").count("<menubrrs>"), 2);
+    EXPECT_EQ(lookup("01000000000"), "없습니당");
+    EXPECT_EQ(post(base + "/program/SearchMember1Detail6.php", "ID=demo&PassWord=x&phonet=01011112222"), "로그인 실패");
+
+    // A settlement without points needs no code, and the next lookup shows what it earned.
+    const int before = TaggedField(one, "pointnumbers").value_or("").toInt();
+    const QString done = send("/program/SavingUSECouponCash.php", "&paytype=현금&numt=" + member +
+                                                                      "&couponNum=&PointNum=&confirm=&textType=포장&totalPrice=12,000");
+    EXPECT_TRUE(done.startsWith("완료")) << done.toStdString();
+    EXPECT_TRUE(TaggedField(done, "msgText").has_value());
+    EXPECT_GT(TaggedField(lookup(phone), "pointnumbers").value_or("").toInt(), before);
+
+    // Points need the code the member was sent (the last four digits of the phone).
+    auto settle = [&](const QString& points, const QString& code) {
+        return send("/program/SavingUSECouponCash.php", "&paytype=카드&numt=9001&couponNum=&PointNum=" + points +
+                                                            "&confirm=" + code + "&textType=포장&totalPrice=12000");
+    };
+    EXPECT_EQ(settle("1000", "2222"), "문자열틀림");
+    EXPECT_EQ(send("/program/SendComfirmNumber.php", "&checks=포인트사용인증&numt=9001"), "성공");
+    EXPECT_EQ(send("/program/SendComfirmNumber.php", "&checks=포인트사용인증&numt=9001"), "있음");
+    EXPECT_EQ(send("/program/SendComfirmNumberRefresh.php", "&checks=포인트사용인증&numt=9001"), "성공");
+    EXPECT_EQ(settle("1000", "1111"), "문자열틀림");
+    EXPECT_EQ(settle("500", "2222"), "최소포인트부족");
+    const QString shortOf = settle("99999", "2222");
+    EXPECT_TRUE(shortOf.startsWith("포인트모잘람")) << shortOf.toStdString();
+    EXPECT_EQ(TaggedField(shortOf, "pointnumbers"), QString("9000"));
+    EXPECT_TRUE(settle("1000", "2222").startsWith("완료"));
+    // The code is spent with the settlement.
+    EXPECT_EQ(settle("1000", "2222"), "문자열틀림");
+    stop(demo);
+}

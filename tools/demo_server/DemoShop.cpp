@@ -1,4 +1,5 @@
 #include "DemoShop.h"
+#include "DemoMembers.h"
 #include <cstdio>
 #include <mutex>
 
@@ -31,6 +32,8 @@ void InstallDemoShop(fakeshop::FakeShopServer& server)
     InstallDemoPhrases(server);
     // The menu catalogue of the menu picker.
     InstallDemoMenu(server);
+    // The members: the points window's lookup, point-use code and settlement.
+    InstallDemoMembers(server);
 
     server.fallback([](const Request& r) {
         Note(r, "unknown path");

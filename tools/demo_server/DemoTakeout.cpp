@@ -2,6 +2,7 @@
 // and the state changes, which the board's list follows.
 #include "DemoShop.h"
 #include "DemoTakeout.h"
+#include <algorithm>
 
 namespace demo {
 
@@ -79,6 +80,19 @@ bool TakeoutShop::undo()
         return true;
     }
     return false;
+}
+
+std::vector<std::pair<QString, QString>> TakeoutShop::membersByPhone(const QString& digits)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::pair<QString, QString>> found;
+    if (digits.isEmpty()) return found;
+    for (const DemoOrder& o : m_orders) {
+        if (o.member.isEmpty() || QString(o.phone).remove(QLatin1Char('-')) != digits) continue;
+        if (std::none_of(found.begin(), found.end(), [&](const auto& f) { return f.first == o.member; }))
+            found.emplace_back(o.member, o.name);
+    }
+    return found;
 }
 
 void InstallDemoTakeout(fakeshop::FakeShopServer& server)

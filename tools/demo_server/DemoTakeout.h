@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace demo {
@@ -36,6 +37,9 @@ public:
     bool edit(int num, const std::function<bool(DemoOrder&)>& apply);
     // Takes back the last state change; false when there is none left.
     bool undo();
+    // The member (number, customer's name) of every order placed from a phone number, compared by
+    // its digits alone; orders without a member number are left out.
+    std::vector<std::pair<QString, QString>> membersByPhone(const QString& digits);
 
 private:
     // The order's state word now.
