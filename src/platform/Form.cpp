@@ -181,6 +181,26 @@ void Form::Activate()
     try { Form_Activate(); } catch (...) {}
 }
 
+void Form::MakeTopmost()
+{
+    if (!m_window) return;
+    const bool shown = m_window->isVisible();
+    if (m_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        if (shown) m_window->raise();
+        return;
+    }
+    // A new window flag recreates the native window, which hides it: shown again at once, without
+    // taking the focus from where it is.
+    m_window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (!shown) return;
+    const bool quiet = m_window->testAttribute(Qt::WA_ShowWithoutActivating);
+    m_window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    m_window->show();
+    m_window->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+}
+
+bool Form::isTopmost() const { return m_window && m_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
 QPoint Form::position() const { return m_window ? m_window->pos() : QPoint(); }
 
 QIcon Form::icon() const { return m_window ? m_window->windowIcon() : QIcon(); }

@@ -62,6 +62,11 @@ public:
     // when a modal window or a message box opened over the form returns.
     void Activate();
 
+    // Keeps the window above every window that is not topmost itself. A shown window stays shown
+    // and is not activated; a window not yet shown is topmost once it shows.
+    void MakeTopmost();
+    bool isTopmost() const;
+
     // Where the window stands on the screen and its icon (a form not loaded has neither).
     QPoint position() const;
     QIcon icon() const;

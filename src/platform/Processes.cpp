@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -38,6 +39,20 @@ QString exeNameOf(const QString& dir)
     return QString();
 }
 
+// Whether the process has ended and waits only to be collected by its parent: the state letter of
+// /proc/<pid>/stat (after the command name in brackets, which may itself hold blanks and brackets)
+// is "Z" (zombie) or "X" (dead).
+bool hasEnded(const QString& dir)
+{
+    QFile stat(dir + QStringLiteral("/stat"));
+    if (!stat.open(QIODevice::ReadOnly)) return true;   // gone meanwhile
+    const QByteArray line = stat.read(4096);
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0 || close + 2 >= line.size()) return false;
+    const char state = line[close + 2];
+    return state == 'Z' || state == 'X';
+}
+
 std::function<std::optional<std::vector<ProcessEntry>>(QString*)>& snapshotHook()
 {
     static std::function<std::optional<std::vector<ProcessEntry>>(QString*)> f;
@@ -54,6 +69,11 @@ void SetProcessSnapshotForTest(std::function<std::optional<std::vector<ProcessEn
 std::optional<std::vector<ProcessEntry>> ProcessSnapshot(QString* error)
 {
     if (snapshotHook()) return snapshotHook()(error);
+    return SystemProcessSnapshot(error);
+}
+
+std::optional<std::vector<ProcessEntry>> SystemProcessSnapshot(QString* error)
+{
     QDir proc(QStringLiteral("/proc"));
     if (!proc.exists() || !proc.isReadable()) {
         if (error) *error = QStringLiteral("/proc cannot be read");
@@ -65,7 +85,9 @@ std::optional<std::vector<ProcessEntry>> ProcessSnapshot(QString* error)
         bool ok = false;
         qint64 pid = n.toLongLong(&ok);
         if (!ok || pid <= 0 || pid > INT32_MAX) continue;
-        QString exe = exeNameOf(proc.filePath(n));
+        const QString dir = proc.filePath(n);
+        if (hasEnded(dir)) continue;
+        QString exe = exeNameOf(dir);
         if (exe.isEmpty()) continue;   // ended meanwhile, or a kernel thread without a program
         out.push_back({std::int32_t(pid), exe});
     }
@@ -78,6 +100,12 @@ int TerminateProcess(std::int32_t pid)
     if (pid < 1) return EINVAL;
     if (::kill(pid_t(pid), SIGKILL) != 0) return errno;
     return 0;
+}
+
+bool StartDetached(const QString& program)
+{
+    // An empty working folder keeps the current one.
+    return QProcess::startDetached(program, QStringList(), QString());
 }
 
 } // namespace platform

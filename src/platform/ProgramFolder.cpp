@@ -1,10 +1,12 @@
 #include "platform/ProgramFolder.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace platform {
 namespace {
 QString& overrideFolder() { static QString f; return f; }
+QString& overrideFileName() { static QString f; return f; }
 }
 
 QString ProgramFolder()
@@ -20,6 +22,15 @@ void SetProgramFolder(const QString& folder)
     QString f = QDir::cleanPath(folder);
     overrideFolder() = f;
 }
+
+QString ProgramFileName()
+{
+    if (!overrideFileName().isEmpty()) return overrideFileName();
+    if (!QCoreApplication::instance()) return QString();
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+void SetProgramFileName(const QString& name) { overrideFileName() = name; }
 
 QString JoinPath(const QString& folder, const QString& name)
 {

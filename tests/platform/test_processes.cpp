@@ -1,7 +1,11 @@
 // The process list read from /proc.
 #include "platform/Processes.h"
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <sys/wait.h>
 #include <gtest/gtest.h>
 #include <cerrno>
 #include <unistd.h>
@@ -27,4 +31,67 @@ TEST(Processes, TerminateReportsAProcessThatDoesNotExist)
 {
     // (0 and below are refused before kill(2); that guard is tested in a child process of its own.)
     EXPECT_EQ(platform::TerminateProcess(2147483647), ESRCH);
+}
+
+namespace {
+
+bool listed(std::int32_t pid)
+{
+    const auto snap = platform::ProcessSnapshot();
+    if (!snap) return false;
+    for (const auto& p : *snap)
+        if (p.pid == pid) return true;
+    return false;
+}
+
+// The state letter /proc gives the process, ' ' once it is gone.
+char stateOf(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return ' ';
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && close + 2 < line.size() ? line[close + 2] : ' ';
+}
+
+} // namespace
+
+TEST(Processes, AnEndedChildNotYetCollectedIsNoLongerRunning)
+{
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) _exit(0);
+    // Not collected: /proc keeps it as a zombie, under its command name, until waitpid.
+    for (int i = 0; i < 500 && stateOf(pid) != 'Z'; ++i) ::usleep(2000);
+    EXPECT_EQ(stateOf(pid), 'Z');
+    EXPECT_FALSE(listed(std::int32_t(pid)));
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+}
+
+TEST(Processes, ADetachedStartOutlivesAndIsNoChildOfThisProgram)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString script = dir.filePath("started.sh");
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // Writes its number, its parent's and its working folder, then waits to be ended.
+        f.write("#!/bin/sh\necho \"$$ $PPID $(pwd)\" > \"$(dirname \"$0\")/out.txt\"\nexec sleep 30\n");
+    }
+    QFile::setPermissions(script, QFileDevice::ExeOwner | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(platform::StartDetached(script));
+    QString out;
+    for (int i = 0; i < 2500 && out.isEmpty(); ++i) {
+        QFile f(dir.filePath("out.txt"));
+        if (f.open(QIODevice::ReadOnly)) out = QString::fromUtf8(f.readAll()).trimmed();
+        if (out.isEmpty()) ::usleep(2000);
+    }
+    const QStringList parts = out.split(' ');
+    ASSERT_EQ(parts.size(), 3) << out.toStdString();
+    EXPECT_NE(parts[1].toLongLong(), qint64(::getpid()));
+    EXPECT_EQ(parts[2], QDir::currentPath());
+    EXPECT_EQ(platform::TerminateProcess(std::int32_t(parts[0].toLongLong())), 0);
+    EXPECT_FALSE(platform::StartDetached(dir.filePath("no-such-program")));
 }

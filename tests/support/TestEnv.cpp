@@ -2,6 +2,7 @@
 #include "core/StartUp.h"
 #include "core/Log.h"
 #include "platform/Clock.h"
+#include "platform/FileDialog.h"
 #include "platform/Form.h"
 #include "platform/Http.h"
 #include "platform/InstanceLock.h"
@@ -105,6 +106,8 @@ void ProgramTest::TearDown()
     platform::SetMsgBoxHandler({});
     platform::SetEndProgramHandler({});
     platform::SetNowForTest({});
+    platform::SetFileDialogHandler({});
+    platform::SetProgramFileName(QString());
     platform::ReleaseInstanceLockForTest();
     platform::SetSettingsFolderForTest(QString());
     StartUp::g_ShowBoard = {};
