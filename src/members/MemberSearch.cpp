@@ -1,5 +1,6 @@
 #include "members/MemberSearch.h"
 #include "core/Reply.h"
+#include <utility>
 
 namespace member_search {
 namespace {
@@ -23,26 +24,29 @@ QList<MemberRow> ReadMemberRows(const QString& reply)
 
 MemberDetail ReadMemberDetail(const QString& reply)
 {
+    static const std::pair<QString MemberDetail::*, const char*> texts[] = {
+        {&MemberDetail::name, "name"},
+        {&MemberDetail::sex, "sex"},
+        {&MemberDetail::birthday, "birthday"},
+        {&MemberDetail::phone, "phone"},
+        {&MemberDetail::pointnumbers, "pointnumbers"},
+        {&MemberDetail::snspoint, "snspoint"},
+        {&MemberDetail::finishpointnumber, "finishpointnumber"},
+        {&MemberDetail::buypoint, "buypoint"},
+        {&MemberDetail::firstregdate, "firstregdate"},
+        {&MemberDetail::lastregdate, "lastregdate"},
+        {&MemberDetail::couponnumber, "couponnumber"},
+        {&MemberDetail::finishcouponnumber, "finishcouponnumber"},
+        {&MemberDetail::level, "level"},
+        {&MemberDetail::memo, "memo"},
+    };
+    static const std::pair<bool MemberDetail::*, const char*> flags[] = {
+        {&MemberDetail::snsi, "snsi"}, {&MemberDetail::snsf, "snsf"}, {&MemberDetail::snsb, "snsb"}, {&MemberDetail::snse, "snse"}};
     MemberDetail d;
     const QStringView r(reply);
-    d.name = field(r, QStringLiteral("name"));
-    d.sex = field(r, QStringLiteral("sex"));
-    d.birthday = field(r, QStringLiteral("birthday"));
-    d.phone = field(r, QStringLiteral("phone"));
-    d.pointnumbers = field(r, QStringLiteral("pointnumbers"));
-    d.snspoint = field(r, QStringLiteral("snspoint"));
-    d.finishpointnumber = field(r, QStringLiteral("finishpointnumber"));
-    d.buypoint = field(r, QStringLiteral("buypoint"));
-    d.firstregdate = field(r, QStringLiteral("firstregdate"));
-    d.lastregdate = field(r, QStringLiteral("lastregdate"));
-    d.couponnumber = field(r, QStringLiteral("couponnumber"));
-    d.finishcouponnumber = field(r, QStringLiteral("finishcouponnumber"));
-    d.level = field(r, QStringLiteral("level"));
-    d.memo = field(r, QStringLiteral("memo")).replace(LineBreakToken, QStringLiteral("\r\n"));
-    d.snsi = field(r, QStringLiteral("snsi")) == QStringLiteral("Y");
-    d.snsf = field(r, QStringLiteral("snsf")) == QStringLiteral("Y");
-    d.snsb = field(r, QStringLiteral("snsb")) == QStringLiteral("Y");
-    d.snse = field(r, QStringLiteral("snse")) == QStringLiteral("Y");
+    for (const auto& [target, tag] : texts) d.*target = field(r, QString::fromLatin1(tag));
+    d.memo.replace(LineBreakToken, QStringLiteral("\r\n"));
+    for (const auto& [target, tag] : flags) d.*target = field(r, QString::fromLatin1(tag)) == QStringLiteral("Y");
     return d;
 }
 
