@@ -483,3 +483,39 @@ TEST_F(ProgramsTest, DemoShopFindsMembersByPhoneAndSettlesTheirPoints)
     EXPECT_EQ(settle("1000", "2222"), "문자열틀림");
     stop(demo);
 }
+
+TEST_F(ProgramsTest, DemoShopSearchesMembersByNameOrPhoneAndShowsOneByNumber)
+{
+    QProcess demo;
+    const QString base = startDemoShop(demo);
+    ASSERT_FALSE(base.isEmpty());
+    auto send = [&](const char* path, const QString& rest) { return post(base + path, kDemoAccount + rest.toUtf8()); };
+    auto search = [&](const QString& text) { return send("/program/SearchMember1.php", "&textz=" + text); };
+
+    // An empty text lists everyone: the store's members and the takeout orders' members.
+    const QString all = search("");
+    SCOPED_TRACE(all.toStdString());
+    const QStringList blocks = RecordBlocks(all, "<menubrrs>", "</menubrrs>");
+    ASSERT_GE(blocks.size(), 3);
+    for (const QString& b : blocks)
+        for (const char* f : {"num", "name", "phone", "birthday", "sex"}) EXPECT_TRUE(TaggedField(b, f).has_value()) << f;
+    // By name, by phone with or without dashes, or nobody.
+    EXPECT_EQ(search("김하늘").count("<menubrrs>"), 1);
+    const QStringList kims = RecordBlocks(search("김"), "<menubrrs>", "</menubrrs>");
+    EXPECT_GE(kims.size(), 2);
+    for (const QString& b : kims) EXPECT_TRUE(TaggedField(b, "name").value_or("").contains("김")) << b.toStdString();
+    EXPECT_EQ(search("1111-2222").count("<menubrrs>"), 2);
+    EXPECT_EQ(search("01011112222").count("<menubrrs>"), 2);
+    EXPECT_EQ(search("없는 사람"), "");
+    EXPECT_EQ(post(base + "/program/SearchMember1.php", "ID=demo&PassWord=x&textz="), "로그인 실패");
+
+    // One member by number, with every field the detail windows read.
+    const QString one = send("/program/SearchMember1Detail.php", "&numt=9001");
+    EXPECT_EQ(TaggedField(one, "name"), QString("김하늘"));
+    for (const char* f : {"sex", "birthday", "phone", "pointnumbers", "snspoint", "finishpointnumber", "buypoint",
+                          "firstregdate", "lastregdate", "couponnumber", "finishcouponnumber", "level", "memo", "snsi",
+                          "snsf", "snsb", "snse"})
+        EXPECT_TRUE(TaggedField(one, f).has_value()) << f;
+    EXPECT_EQ(send("/program/SearchMember1Detail.php", "&numt=1"), "");
+    stop(demo);
+}

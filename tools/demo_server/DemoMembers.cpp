@@ -140,16 +140,38 @@ std::vector<DemoMember> MemberStore::findByPhone(const QString& phone)
     // The takeout list's lock is taken before the store's, never the other way round.
     const auto fromOrders = DemoTakeoutShop().membersByPhone(digits);
     std::lock_guard<std::recursive_mutex> lock(storeMutex());
+    join(fromOrders, digits);
+    for (const DemoMember& m : m_members)
+        if (PhoneDigits(m.phone) == digits) found.push_back(m);
+    return found;
+}
+
+void MemberStore::join(const std::vector<std::pair<QString, QString>>& members, const QString& digits)
+{
     seed();
     // An order's member joins the store at its first lookup, with the order's name and phone.
-    for (const auto& [nums, name] : fromOrders)
+    for (const auto& [nums, name] : members)
         if (!lookup(nums)) {
             QString dashed = digits;
             if (dashed.size() == 11) dashed = dashed.left(3) + '-' + dashed.mid(3, 4) + '-' + dashed.mid(7);
             m_members.push_back(MemberFor(nums, name, dashed));
         }
-    for (const DemoMember& m : m_members)
-        if (PhoneDigits(m.phone) == digits) found.push_back(m);
+}
+
+std::vector<DemoMember> MemberStore::search(const QString& text)
+{
+    // The takeout list's lock is taken before the store's, never the other way round.
+    const auto fromOrders = DemoTakeoutShop().members();
+    std::lock_guard<std::recursive_mutex> lock(storeMutex());
+    seed();
+    for (const auto& o : fromOrders) join({{o.nums, o.name}}, o.digits);
+    const QString wanted = text.trimmed();
+    const QString digits = PhoneDigits(wanted);
+    std::vector<DemoMember> found;
+    for (const DemoMember& m : m_members) {
+        if (wanted.isEmpty() || m.name.contains(wanted) || (digits.size() >= 3 && PhoneDigits(m.phone).contains(digits)))
+            found.push_back(m);
+    }
     return found;
 }
 

@@ -45,6 +45,9 @@ class MemberStore {
 public:
     // Every member a phone number finds, by its digits; none for an empty number.
     std::vector<DemoMember> findByPhone(const QString& phone);
+    // Every member whose name holds the text or whose phone holds its digits (three or more), in
+    // the store's order; everyone for an empty text. The takeout orders' members are among them.
+    std::vector<DemoMember> search(const QString& text);
     // The member of a number; nothing when the store has none.
     std::optional<DemoMember> find(const QString& nums);
     // Registers a member under the next free number (its nums is ignored); returns that number.
@@ -64,6 +67,9 @@ public:
 private:
     DemoMember* lookup(const QString& nums);   // under the lock
     void seed();                               // under the lock
+    // Takes in the takeout orders' members not yet in the store, with their orders' name and phone
+    // (under the lock).
+    void join(const std::vector<std::pair<QString, QString>>& members, const QString& digits);
     std::vector<DemoMember> m_members;
     int m_next = 10001;
     bool m_seeded = false;
@@ -82,5 +88,8 @@ QString MemberListBlock(const DemoMember& m);
 
 // The points window's routes: the lookup by phone, the point-use code and the settlement.
 void InstallDemoMembers(fakeshop::FakeShopServer& server);
+// The member search ("/program/SearchMember1.php", by name or phone) and the member detail by number
+// ("/program/SearchMember1Detail.php"), which the member search and point purchase windows load.
+void InstallDemoMemberSearch(fakeshop::FakeShopServer& server);
 
 } // namespace demo

@@ -34,6 +34,7 @@ void InstallDemoShop(fakeshop::FakeShopServer& server)
     InstallDemoMenu(server);
     // The members: the points window's lookup, point-use code and settlement.
     InstallDemoMembers(server);
+    InstallDemoMemberSearch(server);
 
     server.fallback([](const Request& r) {
         Note(r, "unknown path");

@@ -84,13 +84,21 @@ bool TakeoutShop::undo()
 
 std::vector<std::pair<QString, QString>> TakeoutShop::membersByPhone(const QString& digits)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<std::pair<QString, QString>> found;
     if (digits.isEmpty()) return found;
+    for (const OrderMember& m : members())
+        if (m.digits == digits) found.emplace_back(m.nums, m.name);
+    return found;
+}
+
+std::vector<TakeoutShop::OrderMember> TakeoutShop::members()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<OrderMember> found;
     for (const DemoOrder& o : m_orders) {
-        if (o.member.isEmpty() || QString(o.phone).remove(QLatin1Char('-')) != digits) continue;
-        if (std::none_of(found.begin(), found.end(), [&](const auto& f) { return f.first == o.member; }))
-            found.emplace_back(o.member, o.name);
+        if (o.member.isEmpty()) continue;
+        if (std::none_of(found.begin(), found.end(), [&](const OrderMember& f) { return f.nums == o.member; }))
+            found.push_back({o.member, o.name, QString(o.phone).remove(QLatin1Char('-'))});
     }
     return found;
 }

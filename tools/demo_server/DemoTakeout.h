@@ -40,6 +40,11 @@ public:
     // The member (number, customer's name) of every order placed from a phone number, compared by
     // its digits alone; orders without a member number are left out.
     std::vector<std::pair<QString, QString>> membersByPhone(const QString& digits);
+    // The member of every order that has one, once each: number, customer's name, phone digits.
+    struct OrderMember {
+        QString nums, name, digits;
+    };
+    std::vector<OrderMember> members();
 
 private:
     // The order's state word now.
