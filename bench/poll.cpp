@@ -1,10 +1,13 @@
 // One full takeout poll (Load_포장 with its closing count poll: six blocking requests, logging,
-// parsing and filling the six views) against the loopback fake shop, with 50, 200 and 1000 takeout
-// orders. In the same iteration the same six replies are fetched with bare libcurl POSTs (a fresh
-// easy handle each, as the console's transport does), so "ratio" is the console's poll time over
-// the plain transfer time of the same bytes. BM_ChannelPoll does the same for the waiting (1),
-// delivery (2) and reservation (3) loaders with 200 entries in their own list. BM_ParseAndFill is the parse-and-fill step alone
-// (grids prepared, views rebuilt from a reply already in memory), BM_ParseOnly the reading alone.
+// parsing and filling the six views) against the loopback fake shop, with 50, 200, 1000 and 10,000
+// takeout orders. In the same iteration the same six replies are fetched with bare libcurl twice:
+// a fresh easy handle per POST ("curl_ms", "ratio") and one easy handle reused for the six POSTs of
+// the poll, its connection kept alive ("curl1_ms", "ratio_reuse": the goal's baseline). The shop
+// keeps connections alive, as a web server in front of the shop's scripts does. BM_ChannelPoll
+// does the same for the waiting (1), delivery (2) and reservation (3) loaders with that many entries
+// in their own list. BM_Memory gives the resident size after polls of 50 orders, after one of
+// 10,000, and after 50 again. BM_ParseAndFill is the parse-and-fill step alone (grids prepared,
+// views rebuilt from a reply already in memory), BM_ParseOnly the reading alone.
 #include "board/TakeoutOrders.h"
 #include "board/frmMain.h"
 #include "core/ConfigFile.h"
@@ -21,6 +24,8 @@
 #include <chrono>
 #include <curl/curl.h>
 #include <cstdlib>
+#include <fstream>
+#include <unistd.h>
 #include <map>
 #include <memory>
 
@@ -108,11 +113,12 @@ const char* ListPath(int channel)
 // The loopback shop and a loaded board, shared by every case.
 struct Bench {
     QTemporaryDir dir;
-    fakeshop::FakeShopServer server;
+    fakeshop::FakeShopServer server{0, "127.0.0.1", 1000};
     std::map<int, QString> replies;
     int orders = 0;
-    std::map<int, QString> channelReplies;   // the 200-entry list of channels 1 to 3
-    int busyChannel = 0;                     // the channel whose list is long now (0: none)
+    std::map<std::pair<int, int>, QString> channelReplies;   // by channel (1 to 3) and entries
+    int busyChannel = 0;                                     // the channel whose list is long now (0: none)
+    int busyEntries = 0;
 
     Bench()
     {
@@ -123,7 +129,7 @@ struct Bench {
         StartUp::g_Settings = std::make_shared<lib_config::ConfigFile>();
         StartUp::g_Settings->LoadFile(platform::JoinPath(dir.path(), QStringLiteral("Quenal.cfg")));
         platform::SetPlaySoundHookForTest([](const QString&) {});
-        for (int n : {50, 200, 1000}) replies[n] = TakeoutReply(n);
+        for (int n : {50, 200, 1000, 10000}) replies[n] = TakeoutReply(n);
         server.reply("/Admin/functioncheck.php", "takeoutYN[Y]takeoutYN TOTime[15]TOTime");
         server.handle("/vbPHP/toorderloadtavrel.php", [this](const fakeshop::Request&) {
             return fakeshop::Reply(orders ? replies[orders] : QString());
@@ -131,9 +137,9 @@ struct Bench {
         const char* const small[4] = {nullptr, "allcount[3]allcount", "allcount[2]allcount",
                                       "<menubrrs>1</menubrrs><menubrrs>2</menubrrs>"};
         for (int ch : {1, 2, 3}) {
-            channelReplies[ch] = ChannelReply(ch, 200);
+            for (int n : {50, 200, 1000, 10000}) channelReplies[{ch, n}] = ChannelReply(ch, n);
             server.handle(ListPath(ch), [this, ch, text = QString::fromUtf8(small[ch])](const fakeshop::Request&) {
-                return fakeshop::Reply(busyChannel == ch ? channelReplies[ch] : text);
+                return fakeshop::Reply(busyChannel == ch ? channelReplies.at({ch, busyEntries}) : text);
             });
         }
         board().Load();
@@ -154,8 +160,8 @@ size_t Sink(char*, size_t size, size_t n, void* out)
 }
 
 // The POSTs one poll of a channel makes (its own requests, then the four of the count poll), with
-// bare libcurl.
-double CurlPosts(const Bench& b, int channel)
+// bare libcurl: a fresh handle for each POST, or one handle for all of them (its connection kept).
+double CurlPosts(const Bench& b, int channel, bool reuse)
 {
     const QString plain = RequestEnvelope();
     const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
@@ -169,21 +175,79 @@ double CurlPosts(const Bench& b, int channel)
     posts.emplace_back(QString::fromLatin1(ListPath(channel)), body(channel));
     for (int ch = 0; ch < 4; ++ch) posts.emplace_back(QString::fromLatin1(ListPath(ch)), body(ch));
     const auto start = Clock::now();
+    CURL* shared = reuse ? curl_easy_init() : nullptr;
     for (const auto& [path, text] : posts) {
         const QByteArray url = b.server.url(path).toUtf8();
         const QByteArray bytes = text.toUtf8();
         std::string out;
-        CURL* c = curl_easy_init();
+        CURL* c = reuse ? shared : curl_easy_init();
         curl_easy_setopt(c, CURLOPT_URL, url.constData());
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, bytes.constData());
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, long(bytes.size()));
         curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Sink);
         curl_easy_setopt(c, CURLOPT_WRITEDATA, &out);
         curl_easy_perform(c);
-        curl_easy_cleanup(c);
+        if (!reuse) curl_easy_cleanup(c);
     }
+    if (shared) curl_easy_cleanup(shared);
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
+
+// The poll's times beside both bare-libcurl baselines, fetched right after each poll.
+struct Times {
+    double poll = 0, fresh = 0, reused = 0;
+    // Adds the poll that began at start; returns its time in seconds.
+    double add(Clock::time_point start, const Bench& b, int channel)
+    {
+        const double t = std::chrono::duration<double>(Clock::now() - start).count();
+        poll += t;
+        fresh += CurlPosts(b, channel, false);
+        reused += CurlPosts(b, channel, true);
+        return t;
+    }
+    void report(benchmark::State& state) const
+    {
+        const double n = double(state.iterations());
+        state.counters["poll_ms"] = poll / n * 1e3;
+        state.counters["curl_ms"] = fresh / n * 1e3;
+        state.counters["curl1_ms"] = reused / n * 1e3;
+        state.counters["ratio"] = poll / fresh;
+        state.counters["ratio_reuse"] = poll / reused;
+    }
+};
+
+// Resident set size of the process, in MB.
+double ResidentMB()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// Runs first, so the 50-order figure is that of a board that never held a long list.
+void BM_Memory(benchmark::State& state)
+{
+    Bench& b = Shared();
+    frmMain& f = Bench::board();
+    double before = 0, peak = 0, after = 0;
+    for (auto _ : state) {
+        b.orders = 50;
+        for (int i = 0; i < 3; ++i) f.Load_포장();
+        before = ResidentMB();
+        b.orders = 10000;
+        f.Load_포장();
+        peak = ResidentMB();
+        b.orders = 50;
+        for (int i = 0; i < 3; ++i) f.Load_포장();
+        after = ResidentMB();
+    }
+    state.counters["rss_50_MB"] = before;
+    state.counters["rss_10000_MB"] = peak;
+    state.counters["rss_back_to_50_MB"] = after;
+    state.counters["rss_kept_MB"] = after - before;
+}
+BENCHMARK(BM_Memory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Poll(benchmark::State& state)
 {
@@ -191,23 +255,17 @@ void BM_Poll(benchmark::State& state)
     b.orders = int(state.range(0));
     frmMain& f = Bench::board();
     f.Load_포장();   // the first poll logs the whole replies; steady state logs the short lines
-    double curl = 0, poll = 0;
+    Times times;
     for (auto _ : state) {
         const auto start = Clock::now();
         f.Load_포장();
-        const double t = std::chrono::duration<double>(Clock::now() - start).count();
-        poll += t;
-        state.SetIterationTime(t);
-        curl += CurlPosts(b, 0);
+        state.SetIterationTime(times.add(start, b, 0));
     }
-    const double n = double(state.iterations());
-    state.counters["poll_ms"] = poll / n * 1e3;
-    state.counters["curl_ms"] = curl / n * 1e3;
-    state.counters["ratio"] = poll / curl;
+    times.report(state);
     state.counters["rows"] = f.L2[0]->topLevelItemCount();
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(b.replies[b.orders].toUtf8().size()) * 2);
 }
-BENCHMARK(BM_Poll)->Arg(50)->Arg(200)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Poll)->Arg(50)->Arg(200)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ChannelPoll(benchmark::State& state)
 {
@@ -215,6 +273,7 @@ void BM_ChannelPoll(benchmark::State& state)
     const int channel = int(state.range(0));
     b.orders = 0;
     b.busyChannel = channel;
+    b.busyEntries = int(state.range(1));
     frmMain& f = Bench::board();
     auto load = [&] {
         if (channel == 1) f.Load_웨이팅();
@@ -222,23 +281,21 @@ void BM_ChannelPoll(benchmark::State& state)
         if (channel == 3) f.Load_예약();
     };
     load();   // the first poll logs the whole replies; steady state logs the short lines
-    double curl = 0, poll = 0;
+    Times times;
     for (auto _ : state) {
         const auto start = Clock::now();
         load();
-        const double t = std::chrono::duration<double>(Clock::now() - start).count();
-        poll += t;
-        state.SetIterationTime(t);
-        curl += CurlPosts(b, channel);
+        state.SetIterationTime(times.add(start, b, channel));
     }
     b.busyChannel = 0;
-    const double n = double(state.iterations());
-    state.counters["poll_ms"] = poll / n * 1e3;
-    state.counters["curl_ms"] = curl / n * 1e3;
-    state.counters["ratio"] = poll / curl;
+    load();   // back to the short list, so the next case starts from the same board
+    times.report(state);
     state.counters["rows"] = f.L2[std::size_t(channel)]->topLevelItemCount();
 }
-BENCHMARK(BM_ChannelPoll)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChannelPoll)
+    ->ArgsProduct({{1, 2, 3}, {50, 200, 1000, 10000}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ParseAndFill(benchmark::State& state)
 {

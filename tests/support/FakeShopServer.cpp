@@ -1,6 +1,7 @@
 #include "support/FakeShopServer.h"
 #include <httplib.h>
 #include <QDir>
+#include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
 #include <condition_variable>
@@ -188,6 +189,7 @@ struct FakeShopServer::State {
     {
         Request r;
         r.method = QString::fromStdString(req.method);
+        r.clientPort = req.remote_port;
         r.path = QString::fromStdString(req.path);
         const qsizetype q = QString::fromStdString(req.target).indexOf(QLatin1Char('?'));
         if (q >= 0) r.query = QString::fromStdString(req.target).mid(q + 1);
@@ -250,14 +252,17 @@ struct FakeShopServer::State {
     }
 };
 
-FakeShopServer::FakeShopServer(int port, const std::string& host) : m(std::make_shared<State>())
+FakeShopServer::FakeShopServer(int port, const std::string& host, int keepAliveRequests) : m(std::make_shared<State>())
 {
     // A client that hangs up must not end the process through a write to its socket.
     std::signal(SIGPIPE, SIG_IGN);
     m->host = host;
     State* s = m.get();
     s->svr.new_task_queue = [] { return new httplib::ThreadPool(16); };
-    s->svr.set_keep_alive_max_count(1);  // one request per connection, as the console sends them
+    s->svr.set_keep_alive_max_count(size_t(std::max(1, keepAliveRequests)));
+    // On a kept connection an answer written in pieces must not wait for the client's delayed
+    // acknowledgement of the first (a closed connection flushes it at once).
+    if (keepAliveRequests > 1) s->svr.set_tcp_nodelay(true);
     s->svr.set_read_timeout(5, 0);
     s->svr.set_write_timeout(30, 0);   // a reader slowed by a loaded machine still gets it all
     // A content reader keeps the library from parsing (and size-limiting) form bodies itself.

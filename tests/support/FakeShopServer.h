@@ -36,6 +36,7 @@ struct Request {
     QString body;                                         // the body read as UTF-8
     std::vector<std::pair<QString, QString>> fields;      // the body's fields in order, decoded as PHP does
     QMap<QString, QString> form;                          // PHP's $_POST: the last field of a name wins
+    int clientPort = 0;                                   // the client's end of the connection: one per connection
 
     bool valid() const { return !method.isEmpty(); }       // false for "no such request"
     // The value of a header, the name compared without case; "" when it was not sent.
@@ -93,7 +94,9 @@ public:
     using Handler = std::function<Reply(const Request&)>;
 
     // Listens on host:port (port 0: any free port) and serves until destroyed or stopped.
-    explicit FakeShopServer(int port = 0, const std::string& host = "127.0.0.1");
+    // keepAliveRequests: how many requests one connection may carry (1: the connection closes
+    // after every answer; a shop server behind a keep-alive web server answers more on one).
+    explicit FakeShopServer(int port = 0, const std::string& host = "127.0.0.1", int keepAliveRequests = 1);
     ~FakeShopServer();
     FakeShopServer(const FakeShopServer&) = delete;
     FakeShopServer& operator=(const FakeShopServer&) = delete;
