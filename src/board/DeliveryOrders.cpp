@@ -42,7 +42,7 @@ std::vector<Order> ReadOrders(const QString& reply)
 {
     std::vector<Order> orders;
     for (const QString& block : orderlines::RecordTexts(reply)) {
-        const QString rec = lib_MenuAdd::QelDecodeAA(block);
+        const TaggedRecord rec(lib_MenuAdd::QelDecodeAA(block));
         Order o;   // every field starts empty for each record
         o.num = Field(rec, QStringLiteral("num"));
         o.timeText = TimeText(Field(rec, QStringLiteral("day")), Field(rec, QStringLiteral("time")));

@@ -8,10 +8,18 @@ namespace orderlines {
 
 QString Field(const QString& record, const QString& name) { return TaggedField(record, name).value_or(QString()); }
 
+QString Field(const TaggedRecord& record, QStringView name) { return record.field(name).value_or(QString()); }
+
 std::optional<QString> TimeEffect(const QString& record)
 {
     if (!record.contains(QStringLiteral("timeeffect"))) return std::nullopt;
     return Field(record, QStringLiteral("timeeffect"));
+}
+
+std::optional<QString> TimeEffect(const TaggedRecord& record)
+{
+    if (!record.text().contains(u"timeeffect")) return std::nullopt;
+    return Field(record, u"timeeffect");
 }
 
 QString WithLineBreaks(QString text) { return text.replace(LineBreakToken, QStringLiteral("\r\n")); }

@@ -4,6 +4,7 @@
 // row per menu line and per option, striped by order; one totals row per menu name). No widget is
 // touched here; each channel's reader (TakeoutOrders, WaitingOrders, DeliveryOrders, Reservations)
 // says what goes in which column.
+#include "core/Reply.h"
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -17,9 +18,12 @@ namespace orderlines {
 
 // A field name[value]name of a record; "" when the record has none (never another record's value).
 QString Field(const QString& record, const QString& name);
+// The same from a record read once for all its fields.
+QString Field(const TaggedRecord& record, QStringView name);
 // The "timeeffect" value of a record, read only when the record holds the word "timeeffect"
 // anywhere; nullopt otherwise.
 std::optional<QString> TimeEffect(const QString& record);
+std::optional<QString> TimeEffect(const TaggedRecord& record);
 // Every "!줄바꿈!" as a line break (CR LF).
 QString WithLineBreaks(QString text);
 // The text on one line: every CR LF becomes one blank.
@@ -87,12 +91,12 @@ struct LinePlace {
 };
 
 // Builds both views: for every order (each takes its turn in the stripes, also one without menu
-// lines; the first is "Odd"), for every menu line of its menu text, the main row, then one option
-// row per option. The row functions give every column but the marker, which is appended.
-template <class Order>
-Views BuildViews(const std::vector<Order>& orders, QString Order::*menus,
-                 const std::function<QStringList(const LinePlace<Order>&, const MenuLine&)>& mainRow,
-                 const std::function<QStringList(const LinePlace<Order>&, const Option&)>& optionRow)
+// lines; the first is "Odd"), for every menu line of its menu lines (linesOf), the main row, then
+// one option row per option. The row functions give every column but the marker, which is appended.
+template <class Order, class LinesOf>
+Views BuildViewsOf(const std::vector<Order>& orders, LinesOf&& linesOf,
+                   const std::function<QStringList(const LinePlace<Order>&, const MenuLine&)>& mainRow,
+                   const std::function<QStringList(const LinePlace<Order>&, const Option&)>& optionRow)
 {
     Views v;
     Totals totals;
@@ -102,7 +106,7 @@ Views BuildViews(const std::vector<Order>& orders, QString Order::*menus,
         odd = !odd;
         ++position;
         const QString marker = odd ? QStringLiteral("Odd") : QString();
-        const std::vector<MenuLine> lines = ReadMenuLines(o.*menus);
+        const std::vector<MenuLine>& lines = linesOf(o);
         for (std::size_t j = 0; j < lines.size(); ++j) {
             const LinePlace<Order> at{o, position, int(j) + 1, marker};
             v.lines.push_back(mainRow(at, lines[j]) << marker);
@@ -112,6 +116,18 @@ Views BuildViews(const std::vector<Order>& orders, QString Order::*menus,
     }
     v.totals = totals.rows();
     return v;
+}
+
+// The same, reading each order's menu text (menus) for its lines.
+template <class Order>
+Views BuildViews(const std::vector<Order>& orders, QString Order::*menus,
+                 const std::function<QStringList(const LinePlace<Order>&, const MenuLine&)>& mainRow,
+                 const std::function<QStringList(const LinePlace<Order>&, const Option&)>& optionRow)
+{
+    std::vector<MenuLine> read;
+    return BuildViewsOf<Order>(
+        orders, [&](const Order& o) -> const std::vector<MenuLine>& { return read = ReadMenuLines(o.*menus); },
+        mainRow, optionRow);
 }
 
 } // namespace orderlines

@@ -37,7 +37,8 @@ std::vector<Reservation> ReadReservations(const QString& reply)
 {
     std::vector<Reservation> list;
     int position = 0;
-    for (const QString& rec : orderlines::RecordTexts(reply)) {
+    for (const QString& block : orderlines::RecordTexts(reply)) {
+        const TaggedRecord rec(block);
         Reservation r;   // every field starts empty for each block
         r.position = ++position;
         r.num = Field(rec, QStringLiteral("num"));

@@ -6,12 +6,17 @@ namespace takeout {
 
 using orderlines::Field;
 
-QString RemainText(const QString& record)
+namespace {
+
+QString remainFrom(const std::optional<QString>& v)
 {
-    const auto v = orderlines::TimeEffect(record);
     if (!v) return QString();
     return *v + (v->contains(QLatin1Char('-')) ? QStringLiteral("분지남") : QStringLiteral("분전"));
 }
+
+} // namespace
+
+QString RemainText(const QString& record) { return remainFrom(orderlines::TimeEffect(record)); }
 
 std::vector<Order> ReadOrders(const QString& reply)
 {
@@ -20,17 +25,18 @@ std::vector<Order> ReadOrders(const QString& reply)
         RecordBlockViews(reply, QStringLiteral("<menubrrs>"), QStringLiteral("</menubrrs>"));
     orders.reserve(std::size_t(blocks.size()));
     for (QStringView block : blocks) {
-        const QString rec = lib_MenuAdd::QelDecodeAA(block.toString());
+        const TaggedRecord rec(lib_MenuAdd::QelDecodeAA(block.toString()));
         Order o;   // every field starts empty for each record
         o.num = Field(rec, QStringLiteral("num"));
         o.daytimes = Field(rec, QStringLiteral("daytimes"));
         o.YN = Field(rec, QStringLiteral("YN"));
-        o.remain = RemainText(rec);
+        o.remain = remainFrom(orderlines::TimeEffect(rec));
         o.name = Field(rec, QStringLiteral("requestname"));
         o.phone = Field(rec, QStringLiteral("phone"));
         o.where = Field(rec, QStringLiteral("where"));
         o.memo = orderlines::WithLineBreaks(Field(rec, QStringLiteral("memo")));
         o.menus = Field(rec, QStringLiteral("menus"));
+        o.lines = std::make_shared<const std::vector<orderlines::MenuLine>>(orderlines::ReadMenuLines(o.menus));
         orders.push_back(std::move(o));
     }
     return orders;
@@ -41,8 +47,8 @@ void SortByDaytimes(std::vector<Order>& orders) { orderlines::SortBy(orders, &Or
 orderlines::Views BuildViews(const std::vector<Order>& orders, bool memoOneLine)
 {
     using Place = orderlines::LinePlace<Order>;
-    return orderlines::BuildViews<Order>(
-        orders, &Order::menus,
+    return orderlines::BuildViewsOf<Order>(
+        orders, [](const Order& o) -> const std::vector<orderlines::MenuLine>& { return *o.lines; },
         [memoOneLine](const Place& at, const orderlines::MenuLine& m) {
             const Order& o = at.order;
             const bool first = at.line == 1;

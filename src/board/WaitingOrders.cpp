@@ -10,7 +10,7 @@ std::vector<Entry> ReadEntries(const QString& reply)
 {
     std::vector<Entry> entries;
     for (const QString& block : orderlines::RecordTexts(reply)) {
-        const QString rec = lib_MenuAdd::QelDecodeAA(block);
+        const TaggedRecord rec(lib_MenuAdd::QelDecodeAA(block));
         Entry e;   // every field starts empty for each record
         e.num = Field(rec, QStringLiteral("num"));
         e.day = Field(rec, QStringLiteral("day"));

@@ -21,6 +21,40 @@ std::optional<QString> TaggedField(const QString& text, const QString& name)
     return TaggedField(QStringView(text), name);
 }
 
+TaggedRecord::TaggedRecord(QString text) : m_text(std::move(text))
+{
+    const QStringView t(m_text);
+    for (qsizetype at = t.indexOf(u'['); at >= 0; at = t.indexOf(u'[', at + 1)) m_brackets.append(at);
+}
+
+std::optional<QStringView> TaggedRecord::view(QStringView name) const
+{
+    const QStringView t(m_text);
+    // "name[" stands where a "[" follows the name.
+    auto opensAt = [&](qsizetype bracket) { return bracket >= name.size() && t.mid(bracket - name.size(), name.size()) == name; };
+    qsizetype i = 0;
+    while (i < m_brackets.size() && !opensAt(m_brackets[i])) ++i;
+    if (i == m_brackets.size()) return std::nullopt;
+    const qsizetype start = m_brackets[i] + 1;
+    qsizetype end = t.size();
+    for (++i; i < m_brackets.size(); ++i)
+        if (opensAt(m_brackets[i]) && m_brackets[i] - name.size() >= start) {
+            end = m_brackets[i] - name.size();
+            break;
+        }
+    QStringView value = t.mid(start, end - start);
+    for (qsizetype cut = value.indexOf(u']'); cut >= 0; cut = value.indexOf(u']', cut + 1))
+        if (value.mid(cut + 1).startsWith(name)) return value.left(cut);
+    return value;
+}
+
+std::optional<QString> TaggedRecord::field(QStringView name) const
+{
+    const auto v = view(name);
+    if (!v) return std::nullopt;
+    return v->toString();
+}
+
 QList<QStringView> RecordBlockViews(QStringView text, QStringView open, QStringView close)
 {
     QList<QStringView> blocks;

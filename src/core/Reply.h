@@ -15,6 +15,22 @@
 std::optional<QString> TaggedField(const QString& text, const QString& name);
 std::optional<QString> TaggedField(QStringView text, const QString& name);
 
+// One record read for many of its fields: every "[" is found in one scan, and each field is then
+// read as TaggedField reads it (the first "name[", up to the next "name[", cut before "]name")
+// without scanning the record again. Holds the record's text (shared, not copied).
+class TaggedRecord {
+public:
+    explicit TaggedRecord(QString text);
+    const QString& text() const { return m_text; }
+    // TaggedField(text(), name), the value as a view into text().
+    std::optional<QStringView> view(QStringView name) const;
+    std::optional<QString> field(QStringView name) const;
+
+private:
+    QString m_text;
+    QList<qsizetype> m_brackets;   // where each "[" stands, in order
+};
+
 // The repeated blocks of a reply, such as "<menuliner>" ... "</menuliner>": block i is the text after
 // the i-th opening tag, up to the next opening tag or the end of the text, cut before its first
 // closing tag. There are as many blocks as opening tags (none for an empty text or tag); a block

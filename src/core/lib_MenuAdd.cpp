@@ -21,6 +21,108 @@ void replaceAll(QString& s, const QString& find, const QString& with)
     if (s.contains(find)) s.replace(find, with, Qt::CaseSensitive);
 }
 
+// The decoding's replacements, in the order they apply.
+struct Escape {
+    QStringView find;
+    QStringView with;
+};
+constexpr Escape kDecodings[] = {
+    {u"ccdd!!", u"+"}, {u"플랏뚜ㅋ", u"+"}, {u"!123!", u"＆"}, {u"!줄바꿈!", u"\r\n"}, {u"!줄!", u"\r\n"},
+};
+
+// The five decoding replacements run one after the other, each over the whole text: the reference
+// the one-pass decoding falls back to where two escapes share a character.
+QString decodeInTurn(const QString& text)
+{
+    QString s = text;
+    for (const Escape& e : kDecodings) replaceAll(s, e.find.toString(), e.with.toString());
+    return s;
+}
+
+// The escape that starts at i, by its index in kDecodings; -1 when none does.
+int decodingAt(QStringView text, qsizetype i)
+{
+    const char16_t c = text[i].unicode();
+    const QStringView rest = text.mid(i);
+    if (c == u'c') return rest.startsWith(kDecodings[0].find) ? 0 : -1;
+    if (c == 0xD50C) return rest.startsWith(kDecodings[1].find) ? 1 : -1;
+    if (c != u'!') return -1;
+    for (int k = 2; k < 5; ++k)
+        if (rest.startsWith(kDecodings[k].find)) return k;
+    return -1;
+}
+
+// One scan doing what decodeInTurn does. What the replacements insert ("+", full-width "&", CR LF)
+// holds no character of any escape, so one replacement never makes another; escapes of one kind
+// are taken left to right either way. Only two escapes of different kinds sharing a character
+// ("!줄바꿈!123!") depend on the order of the replacements: that rare text goes through them in turn.
+QString decodeOnePass(const QString& text)
+{
+    const QStringView in(text);
+    const qsizetype n = in.size();
+    const char16_t* p = reinterpret_cast<const char16_t*>(in.utf16());
+    QString out;
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < n;) {
+        const char16_t c = p[i];
+        if (c != u'!' && c != u'c' && c != 0xD50C) {
+            ++i;
+            continue;
+        }
+        const int k = decodingAt(in, i);
+        if (k < 0) {
+            ++i;
+            continue;
+        }
+        const qsizetype end = i + kDecodings[k].find.size();
+        if (p[end - 1] == u'!') {
+            const int next = decodingAt(in, end - 1);
+            if (next >= 0 && next != k) return decodeInTurn(text);
+        }
+        if (out.isNull()) out.reserve(n);
+        out.append(in.mid(copied, i - copied));
+        out.append(kDecodings[k].with);
+        i = copied = end;
+    }
+    if (out.isNull()) return text;
+    out.append(in.mid(copied));
+    return out;
+}
+
+// One scan, the same as the five encoding replacements in turn ("+", "&", full-width "&", CR LF,
+// a lone LF): what they insert holds none of the characters they replace.
+QString encodeOnePass(const QString& text)
+{
+    const qsizetype n = text.size();
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
+    QString out;
+    qsizetype copied = 0;
+    auto put = [&](qsizetype at, qsizetype skip, QStringView with) {
+        if (out.isNull()) out.reserve(n + n / 8 + 16);
+        out.append(QStringView(p + copied, at - copied));
+        out.append(with);
+        copied = at + skip;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        switch (p[i]) {
+        case u'+': put(i, 1, kPlusMarker); break;
+        case u'&':
+        case 0xFF06: put(i, 1, kAmpMarker); break;
+        case u'\r':
+            if (i + 1 < n && p[i + 1] == u'\n') {
+                put(i, 2, LineBreakToken);
+                ++i;
+            }
+            break;
+        case u'\n': put(i, 1, kLfMarker); break;
+        default: break;
+        }
+    }
+    if (out.isNull()) return text;
+    out.append(QStringView(p + copied, n - copied));
+    return out;
+}
+
 // The token separator of the run ("◈"); also before start-up has set it.
 QString separator()
 {
@@ -53,11 +155,7 @@ QString QelEncodeAA(const QString& text)
 {
     QString s = text;
     ErrorScope eh(QStringLiteral("lib_MenuAdd"), QStringLiteral("QelEncodeAA"));
-    eh.on(1, [&] { replaceAll(s, QStringLiteral("+"), kPlusMarker); });
-    eh.on(2, [&] { replaceAll(s, QStringLiteral("&"), kAmpMarker); });
-    eh.on(3, [&] { replaceAll(s, kFullWidthAmp, kAmpMarker); });
-    eh.on(4, [&] { replaceAll(s, kCrLf, LineBreakToken); });
-    eh.on(5, [&] { replaceAll(s, QStringLiteral("\n"), kLfMarker); });
+    eh.on(1, [&] { s = encodeOnePass(text); });
     return s;
 }
 
@@ -65,11 +163,7 @@ QString QelDecodeAA(const QString& text)
 {
     QString s = text;
     ErrorScope eh(QStringLiteral("lib_MenuAdd"), QStringLiteral("QelDecodeAA"));
-    eh.on(1, [&] { replaceAll(s, kOldPlusMarker, QStringLiteral("+")); });
-    eh.on(2, [&] { replaceAll(s, kPlusMarker, QStringLiteral("+")); });
-    eh.on(3, [&] { replaceAll(s, kAmpMarker, kFullWidthAmp); });
-    eh.on(4, [&] { replaceAll(s, LineBreakToken, kCrLf); });
-    eh.on(5, [&] { replaceAll(s, kLfMarker, kCrLf); });
+    eh.on(1, [&] { s = decodeOnePass(text); });
     return s;
 }
 

@@ -64,6 +64,49 @@ TEST_F(Codec, QelDecodeAA)
     for (const auto& [in, out] : cases) EXPECT_EQ(QelDecodeAA(in), out) << in.toStdString();
 }
 
+namespace {
+// The escapes as five whole-text replacements, one after the other: what the one-pass codec must give.
+QString InTurn(QString s, const std::vector<std::pair<QString, QString>>& steps)
+{
+    for (const auto& [find, with] : steps) s.replace(find, with);
+    return s;
+}
+const std::vector<std::pair<QString, QString>> kEncodeSteps = {
+    {"+", "플랏뚜ㅋ"}, {"&", "!123!"}, {FWAMP, "!123!"}, {CRLF, "!줄바꿈!"}, {"\n", "!줄!"}};
+const std::vector<std::pair<QString, QString>> kDecodeSteps = {
+    {"ccdd!!", "+"}, {"플랏뚜ㅋ", "+"}, {"!123!", FWAMP}, {"!줄바꿈!", CRLF}, {"!줄!", CRLF}};
+} // namespace
+
+// Escapes that share a character are settled by the order of the replacements, whichever comes
+// first in the text; texts made of escapes and their pieces give what the replacements in turn give.
+TEST_F(Codec, OnePassGivesWhatTheReplacementsInTurnGive)
+{
+    const std::pair<QString, QString> shared[] = {
+        {"!줄바꿈!123!", "!줄바꿈" + FWAMP},   // "!123!" goes before "!줄바꿈!" though it starts later
+        {"!줄!줄바꿈!", "!줄" + CRLF},          // "!줄바꿈!" goes before "!줄!"
+        {"!123!줄!", FWAMP + "줄!"},
+        {"!123!123!", FWAMP + "123!"},          // one kind: left to right, without overlap
+        {"!줄!줄!", CRLF + "줄!"},
+        {"!줄!123!줄바꿈!", "!줄" + FWAMP + "줄바꿈!"},
+        {"ccdd!!줄!", "+줄!"},
+    };
+    for (const auto& [in, out] : shared) {
+        EXPECT_EQ(QelDecodeAA(in), out) << in.toStdString();
+        EXPECT_EQ(InTurn(in, kDecodeSteps), out) << "the reference itself: " << in.toStdString();
+    }
+
+    const QStringList pieces = {"ccdd!!", "플랏뚜ㅋ", "!123!", "!줄바꿈!", "!줄!", "!", "!!", "c", "ccdd", "dd!", "123",
+                                "줄", "바꿈", "플랏", "뚜ㅋ", "\r", "\n", CRLF, "+", "&", FWAMP, "x", "한글"};
+    QRandomGenerator rng(36);
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        const int n = int(rng.bounded(1, 9));
+        for (int i = 0; i < n; ++i) text += pieces[int(rng.bounded(int(pieces.size())))];
+        ASSERT_EQ(QelDecodeAA(text), InTurn(text, kDecodeSteps)) << text.toStdString();
+        ASSERT_EQ(QelEncodeAA(text), InTurn(text, kEncodeSteps)) << text.toStdString();
+    }
+}
+
 TEST_F(Codec, DecodeUndoesEncodeOnlyWithoutAmpersandsLoneLineFeedsAndMarkerWords)
 {
     const std::pair<QString, QString> cases[] = {

@@ -24,7 +24,27 @@ TEST(Reply, TaggedField)
         {"", "a", std::nullopt},
         {"a [1]a", "a", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(TaggedField(c.text, c.name), c.value) << c.text.toStdString();
+    for (const auto& c : cases) {
+        EXPECT_EQ(TaggedField(c.text, c.name), c.value) << c.text.toStdString();
+        // The record read once for all its fields gives the same, the first occurrence included.
+        EXPECT_EQ(TaggedRecord(c.text).field(c.name), c.value) << "indexed: " << c.text.toStdString();
+    }
+}
+
+// Records made of names, brackets and values: the indexed record answers every name as
+// TaggedField does over the whole text.
+TEST(Reply, TaggedRecordReadsEveryFieldAsTaggedFieldDoes)
+{
+    const QStringList pieces = {"num", "levelnum", "day", "daytimes", "[", "]", "]num", "]day", "a", "[]", "12", " ", "한글", "!줄바꿈!"};
+    const QStringList names = {"num", "day", "daytimes", "levelnum", "a", "m", ""};
+    QRandomGenerator rng(29);
+    for (int round = 0; round < 5000; ++round) {
+        QString text;
+        const int n = int(rng.bounded(0, 14));
+        for (int i = 0; i < n; ++i) text += pieces[int(rng.bounded(int(pieces.size())))];
+        const TaggedRecord record(text);
+        for (const QString& name : names) ASSERT_EQ(record.field(name), TaggedField(text, name)) << text.toStdString() << " / " << name.toStdString();
+    }
 }
 
 TEST(Reply, RecordBlocksFollowTheOpeningTags)
