@@ -5,6 +5,7 @@
 #include "board/frmMain.h"
 #include "core/ErrorScope.h"
 #include "core/StartUp.h"
+#include "platform/Http.h"
 #include "platform/ListView.h"
 
 using board::Need;
@@ -13,6 +14,7 @@ using board::Quietly;
 bool frmMain::Load_배달()
 {
     BusyScope busyScope(*this);
+    const platform::KeepConnections oneConnection;   // the poll's requests share a kept connection
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_배달"));
     // 1, 2. The orders of the period the panel shows.
     const QString listReply =

@@ -6,6 +6,7 @@
 #include "core/ErrorScope.h"
 #include "core/StartUp.h"
 #include "core/lib_misc.h"
+#include "platform/Http.h"
 #include "platform/ListView.h"
 #include <QTreeWidgetItem>
 
@@ -22,6 +23,7 @@ constexpr int kSeatColumn = 10, kReceivedColumn = 2;
 bool frmMain::Load_예약()
 {
     BusyScope busyScope(*this);
+    const platform::KeepConnections oneConnection;   // the poll's requests share a kept connection
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_예약"));
     // 1 to 3. The reservations of the period the panel shows.
     const QString listReply = LoaderRequest(eh, 1, QStringLiteral("Load_예약(1)"), QStringLiteral("/vbPHP/zzimorderload.php"),

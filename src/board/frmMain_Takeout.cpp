@@ -9,6 +9,7 @@
 #include "core/Reply.h"
 #include "core/StartUp.h"
 #include "core/lib_misc.h"
+#include "platform/Http.h"
 #include "platform/ListView.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
@@ -58,6 +59,7 @@ void frmMain::PrepareTakeoutGrids()
 bool frmMain::Load_포장()
 {
     BusyScope busyScope(*this);
+    const platform::KeepConnections oneConnection;   // the poll's requests share a kept connection
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_포장"));
 
     // 1. No ready or revert while the list is rebuilt.

@@ -5,6 +5,7 @@
 #include "board/frmMain.h"
 #include "core/ErrorScope.h"
 #include "core/StartUp.h"
+#include "platform/Http.h"
 #include "platform/ListView.h"
 #include <QTreeWidgetItem>
 
@@ -20,6 +21,7 @@ const QColor kPhoneText(0, 0, 255), kPartyText(255, 0, 0);
 bool frmMain::Load_웨이팅()
 {
     BusyScope busyScope(*this);
+    const platform::KeepConnections oneConnection;   // the poll's requests share a kept connection
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_웨이팅"));
 
     // 1. The shop's switches.

@@ -28,6 +28,25 @@ void globalInit()
 // A reply larger than this is refused rather than exhausting memory.
 constexpr qsizetype kMaxReplyBytes = qsizetype(256) * 1024 * 1024;
 
+// While a KeepConnections scope lives on a thread, its blocking requests (they run one at a time)
+// go through one multi handle, whose connection pool keeps a connection the server left open for
+// the next request. The pool and its connections go when the last scope ends.
+struct KeptConnections {
+    CURLM* multi = nullptr;
+    int scopes = 0;
+    bool inUse = false;   // a blocking request runs on it now
+    ~KeptConnections()
+    {
+        if (multi) curl_multi_cleanup(multi);
+    }
+};
+
+KeptConnections& keptConnections()
+{
+    thread_local KeptConnections kept;
+    return kept;
+}
+
 } // namespace
 
 HttpLimits CurrentHttpLimits() { return limitsOverride().value_or(HttpLimits{}); }
@@ -42,6 +61,7 @@ ScopedHttpLimits::~ScopedHttpLimits() { limitsOverride() = m_previous; }
 struct HttpPost::Impl {
     CURL* easy = nullptr;
     CURLM* multi = nullptr;
+    bool keptMulti = false;   // multi belongs to the thread's kept connections
     curl_slist* headers = nullptr;
     bool added = false;
     bool done = false;
@@ -58,6 +78,8 @@ struct HttpPost::Impl {
     std::int64_t lastActivity = 0;
     curl_off_t lastUp = -1, lastDown = -1;
     bool uploadDone = false;
+    bool answered = false;           // a byte of an answer came in
+    bool diedWhenKept = false;       // the kept connection closed without a byte of answer
 
     static size_t onWrite(char* data, size_t size, size_t n, void* user)
     {
@@ -74,6 +96,7 @@ struct HttpPost::Impl {
         auto* self = static_cast<Impl*>(user);
         const size_t bytes = size * n;
         // Keep the reason phrase of the last status line ("HTTP/1.1 500 Internal Server Error").
+        self->answered = true;
         QByteArray line(data, qsizetype(bytes));
         if (line.startsWith("HTTP/")) {
             line = line.trimmed();
@@ -101,6 +124,13 @@ struct HttpPost::Impl {
     static curl_socket_t onOpenSocket(void* user, curlsocktype, curl_sockaddr* a)
     {
         auto* self = static_cast<Impl*>(user);
+        // A request went out on a kept connection that then closed without a byte of answer: curl
+        // would send it again on a new one. It fails instead, as on a connection of its own, so
+        // the caller's attempts stay what they were and nothing reaches the server twice unasked.
+        if (self->connected && !self->answered) {
+            self->diedWhenKept = true;
+            return CURL_SOCKET_BAD;
+        }
         if (self->resolvedAt < 0) self->resolvedAt = Tick();
         return ::socket(a->family, a->socktype | SOCK_CLOEXEC, a->protocol);
     }
@@ -108,6 +138,8 @@ struct HttpPost::Impl {
     static int onConnected(void* user, char*, char*, int, int)
     {
         auto* self = static_cast<Impl*>(user);
+        // A kept connection opens no socket: resolving and connecting were done before.
+        if (self->resolvedAt < 0) self->resolvedAt = Tick();
         self->connected = true;
         self->lastActivity = Tick();
         return CURL_PREREQFUNC_OK;
@@ -124,7 +156,9 @@ struct HttpPost::Impl {
     void finishFromCurl(CURLcode rc)
     {
         done = true;
-        if (rc == CURLE_OK) {
+        if (diedWhenKept) {
+            fail(int(CURLE_GOT_NOTHING), QStringLiteral("Empty reply from server"));
+        } else if (rc == CURLE_OK) {
             long status = 0;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
             result.completed = true;
@@ -186,7 +220,14 @@ HttpPost::HttpPost(const QString& url, const QByteArray& body, const HttpLimits&
     d->limits = limits;
     d->started = d->lastActivity = Tick();
     d->easy = curl_easy_init();
-    d->multi = curl_multi_init();
+    KeptConnections& kept = keptConnections();
+    if (mode == Mode::Blocking && kept.scopes > 0 && !kept.inUse) {
+        if (!kept.multi) kept.multi = curl_multi_init();
+        d->multi = kept.multi;
+        d->keptMulti = kept.inUse = d->multi != nullptr;
+    } else {
+        d->multi = curl_multi_init();
+    }
     if (!d->easy || !d->multi) {
         d->fail(int(CURLE_FAILED_INIT), QStringLiteral("The request object could not be created"));
         return;
@@ -247,9 +288,12 @@ HttpPost::HttpPost(const QString& url, const QByteArray& body, const HttpLimits&
 
 HttpPost::~HttpPost()
 {
+    // A transfer dropped before its end takes its connection with it; a completed one leaves the
+    // connection in the kept pool when the server keeps it open.
     if (d->added) curl_multi_remove_handle(d->multi, d->easy);
     if (d->easy) curl_easy_cleanup(d->easy);
-    if (d->multi) curl_multi_cleanup(d->multi);
+    if (d->keptMulti) keptConnections().inUse = false;
+    else if (d->multi) curl_multi_cleanup(d->multi);
     if (d->headers) curl_slist_free_all(d->headers);
 }
 
@@ -275,6 +319,16 @@ bool HttpPost::step(int waitMs)
 
 bool HttpPost::finished() const { return d->done; }
 const HttpResult& HttpPost::result() const { return d->result; }
+
+KeepConnections::KeepConnections() { ++keptConnections().scopes; }
+
+KeepConnections::~KeepConnections()
+{
+    KeptConnections& kept = keptConnections();
+    if (--kept.scopes > 0 || kept.inUse || !kept.multi) return;
+    curl_multi_cleanup(kept.multi);
+    kept.multi = nullptr;
+}
 
 HttpResult PostBlocking(const QString& url, const QByteArray& body, const HttpLimits& limits)
 {

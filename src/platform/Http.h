@@ -47,7 +47,9 @@ struct HttpResult {
 };
 
 // One POST in flight. Creating it starts the transfer; step() moves it along; destroying it drops
-// the transfer and its connection. Nothing is shared between two requests.
+// the transfer, and with an unfinished one its connection. Inside a KeepConnections scope, a
+// blocking request reuses a connection the server kept open after the previous one; nothing else
+// is shared between two requests.
 class HttpPost {
 public:
     enum class Mode {
@@ -68,6 +70,18 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
+};
+
+// For its lifetime, the blocking requests of the calling thread keep a connection the server leaves
+// open (HTTP/1.1 keep-alive) for the next one: a poll's requests then cost one connection, not one
+// each. Attempts, limits and failures are those of a fresh connection; a transfer that failed or
+// was dropped takes its connection with it. The kept connections close when the last scope ends.
+class KeepConnections {
+public:
+    KeepConnections();
+    ~KeepConnections();
+    KeepConnections(const KeepConnections&) = delete;
+    KeepConnections& operator=(const KeepConnections&) = delete;
 };
 
 // Runs one POST to its end on the calling thread, letting no window events run.

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <memory>
 
@@ -330,6 +331,54 @@ TEST_F(HttpTest, RequestCarriesExactlyTheTwoHeadersAndTheBodyAsSent)
         EXPECT_EQ(r.form["TONum"], "7");
         EXPECT_EQ(r.fields.size(), 4u);
     }
+}
+
+// A poll's blocking requests share one connection where the server keeps it open; anywhere else,
+// and after a failure, each request has a connection of its own. A kept connection that closes
+// without an answer costs one attempt, as a connection of its own would: nothing goes twice.
+TEST_F(HttpTest, APollsBlockingRequestsShareAKeptConnection)
+{
+    FakeShopServer keeping(0, "127.0.0.1", 100);
+    ASSERT_TRUE(keeping.running());
+    keeping.reply("/Admin/a.php", "가");
+    keeping.reply("/Admin/b.php", "나");
+    auto ports = [&] {
+        QSet<int> p;
+        for (const auto& r : keeping.requests()) p.insert(r.clientPort);
+        return p.size();
+    };
+    {
+        const platform::KeepConnections poll;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(lib_misc::GetWinHttp(keeping.url("/Admin/a.php"), body), "가");
+            EXPECT_EQ(lib_misc::GetWinHttp(keeping.url("/Admin/b.php"), body), "나");
+        }
+        EXPECT_EQ(keeping.requests().size(), 6u);
+        EXPECT_EQ(ports(), 1) << "one connection for the poll";
+        // The message-pumping transport keeps its connection to itself.
+        EXPECT_EQ(lib_misc::GetXmlHttp(keeping.url("/Admin/a.php"), body), "가");
+        EXPECT_EQ(ports(), 2);
+    }
+    keeping.clearRequests();
+    EXPECT_EQ(lib_misc::GetWinHttp(keeping.url("/Admin/a.php"), body), "가");
+    EXPECT_EQ(lib_misc::GetWinHttp(keeping.url("/Admin/b.php"), body), "나");
+    EXPECT_EQ(ports(), 2) << "outside a poll, a connection per request";
+
+    // The kept connection is closed without an answer: the first attempt fails with the line a
+    // connection of its own gives, the second goes out on a new connection.
+    const platform::KeepConnections poll;
+    keeping.clearRequests();
+    clearLogs();
+    ASSERT_EQ(lib_misc::GetWinHttp(keeping.url("/Admin/a.php"), body), "가");
+    keeping.queue("/Admin/x.php", {Reply::Close(), Reply("둘째")});
+    EXPECT_EQ(lib_misc::GetWinHttp(keeping.url("/Admin/x.php"), body), "둘째");
+    EXPECT_EQ(keeping.count("/Admin/x.php"), 2);
+    const QString xml = log("_XmlHttp");
+    EXPECT_EQ(xml.count("e)lib_misc->GetWinHttp[Erl:=5, Eno:=52]"), 1) << xml.toStdString();
+    EXPECT_EQ(xml.count("Empty reply from server"), 1);
+    EXPECT_EQ(xml.count("GetWinHttp ... <실패2>: "), 1);
+    EXPECT_EQ(xml.count("GetWinHttp ... 재시도"), 1);
+    EXPECT_EQ(lib_misc::GetWinHttp(keeping.url("/Admin/b.php"), body), "나");
 }
 
 TEST_F(HttpTest, RedirectsAreFollowedAsBrowsersDo)
