@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QMouseEvent>
 #include <QWindow>
+#include <algorithm>
 
 using platform::ListView;
 using platform::Panel;
@@ -790,9 +791,18 @@ QString frmMain::ClockText(const QDateTime& t)
 {
     const QDate d = t.date();
     const QTime tm = t.time();
-    // Korean short date, weekday name without "요일", long time with 오전/오후 as AM/PM.
-    QString weekday = QLocale(QLocale::Korean, QLocale::SouthKorea).dayName(d.dayOfWeek(), QLocale::LongFormat);
-    weekday.remove(QStringLiteral("요일"));
+    // Korean short date, weekday name without "요일", long time with 오전/오후 as AM/PM. The
+    // names are looked up once: the clock asks twice a second.
+    static const std::array<QString, 7> weekdays = [] {
+        std::array<QString, 7> names;
+        const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
+        for (int day = 1; day <= 7; ++day) {
+            names[std::size_t(day - 1)] = korean.dayName(day, QLocale::LongFormat);
+            names[std::size_t(day - 1)].remove(QStringLiteral("요일"));
+        }
+        return names;
+    }();
+    const QString& weekday = weekdays[std::size_t(std::clamp(d.dayOfWeek(), 1, 7) - 1)];
     int h12 = tm.hour() % 12;
     if (h12 == 0) h12 = 12;
     QString time = (tm.hour() < 12 ? QStringLiteral("오전") : QStringLiteral("오후")) + QStringLiteral(" ") +
@@ -806,6 +816,12 @@ QString frmMain::ClockText(const QDateTime& t)
 void frmMain::TimerClock_Timer()
 {
     Quietly([&] {
-        if (lblClock) lblClock->setText(ClockText(platform::Now()));
+        if (!lblClock) return;
+        // The text changes once a second; the ticks in between leave the label alone.
+        const QDateTime now = platform::Now();
+        const qint64 second = now.toSecsSinceEpoch();
+        if (second == m_clockSecond && !lblClock->text().isEmpty()) return;
+        m_clockSecond = second;
+        lblClock->setText(ClockText(now));
     });
 }

@@ -75,6 +75,7 @@ public:
     platform::ClickLabel* lblTerminate = nullptr;
     QTimer* Timer_Refresh = nullptr;   // 15000 ms, off until the first activation
     QTimer* TimerClock = nullptr;      // 500 ms, on from the start
+    qint64 m_clockSecond = -1;         // the second lblClock shows
     QTimer* Timer_Closer = nullptr;    // 1000 ms, never runs
 
     platform::ImageList imgList;      // 1 switch on, 2 switch off

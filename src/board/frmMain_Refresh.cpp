@@ -9,6 +9,7 @@
 #include "core/compat.h"
 #include "core/lib_misc.h"
 #include "platform/DatePicker.h"
+#include "platform/Memory.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
 #include <QTimer>
@@ -140,4 +141,7 @@ void frmMain::Load_Count()
         if (alerts >= 1 && !StartUp::g_SoundFolder.isEmpty())
             platform::PlaySoundAsync(platform::JoinPath(StartUp::g_SoundFolder, QStringLiteral("접수.wav")));
     });
+    // Every loader ends with this poll, after its lists were rebuilt: when a long list went short,
+    // the memory it held goes back to the system.
+    Quietly([] { platform::GiveBackFreedMemory(); });
 }
