@@ -105,8 +105,8 @@ void BM_RecordBlocks(benchmark::State& state)
 }
 BENCHMARK(BM_RecordBlocks);
 
-// What a list loader does: split the orders, decode each, read its fields, split its menu lines
-// and read their name and quantity.
+// What a list loader does: split the orders, decode each, read its fields (the record's brackets
+// indexed once), split its menu lines and read their name and quantity.
 void BM_RecordsAndFields(benchmark::State& state)
 {
     const QString& text = Reply1MB();
@@ -114,10 +114,10 @@ void BM_RecordsAndFields(benchmark::State& state)
     for (auto _ : state) {
         qsizetype seen = 0;
         for (const QString& rec : RecordBlocks(text, QStringLiteral("<menubrrs>"), QStringLiteral("</menubrrs>"))) {
-            const QString block = lib_MenuAdd::QelDecodeAA(rec);
+            const TaggedRecord block(lib_MenuAdd::QelDecodeAA(rec));
             QString menus;
             for (const QString& f : fields) {
-                QString v = TaggedField(block, f).value_or(QString());
+                QString v = block.field(f).value_or(QString());
                 seen += v.size();
                 if (f == QLatin1String("menus")) menus = v;
             }
