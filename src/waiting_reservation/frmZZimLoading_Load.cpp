@@ -89,7 +89,10 @@ bool frmZZimLoading::Load_예약데이터()
         LoadReply(QStringLiteral("Load_예약데이터"), QStringLiteral("/Admin/zzimstateload.php"), QStringLiteral("zzimnum"));
     if (!alive) return true;
     if (reply.isEmpty()) {
-        // No answer: everything shown and typed stays, so the staff lose nothing and may retry.
+        // No answer: everything shown and typed stays, so the staff lose nothing and may retry;
+        // but no panel is left offering a change on a state the window does not know (the
+        // reservation may have moved on since the last answered load).
+        hideActionPanels();
         NoAnswer();
         return true;
     }

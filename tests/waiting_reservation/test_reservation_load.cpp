@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace detailtest;
@@ -66,6 +67,10 @@ TEST_F(ReservationLoad, TheStateWordChoosesThePanelAndTheUsableControls)
     frmZZimLoading& f = opened(ReservationReply("unknown"));
     EXPECT_EQ(f.fra취소_계산완료->pos(), QPoint(20, 750));   // design places kept for an unknown word
     EXPECT_EQ(f.fra대기->pos(), QPoint(20, 895));
+    // ... and no panel offers a change on a state the window does not know.
+    for (auto* p : {f.fra수락거절, f.fra취소_계산완료, f.fra대기}) EXPECT_FALSE(shown(p));
+    f.Command4_Click();
+    EXPECT_EQ(server.count(kZZimState), 0);
     for (const Row& r : rows) {
         SCOPED_TRACE(r.YN);
         reload(f, ReservationReply(r.YN));
@@ -237,8 +242,32 @@ TEST_F(ReservationLoad, NoAnswerKeepsEverythingAndSaysSoOnce)
         EXPECT_EQ(f.Combo1->currentText(), "입식");
         EXPECT_EQ(f.Label20->text(), "남 : 2명, 여: 3명");
         EXPECT_FALSE(f.m_수정내역.isEmpty());
-        EXPECT_TRUE(shown(f.fra취소_계산완료));
+        // The state the reservation is in now is unknown: no panel offers a change on it, and
+        // the previous state's buttons send nothing.
+        for (auto* p : {f.fra수락거절, f.fra취소_계산완료, f.fra대기}) EXPECT_FALSE(shown(p));
+        f.Command22_Click();
+        f.Command6_Click();
+        EXPECT_EQ(server.count(kZZimState), 0);
     }
+}
+
+TEST_F(ReservationLoad, AHungFirstLoadLeavesNothingToClick)
+{
+    platform::ScopedHttpLimits limits(shortLimits());
+    server.reply(kZZimLoad, fakeshop::Reply::Hang());
+    server.reply(kZZimState, "성공");
+    frmZZimLoading& f = open<frmZZimLoading>(812);
+    EXPECT_EQ(boxTexts(), QStringList({"error! 재시도해주세요."}));
+    for (auto* p : {f.fra수락거절, f.fra취소_계산완료, f.fra대기}) EXPECT_FALSE(shown(p));
+    // A click where "예약 수락" stands, and the button's own procedure: nothing goes out for a
+    // reservation that never loaded.
+    const QPoint at = f.Command4->mapTo(f.window(), f.Command4->rect().center());
+    QTest::mouseClick(f.window(), Qt::LeftButton, {}, at);
+    f.Command4_Click();
+    f.Command3_Click();
+    f.Command22_Click();
+    f.Command7_Click();
+    EXPECT_EQ(server.count(kZZimState), 0);
 }
 
 TEST_F(ReservationLoad, GarbageHugeAndTruncatedRepliesGiveASaneWindow)
