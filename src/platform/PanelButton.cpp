@@ -72,7 +72,7 @@ void PanelButton::paintEvent(QPaintEvent*)
     QString text = m_caption;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QChar('\r'), QChar('\n'));
-    p.setPen(m_fore);
+    p.setPen(m_enabled ? m_fore : disabledCaptionColour());
     p.setFont(font());
     QRect tr = r.adjusted(2, 2, -2, -2);
     if (m_bevel == Bevel::Flat) tr.translate(1, 1);

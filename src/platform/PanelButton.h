@@ -1,8 +1,8 @@
 #pragma once
 // A flat panel used as a button: a caption of one or more lines (kept exactly as given, line breaks
-// included), a back colour, a raised or flat bevel, and an enabled flag of its own. The flag does not
-// grey the button out: a disabled button keeps its look and still reports clicks, which its owner
-// checks; only the pressed look is withheld from it.
+// included), a back colour, a raised or flat bevel, and an enabled flag of its own. A disabled
+// button draws its caption greyed, over its face picture too, so that it never invites a click that
+// does nothing; it still reports clicks, which its owner checks, and gets no pressed look.
 #include <QColor>
 #include <QPixmap>
 #include <QString>
@@ -26,6 +26,8 @@ public:
     void setForeColor(const QColor& c);
 
     bool enabledFlag() const { return m_enabled; }
+    // The caption's colour while the flag is off.
+    static QColor disabledCaptionColour() { return QColor(150, 150, 150); }
     void setEnabledFlag(bool on);
 
     // A face picture drawn under the caption, stretched to the button in place of the bevel.

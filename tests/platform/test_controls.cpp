@@ -39,7 +39,8 @@ TEST(PanelButton, PressedLookOnlyWhileEnabledAndPressed)
     const Case cases[] = {
         {"enabled, released on it", true, {10, 10}, PanelButton::Bevel::Flat, 1},
         {"enabled, released outside", true, {200, 200}, PanelButton::Bevel::Flat, 0},
-        // A disabled button keeps its look; the click still reaches its owner, who checks the flag.
+        // A disabled button gets no pressed look; the click still reaches its owner, who checks
+        // the flag.
         {"disabled", false, {10, 10}, PanelButton::Bevel::Raised, 1},
     };
     for (const auto& c : cases) {
@@ -66,6 +67,44 @@ TEST(PanelButton, AFlatPanelStaysFlatAfterAClick)
     QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(b.bevel(), PanelButton::Bevel::Flat);
     EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST(PanelButton, ADisabledButtonDrawsItsCaptionGreyed)
+{
+    // Side by side, with and without a face picture: the same caption, the enabled one in its own
+    // colour, the disabled one grey and nowhere in the caption's colour.
+    QPixmap face(120, 50);
+    face.fill(QColor(40, 90, 160));
+    for (const bool withPicture : {false, true}) {
+        SCOPED_TRACE(withPicture ? "with a face picture" : "plain");
+        QWidget row;
+        row.resize(250, 50);
+        PanelButton on(&row), off(&row);
+        for (PanelButton* b : {&on, &off}) {
+            b->setCaption(QStringLiteral("저장"));
+            b->setForeColor(QColor(0, 0, 0));
+            b->setFont(QFont(QStringLiteral("Sans"), 14, QFont::Bold));
+            b->resize(120, 50);
+            if (withPicture) b->setPicture(face);
+        }
+        off.move(125, 0);
+        off.setEnabledFlag(false);
+        const QImage img = row.grab().toImage();
+        const auto count = [&](const QRect& r, const QColor& c) {
+            int n = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) n += QColor(img.pixel(x, y)) == c;
+            return n;
+        };
+        const QRect left = on.geometry().adjusted(3, 3, -3, -3), right = off.geometry().adjusted(3, 3, -3, -3);
+        EXPECT_GT(count(left, QColor(0, 0, 0)), 20);
+        EXPECT_EQ(count(right, QColor(0, 0, 0)), 0);
+        EXPECT_GT(count(right, PanelButton::disabledCaptionColour()), 20);
+        EXPECT_EQ(count(left, PanelButton::disabledCaptionColour()), 0);
+        // Enabled again, it looks as its twin does.
+        off.setEnabledFlag(true);
+        EXPECT_EQ(off.grab().toImage(), on.grab().toImage());
+    }
 }
 
 TEST(PanelButton, PaintsItsBackColour)
