@@ -8,6 +8,7 @@
 #include "core/Http.h"
 #include "platform/Form.h"
 #include "platform/ImageList.h"
+#include "platform/Memory.h"
 #include <QColor>
 #include <QDateTime>
 #include <QString>
@@ -76,6 +77,8 @@ public:
     QTimer* Timer_Refresh = nullptr;   // 15000 ms, off until the first activation
     QTimer* TimerClock = nullptr;      // 500 ms, on from the start
     qint64 m_clockSecond = -1;         // the second lblClock shows
+    // The rows of every list and grid, watched for a drop of thousands (memory then goes back).
+    platform::ShrinkWatch m_heldRows{2000};
     QTimer* Timer_Closer = nullptr;    // 1000 ms, never runs
 
     platform::ImageList imgList;      // 1 switch on, 2 switch off

@@ -9,9 +9,11 @@
 #include "core/compat.h"
 #include "core/lib_misc.h"
 #include "platform/DatePicker.h"
+#include "platform/ListView.h"
 #include "platform/Memory.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
+#include "platform/SpreadGrid.h"
 #include <QTimer>
 
 using board::Need;
@@ -141,7 +143,14 @@ void frmMain::Load_Count()
         if (alerts >= 1 && !StartUp::g_SoundFolder.isEmpty())
             platform::PlaySoundAsync(platform::JoinPath(StartUp::g_SoundFolder, QStringLiteral("접수.wav")));
     });
-    // Every loader ends with this poll, after its lists were rebuilt: when a long list went short,
-    // the memory it held goes back to the system.
-    Quietly([] { platform::GiveBackFreedMemory(); });
+    // Every loader ends with this poll, after its lists were rebuilt: when the lists went from
+    // thousands of rows to few, the memory they held goes back to the system.
+    Quietly([&] {
+        std::int64_t rows = 0;
+        for (const auto* lists : {&L1, &L2, &L3})
+            for (const platform::ListView* l : *lists) rows += l ? l->rowCount() : 0;
+        for (const auto* grids : {&SprL, &SprR, &Spr})
+            for (const platform::SpreadGrid* g : *grids) rows += g ? g->maxRows() : 0;
+        if (m_heldRows.shrank(rows)) platform::GiveBackFreedMemory();
+    });
 }
