@@ -179,9 +179,11 @@ public:
     void SprL_DrawItem(int Index, int Col, int Row, QPainter* hDC, const QRect& rect);
     void SprR_DrawItem(int Index, int Col, int Row, QPainter* hDC, const QRect& rect);
 
-    // Board actions and switch saves hold one of these while they run, and so do the loaders: a
-    // refresh tick that arrives meanwhile (inside a request that lets window events run) does
-    // nothing.
+    // Board actions and switch saves hold one of these while they run, and so do the loaders. While
+    // one is held the board ignores its action controls (tabs, command buttons, switches, sort
+    // boxes, period options, the lists' double-clicks) and its refresh tick: a click or tick that
+    // arrives inside a request that lets window events run, or that waited in the queue for a
+    // blocking one, does nothing, then or later.
     class BusyScope {
     public:
         explicit BusyScope(frmMain& f) : m_f(f) { ++m_f.m_busy; }
@@ -197,6 +199,8 @@ public:
     static QString ClockText(const QDateTime& t);
     // The title's text colour: invalid while it is still the system's button-text colour.
     QColor titleColor() const { return m_titleColor; }
+    // Whether the title click has brought the takeout grids in front of every panel's lists.
+    bool gridsInFront() const { return m_titleColor == QColor(0, 0, 255); }
 
 protected:
     void createControls(platform::FormWindow* w) override;
@@ -219,8 +223,5 @@ private:
     bool SaveMinutesBox(QLineEdit* box, const QString& procedure, const QString& checkName);
 
     QColor m_titleColor;   // invalid = system button-text colour
-    bool m_orderActionRunning = false;              // ready or revert waiting for its reply
-    std::array<bool, 13> m_cmdRunning{};            // a button's own action is running
-    std::array<bool, 5> m_switchSaving{};           // a switch's save is waiting for its reply
     int m_busy = 0;        // board actions, switch saves and loaders running
 };

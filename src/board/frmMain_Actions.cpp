@@ -13,6 +13,7 @@
 #include "platform/ListView.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
+#include "platform/SpreadGrid.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -49,6 +50,21 @@ QString LoggedRequest(const QString& label, const QString& path, const QString& 
     return reply;
 }
 
+// The order number of the row the staff picked in a list or grid ("" when none is picked).
+QString PickedListOrder(const ListView* list)
+{
+    const int row = list ? list->selectedRow() : -1;
+    return row < 0 ? QString() : list->cell(row, 0);
+}
+QString PickedGridOrder(const platform::SpreadGrid* grid)
+{
+    if (!grid || !grid->selectionModel()) return QString();
+    const QModelIndexList picked = grid->selectionModel()->selectedIndexes();
+    if (picked.isEmpty()) return QString();
+    const int row = picked.first().row() + 1;   // the grid counts its rows from 1
+    return grid->verticalHeaderItem(row - 1) ? grid->cellText(0, row) : QString();
+}
+
 // The board's message boxes: an OK button and no title of their own.
 void Notice(const QString& text) { MsgBox(text, MsgButtons::OK, MsgIcon::Information, QString()); }
 void Failure(const QString& text) { MsgBox(text, MsgButtons::OK, MsgIcon::Critical, QString()); }
@@ -75,13 +91,11 @@ void frmMain::CMD_Click(int Index)
                                .arg(button->enabledFlag() ? QStringLiteral("True") : QStringLiteral("False")));
     });
     if (!button->enabledFlag()) return;
-    // A loader run inside this button's own wait may have enabled it again; its action still runs.
-    if (m_cmdRunning[std::size_t(Index)]) return;
-    // Ready and revert change an order's state: one of them at a time.
-    if ((Index == 5 || Index == 12) && m_orderActionRunning) return;
+    // Another action, save or load is under way (this click reached the board inside its wait or
+    // waited in the queue for it): the click does nothing.
+    if (busy()) return;
 
     BusyScope busyScope(*this);
-    m_cmdRunning[std::size_t(Index)] = true;
     eh.on(3, [&] { button->setEnabledFlag(false); });
     eh.on(4, [&] { lib_misc::WriteLog(QStringLiteral("CMD_Click NextStep")); });
     eh.on(5, [&] {
@@ -102,10 +116,9 @@ void frmMain::CMD_Click(int Index)
         default: break;   // 4 has no action
         }
     });
-    // Clicks that piled up while a blocking request held the window reach the button while it is
-    // still disabled, so a double click runs its action once.
+    // Clicks that piled up while a blocking request held the window arrive here while the board is
+    // still busy: this button's, and every other action control's, do nothing.
     Quietly([&] { QCoreApplication::processEvents(); });
-    m_cmdRunning[std::size_t(Index)] = false;
     Quietly([&] {
         if (isLoaded()) Need(CMD[std::size_t(Index)])->setEnabledFlag(true);
     });
@@ -127,15 +140,7 @@ void frmMain::ShowChannel(int channel)
 
 void frmMain::OrderAction(int Index)
 {
-    m_orderActionRunning = true;
-    int result = 0;
-    try {
-        result = Index == 5 ? 주문_준비완료() : 주문_되돌리기();
-    } catch (...) {
-        m_orderActionRunning = false;
-        throw;
-    }
-    m_orderActionRunning = false;
+    const int result = Index == 5 ? 주문_준비완료() : 주문_되돌리기();
     if (!isLoaded()) return;   // the board closed while the revert waited
 
     switch (result) {
@@ -219,8 +224,8 @@ void frmMain::p기능상태_Click(int Index)
 {
     if (Index < 0 || Index > 4) return;
     const auto i = std::size_t(Index);
-    // A second click while this switch's save waits would send the opposite state behind it.
-    if (m_switchSaving[i]) return;
+    // A second click while a save waits would send the opposite state behind it.
+    if (busy()) return;
     기능상태[i] = !기능상태[i];
     if (Index == 4) {
         Quietly([&] {
@@ -230,10 +235,8 @@ void frmMain::p기능상태_Click(int Index)
         Quietly([&] { PaintSeatHighlight(기능상태[4]); });
     } else {
         BusyScope busyScope(*this);
-        m_switchSaving[i] = true;
         bool saved = false;
         Quietly([&] { saved = Save_기능상태(Index); });
-        m_switchSaving[i] = false;
         if (!saved) 기능상태[i] = !기능상태[i];
         if (!isLoaded()) return;
     }
@@ -311,10 +314,9 @@ int frmMain::주문_준비완료()
     if (ch < 0 || ch > 2) return 1;   // reservations have no ready
     ListView* list = L2[std::size_t(ch)];
     if (!list || list->rowCount() == 0) return 1;
-    // Only an order the staff picked: with no row selected nothing is sent.
-    const int row = list->selectedRow();
-    if (row < 0) return 1;
-    const QString number = list->cell(row, 0);
+    // Only an order the staff picked where they look: with the grids in front, a row of the order
+    // grid (the lists behind keep their own, unseen picks); otherwise a row of the list.
+    const QString number = gridsInFront() ? PickedGridOrder(SprR[std::size_t(ch)]) : PickedListOrder(list);
     if (number.isEmpty()) return 1;
 
     Params params;

@@ -81,6 +81,7 @@ const QString kNotNumber = QStringLiteral("Type mismatch");
 
 void frmMain::L2_DblClick(int Index)
 {
+    if (busy()) return;   // another action or load is under way
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("L2_DblClick"));
     platform::ListView* clicked = Index >= 0 && Index < 4 ? L2[std::size_t(Index)] : nullptr;
     if (!clicked || clicked->rowCount() < 1) {
@@ -123,6 +124,7 @@ void frmMain::L2_DblClick(int Index)
 void frmMain::SprR_DblClick(int Index, int Col, int Row)
 {
     Q_UNUSED(Col);
+    if (busy()) return;   // another action or load is under way
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("SprR_DblClick"));
     platform::SpreadGrid* grid = Index >= 0 && Index < 4 ? SprR[std::size_t(Index)] : nullptr;
     if (!grid || grid->maxRows() < 1) {
@@ -159,11 +161,23 @@ void frmMain::SprR_DblClick(int Index, int Col, int Row)
 void frmMain::cob순서_Click(int)
 {
     if (로딩중) return;
+    // Inside another action's wait: the entry shows and the next load orders by it.
+    if (busy()) return;
     // Only the takeout panel's box orders anything, and every loader reads that one.
     Quietly([&] { Load_포장(); });
 }
 
 namespace {
+
+// Shows the option of the period choice held, without a click of its own.
+void ShowPeriodChoice(int choice, const std::array<QRadioButton*, 3>& options)
+{
+    if (choice < 0 || choice > 2) return;
+    Quietly([&] {
+        const QSignalBlocker quiet(options[std::size_t(choice)]);
+        options[std::size_t(choice)]->setChecked(true);
+    });
+}
 
 // A period option: today only, everything from today on, or the dates in the pickers.
 void ChoosePeriod(int Index, int& choice, const std::array<QRadioButton*, 3>& options,
@@ -171,11 +185,8 @@ void ChoosePeriod(int Index, int& choice, const std::array<QRadioButton*, 3>& op
 {
     if (Index < 0 || Index > 2) return;
     choice = Index;
-    Quietly([&] {
-        // Chosen here already when the click came from the option itself; no second click.
-        const QSignalBlocker quiet(options[std::size_t(Index)]);
-        options[std::size_t(Index)]->setChecked(true);
-    });
+    // Chosen here already when the click came from the option itself; no second click.
+    ShowPeriodChoice(Index, options);
     if (Index == 0) {
         Quietly([&] { dates[0]->setValue(platform::Now().date()); });
         Quietly([&] { dates[1]->setValue(dates[0]->value()); });
@@ -192,11 +203,14 @@ void ChoosePeriod(int Index, int& choice, const std::array<QRadioButton*, 3>& op
 void frmMain::optTerm_Click(int Index)
 {
     if (로딩중) return;
+    // Inside another action's wait the option is ignored: it goes back to the period in force.
+    if (busy()) return ShowPeriodChoice(배달기간선택, optTerm);
     ChoosePeriod(Index, 배달기간선택, optTerm, 배달_기간, [this] { Load_배달(); });
 }
 
 void frmMain::optTerm2_Click(int Index)
 {
     if (로딩중) return;
+    if (busy()) return ShowPeriodChoice(예약기간선택, optTerm2);
     ChoosePeriod(Index, 예약기간선택, optTerm2, 배달_기간2, [this] { Load_예약(); });
 }

@@ -8,10 +8,12 @@
 #include "platform/ListView.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
+#include "platform/SpreadGrid.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTimer>
 
 using boardtest::Counts;
@@ -528,6 +530,124 @@ TEST_F(ActionsTest, ASecondClickWhileAnActionWaitsSendsNothing)
     b.p기능상태_Click(1);
     EXPECT_EQ(server.count(kEdit), 1);
     EXPECT_TRUE(b.기능상태[1]);
+}
+
+TEST_F(ActionsTest, ReadyWithTheGridsInFrontActsOnTheGridsPickOnly)
+{
+    frmMain& b = loaded();
+    server.reply(kTO, Orders({"101", "102", "103"}));
+    b.Load_포장();
+    pickTakeout(b, "101");   // a pick in the list, before the grids came over it
+    b.lblTitle_Click();
+    b.lblTitle_Click();
+    ASSERT_TRUE(b.gridsInFront());
+    server.reply(kReady[0], "성공");
+
+    // Nothing picked in the grid the staff see: the list's stale pick is not sent.
+    ASSERT_GE(b.L2[0]->selectedRow(), 0);
+    clean();
+    b.CMD_Click(5);
+    EXPECT_EQ(server.count(kReady[0]), 0);
+    EXPECT_EQ(boxTexts(), QStringList{"작업 대상이 없습니다!"});
+
+    // A row of the grid picked: that order.
+    platform::SpreadGrid* grid = b.SprR[0];
+    int row = 0;
+    for (int r = 1; r <= grid->maxRows(); ++r)
+        if (grid->cellText(0, r) == "103") row = r;
+    ASSERT_GT(row, 0);
+    grid->selectRow(row - 1);
+    pickTakeout(b, "101");
+    clean();
+    b.CMD_Click(5);
+    ASSERT_EQ(server.count(kReady[0]), 1);
+    EXPECT_EQ(server.last(kReady[0]).form["zzimnum"], "103");
+
+    // The other channels' grids are empty and hide their lists: nothing to act on there.
+    b.CMD_Click(2);
+    rows(b, 2, {"201"}, "201");
+    clean();
+    b.CMD_Click(5);
+    EXPECT_EQ(server.count(kReady[2]), 0);
+    EXPECT_EQ(boxTexts(), QStringList{"작업 대상이 없습니다!"});
+
+    // The grids behind again: the list's pick counts.
+    b.lblTitle_Click();
+    ASSERT_FALSE(b.gridsInFront());
+    server.reply(kReady[2], "성공");
+    rows(b, 2, {"201"}, "201");
+    clean();
+    b.CMD_Click(5);
+    ASSERT_EQ(server.count(kReady[2]), 1);
+    EXPECT_EQ(server.last(kReady[2]).form["zzimnum"], "201");
+}
+
+TEST_F(ActionsTest, TheBoardIgnoresItsActionControlsWhileARevertWaits)
+{
+    frmMain& b = loaded();
+    server.reply(kTO, Orders({"101"}));
+    b.Load_포장();
+    pickTakeout(b, "101");
+    server.reply(kRevert[0], Reply("목록없음").after(300));
+    clean();
+    // Each control used inside the revert's wait, which lets window events run.
+    QStringList inside;
+    QTimer::singleShot(0, [&] {
+        inside << "tick";
+        b.CMD_Click(1);                 // the waiting tab
+        b.CMD_Click(6);                 // 적 용
+        b.CMD_Click(8);                 // 검 색
+        b.CMD_Click(11);                // the takeout layout
+        b.CMD_Click(5);                 // ready
+        b.p기능상태_Click(0);
+        b.p기능상태_Click(4);
+        b.L2_DblClick(0);
+        b.SprR_DblClick(0, 1, 1);
+        b.optTerm[1]->setChecked(true);
+        emit b.cob순서[0]->activated(b.cob순서[0]->currentIndex());
+    });
+    const bool seatOption = b.기능상태[4];
+    b.CMD_Click(12);
+
+    ASSERT_EQ(inside, QStringList{"tick"});
+    EXPECT_EQ(b.JobNO, 0);
+    EXPECT_TRUE(b.picFrame[0]->isVisibleTo(b.window()));
+    EXPECT_FALSE(b.picFrame[1]->isVisibleTo(b.window()));
+    EXPECT_EQ(b.CMD[11]->caption(), "◀");
+    EXPECT_EQ(b.기능상태[4], seatOption);
+    EXPECT_EQ(b.배달기간선택, 0);
+    EXPECT_TRUE(b.optTerm[0]->isChecked());
+    // Nothing but the revert and its own channel's reload reached the server.
+    EXPECT_EQ(server.count(kRevert[0]), 1);
+    EXPECT_EQ(server.count(kEdit), 0);
+    EXPECT_EQ(server.count(kReady[0]), 0);
+    EXPECT_EQ(server.count(boardtest::kListPath[1]), 1);   // the count poll after the reload only
+    EXPECT_EQ(server.count(boardtest::kListPath[2]), 1);
+    EXPECT_EQ(server.count(kTO), 2);                       // the reload and its count poll
+    EXPECT_EQ(boxTexts(), QStringList{"이전 내용이 없습니다!"});
+    EXPECT_EQ(plainLog().count("CMD_Click NextStep"), 1);
+    for (int i : {1, 5, 6, 8, 11, 12}) EXPECT_TRUE(b.CMD[i]->enabledFlag()) << i;
+}
+
+TEST_F(ActionsTest, ClicksQueuedDuringABlockingReadyRunNothingAfterIt)
+{
+    frmMain& b = loaded();
+    server.reply(kTO, Orders({"101"}));
+    b.Load_포장();
+    pickTakeout(b, "101");
+    // Clicks on other controls reach the window while the ready's blocking request holds it.
+    server.handle(kReady[0], [&b](const fakeshop::Request&) {
+        testenv::PostClick(b.CMD[1]);
+        testenv::PostClick(b.CMD[11]);
+        return Reply("성공");
+    });
+    clean();
+    b.CMD_Click(5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(b.JobNO, 0);
+    EXPECT_EQ(b.CMD[11]->caption(), "◀");
+    EXPECT_EQ(server.count(boardtest::kListPath[1]), 1);   // the count poll only
+    EXPECT_EQ(plainLog().count("CMD_Click NextStep"), 1);
 }
 
 } // namespace
