@@ -750,9 +750,15 @@ void frmMain::lblMinimize_Click()
 
 void frmMain::lblTerminate_Click()
 {
-    Quietly([&] {
-        if (StartUp::g_Settings) StartUp::g_Settings->WriteValue(QStringLiteral("SetTVR"), QStringLiteral("JobNO"), JobNO);
-    });
+    {
+        // A lost channel opens the wrong panel at the next start: a failed save is logged, and the
+        // board closes all the same.
+        ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("lblTerminate_Click"));
+        eh.on(1, [&] {
+            if (StartUp::g_Settings)
+                StartUp::g_Settings->WriteValue(QStringLiteral("SetTVR"), QStringLiteral("JobNO"), JobNO);
+        });
+    }
     Quietly([&] { Unload(); });
     platform::EndProgram();
 }

@@ -228,7 +228,9 @@ void frmMain::p기능상태_Click(int Index)
     if (busy()) return;
     기능상태[i] = !기능상태[i];
     if (Index == 4) {
-        Quietly([&] {
+        // The option lives in the configuration file only: a failed save is logged.
+        ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("p기능상태_Click"));
+        eh.on(1, [&] {
             if (StartUp::g_Settings)
                 StartUp::g_Settings->WriteValue(QStringLiteral("SetBK"), QStringLiteral("bold_empty_table"), 기능상태[4]);
         });

@@ -225,6 +225,32 @@ TEST_F(BoardTest, CloseWithoutSettingsStillEnds)
     EXPECT_FALSE(b.isLoaded());
 }
 
+TEST_F(BoardTest, FailedSettingSavesWriteTheErrorLine)
+{
+    frmMain& b = load();
+    // The configuration file cannot be written: a folder stands in its place.
+    QFile::remove(path("Quenal.cfg"));
+    ASSERT_TRUE(QDir(folder()).mkdir("Quenal.cfg"));
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        QString line;
+    };
+    const Case cases[] = {
+        {"the seat highlight switch", [&] { b.p기능상태_Click(4); }, "e)frmMain->p기능상태_Click[Erl:=1, Eno:=75]"},
+        {"the channel at close", [&] { b.lblTerminate_Click(); }, "e)frmMain->lblTerminate_Click[Erl:=1, Eno:=75]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        EXPECT_TRUE(testenv::ReadLog().contains(c.line)) << testenv::ReadLog().toStdString();
+    }
+    // The switch still flipped, and the board still closed.
+    EXPECT_FALSE(b.기능상태[4]);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(b.isLoaded());
+}
+
 TEST_F(BoardTest, ClockText)
 {
     struct Case {
