@@ -458,8 +458,9 @@ void frmMain::wireEvents()
         QObject::connect(CMD[i], &PanelButton::mouseUp, this, [this, i] { Quietly([&] { CMD_MouseUp(i); }); });
     }
     for (int i = 0; i < 4; ++i) {
-        // A chosen entry, also one chosen by the program, raises the box's click.
-        QObject::connect(cob순서[i], &QComboBox::currentIndexChanged, this, [this, i](int idx) {
+        // Every choice of the staff raises the box's click, also of the entry already shown. The
+        // program chooses entries only while the board loads, when the click does nothing.
+        QObject::connect(cob순서[i], &QComboBox::activated, this, [this, i](int idx) {
             if (idx >= 0) Quietly([&] { cob순서_Click(i); });
         });
         QObject::connect(L2[i], &ListView::rowDoubleClicked, this, [this, i] { Quietly([&] { L2_DblClick(i); }); });

@@ -297,15 +297,19 @@ TEST_F(OpenTest, PeriodOptionsSetTheDatesAndSortBoxesReloadTheTakeoutList)
         EXPECT_EQ(server.count(list), kPerLoad);
     }
 
-    // Any sort box reloads the takeout list, once; not while the board loads.
+    // Any sort box reloads the takeout list, once per choice of the staff, also of the entry
+    // already shown; not while the board loads.
     forget();
-    b.cob순서[2]->setCurrentIndex(1);
+    QTest::keyClick(b.cob순서[2], Qt::Key_Down);
+    EXPECT_EQ(b.cob순서[2]->currentIndex(), 1);
     EXPECT_EQ(server.count(kTakeoutList), kPerLoad);
-    b.cob순서[0]->setCurrentIndex(1);
+    QTest::keyClick(b.cob순서[0], Qt::Key_Down);
     EXPECT_EQ(server.count(kTakeoutList), 2 * kPerLoad);
+    emit b.cob순서[0]->activated(b.cob순서[0]->currentIndex());   // the entry shown, chosen again
+    EXPECT_EQ(server.count(kTakeoutList), 3 * kPerLoad);
     b.로딩중 = true;
-    b.cob순서[0]->setCurrentIndex(0);
-    EXPECT_EQ(server.count(kTakeoutList), 2 * kPerLoad);
+    QTest::keyClick(b.cob순서[0], Qt::Key_Up);
+    EXPECT_EQ(server.count(kTakeoutList), 3 * kPerLoad);
 }
 
 TEST_F(OpenTest, BoardActivatesAgainAfterAMessageBoxOverIt)
