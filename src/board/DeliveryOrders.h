@@ -27,7 +27,7 @@ struct Order {
     QString payWord;    // "현금", "카드", "기타" or empty
 };
 
-// "2021-05-03" loses the years 2018 to 2021 ("05-03"); "오후 3시 25분" becomes "PM 3:25".
+// "2026-05-03" loses its year ("05-03"); "오후 3시 25분" becomes "PM 3:25".
 QString TimeText(const QString& day, QString time);
 // The order amount: price plus delivery tip, each the leading number of its text with grouping
 // commas read whole ("25,000원" is 25000), written with grouping commas and no decimals.

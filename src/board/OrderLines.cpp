@@ -3,6 +3,7 @@
 #include "core/compat.h"
 #include "core/lib_MenuAdd.h"
 #include "core/lib_misc.h"
+#include <QRegularExpression>
 
 namespace orderlines {
 
@@ -28,8 +29,9 @@ QString OneLine(QString text) { return text.replace(QStringLiteral("\r\n"), QStr
 
 QString DropYears(QString date)
 {
-    for (const char* year : {"2019-", "2018-", "2020-", "2021-"}) date.remove(QString::fromLatin1(year));
-    return date;
+    // Any year, not a fixed list of past ones: today's dates would push the time out of view.
+    static const QRegularExpression year(QStringLiteral("(?<![0-9])[0-9]{4}-"));
+    return date.remove(year);
 }
 
 QStringList RecordTexts(const QString& reply)

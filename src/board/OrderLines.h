@@ -28,8 +28,8 @@ std::optional<QString> TimeEffect(const TaggedRecord& record);
 QString WithLineBreaks(QString text);
 // The text on one line: every CR LF becomes one blank.
 QString OneLine(QString text);
-// The year texts the server's dates lose on the board: every "2019-", then "2018-", "2020-" and
-// "2021-" removed; other years stay.
+// A date as the board shows it: every four-digit year followed by "-" removed ("2026-12-15"
+// shows "12-15"), so that the time after it stays in view. Dates sent or stored keep their year.
 QString DropYears(QString date);
 
 // Every record block "<menubrrs>" ... "</menubrrs>" of a list reply, in reply order.

@@ -32,7 +32,7 @@ struct Reservation {
 QString StateText(const QString& yn);
 // The menu names of a decoded menu text, each line decoded once more, joined with "," and no blank.
 QString MenuNames(const QString& menu);
-// The date without the years 2018 to 2021, the weekday in brackets, one blank and the time:
+// The date without its year, the weekday in brackets, one blank and the time:
 // "2020-05-03", "일", "18:00" give "05-03(일) 18:00".
 QString DateText(const QString& date, const QString& weekday, const QString& time);
 // The memo on one line: each line break, "!줄바꿈!" or CR LF, becomes one blank.

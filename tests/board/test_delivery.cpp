@@ -66,8 +66,13 @@ TEST(DeliveryTexts, DayTimeAmountAndPayment)
         QString day, time, want;
     };
     const TimeCase times[] = {
+        // Every year goes, not only the past ones, so the time stays in view.
         {"2021-05-03", "오후 3시 25분", "05-03 PM 3:25"},
-        {"2023-05-03", "오후 3시 25분", "2023-05-03 PM 3:25"},
+        {"2023-05-03", "오후 3시 25분", "05-03 PM 3:25"},
+        {"2026-12-15", "오후 3시 25분", "12-15 PM 3:25"},
+        {"2030-01-02", "오전 9시 5분", "01-02 AM 9:5"},
+        {"12-15", "오후 3시 25분", "12-15 PM 3:25"},   // no year
+        {"12026-12-15", "", "12026-12-15 "},           // five digits are no year
         {"2019-12-31", "오전 9시 5분", "12-31 AM 9:5"},
         {"2018-01-02", "오전 12시 00분", "01-02 AM 12:00"},
         {"2020-02-29", "15:30", "02-29 15:30"},
@@ -131,7 +136,7 @@ TEST_F(DeliveryTest, OrdersFillTheThreeListsWithSwitchCountsColoursAndStripes)
 
     const QString memo = "문 앞에 벨 누르지 마세요";
     // This year keeps its year text; only the years 2018 to 2021 are dropped.
-    const QString t31 = "2026-12-10 PM 3:25", t32 = "2026-12-10 AM 11:05", t33 = "2026-12-09 PM 9:10";
+    const QString t31 = "12-10 PM 3:25", t32 = "12-10 AM 11:05", t33 = "12-09 PM 9:10";
     const QList<QStringList> lines = {
         {"31", "1", "서울 마포구 31번지", "12분전", "(1) 치킨", "x 1", "main", memo, "28,000", "카드", "김철수", t31, "010-1111-31", "Odd"},
         {"31", "", "", "", "    소스 - 양념", "", "sub", "", "", "", "", "", "", "Odd"},
