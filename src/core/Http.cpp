@@ -21,16 +21,21 @@ QString GetWinHttp(const QString& url, const QString& body)
         const platform::HttpLimits limits = platform::CurrentHttpLimits();
         const QByteArray bytes = body.toUtf8();
         const QString logged = MaskPassword(url + QLatin1Char('?') + body);
-        // The server gave no answer earlier in this turn: each attempt fails at once, with the
-        // lines and the result its time-out would give, instead of waiting for it again.
-        const std::optional<platform::HttpResult> unanswered = platform::NoAnswerThisTurn::known(url);
+        // The server gave no answer earlier in this turn: the request is not sent, and its log says
+        // so in one line with the earlier failure, rather than claiming attempts that never were.
+        if (const std::optional<platform::HttpResult> unanswered = platform::NoAnswerThisTurn::known(url)) {
+            const QString line = QStringLiteral("GetWinHttp ... <보내지 않음>: 서버가 직전 요청에 응답하지 않음 (") +
+                                 unanswered->errorText + QStringLiteral("). ") + logged;
+            WriteLog(line, QStringLiteral("_XmlHttp"));
+            return QString();
+        }
         platform::HttpResult r;
         for (int attempt = 1; attempt <= 3; ++attempt) {
             const std::int64_t start = platform::Tick();
             // A failed attempt logs its error to the reply log, not to the main log.
             ErrorScope eh(QStringLiteral("lib_misc"), QStringLiteral("GetWinHttp"), ErrorScope::ToChannel("_XmlHttp"));
             eh.on(5, [&] {
-                r = unanswered ? *unanswered : platform::PostBlocking(url, bytes, limits);
+                r = platform::PostBlocking(url, bytes, limits);
                 if (!r.completed) throw RunError(r.errorCode, r.errorText);
             });
             if (!eh.failed()) {

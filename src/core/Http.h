@@ -8,8 +8,9 @@
 namespace lib_misc {
 
 // Blocks (no window events) until a reply; up to three attempts; "" when none produced a reply.
-// The body of any HTTP status is the reply. Once a server gave no answer, further calls to it fail
-// at once (same lines, same "") until window events run again: see platform::NoAnswerThisTurn.
+// The body of any HTTP status is the reply. Once a server gave no answer, further calls to it are
+// not sent until window events run again (see platform::NoAnswerThisTurn): each gives "" at once
+// and writes one "<보내지 않음>" line to "_XmlHttp", where the attempts are logged.
 QString GetWinHttp(const QString& url, const QString& body);
 // Waits while letting window events run; "" after the time-out or when the transfer failed.
 QString GetXmlHttp(const QString& url, const QString& body);

@@ -311,46 +311,71 @@ TEST_F(RefreshTest, CountsOfOtherChannelsReachTheirTabsAtTheNextInitCmd)
 
 TEST_F(RefreshTest, AServerThatHangsCostsAPollOneRequestsAttempts)
 {
+    // The takeout poll asks: the functions, the list, then the four counts (the list again first).
+    struct Case {
+        const char* what;
+        QString hangs;
+        QStringList notSent;   // the paths of the requests the poll does not send
+    };
+    const Case cases[] = {
+        {"the functions hang", kCheck, {kTO, kTO, kWait, kDelivery, kZZim}},
+        {"the list hangs", kTO, {kTO, kWait, kDelivery, kZZim}},
+    };
     frmMain& b = load();
     b.JobNO = 0;
     const QString order = Counts(1) + boardtest::Order("7", "2026-12-10 15:30", "5", "손님", "010", "포장", "",
                                                        boardtest::Line("라면", "1"));
-    server.reply(kTO, order);
-    b.Timer_Refresh_Timer();
-    ASSERT_EQ(b.L2[0]->rowCount(), 1);
-    QCoreApplication::processEvents();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.reply(kCheck, "takeoutYN[Y]takeoutYNTOTime[15]TOTime");
+        server.reply(kTO, order);
+        b.Timer_Refresh_Timer();
+        ASSERT_EQ(b.L2[0]->rowCount(), 1);
+        QCoreApplication::processEvents();
 
-    platform::HttpLimits l;
-    l.resolveMs = l.connectMs = l.sendMs = l.receiveMs = l.waitMs = 200;
-    platform::ScopedHttpLimits limits(l);
-    server.reply(kCheck, Reply::Hang());
-    forget();
-    b.Timer_Refresh_Timer();
+        platform::HttpLimits l;
+        l.resolveMs = l.connectMs = l.sendMs = l.receiveMs = l.waitMs = 200;
+        platform::ScopedHttpLimits limits(l);
+        server.reply(c.hangs, Reply::Hang());
+        forget();
+        b.Timer_Refresh_Timer();
 
-    // The first request's three attempts, and nothing more in this poll.
-    EXPECT_EQ(server.count(kCheck), 3);
-    EXPECT_EQ(server.requests().size(), 3u);
-    // The five requests not sent log what their time-outs would have logged.
-    const QString xml = plainLog("_XmlHttp");
-    EXPECT_EQ(xml.count("GetWinHttp ... <실패2>: "), 6 * 3);
-    EXPECT_EQ(xml.count("GetWinHttp ... 재시도"), 6 * 2);
-    for (const QString& path : {kCheck, kTO, kWait, kDelivery, kZZim})
-        EXPECT_TRUE(xml.contains("ms 걸림. " + url(path) + "?ID=shop&PassWord=****")) << path.toStdString();
-    // And the board shows no answer as it always has: no orders, no counts.
-    EXPECT_EQ(b.L2[0]->rowCount(), 0);
-    EXPECT_EQ(b.lbl포장_갯수[0]->text(), "0");
-    EXPECT_TRUE(plainLog().contains("Load_포장(1) ... " + url(kTO) + "?ID=shop&PassWord=****\r\n"));
+        // The hanging request's three attempts, and nothing more in this poll.
+        EXPECT_EQ(server.count(c.hangs), 3);
+        EXPECT_EQ(server.requests().size(), c.hangs == kCheck ? 3u : 4u);
+        // Its attempts are logged; each request not sent writes one line saying so and why, and
+        // claims no attempt.
+        const QString xml = plainLog("_XmlHttp");
+        EXPECT_EQ(xml.count("GetWinHttp ... <실패2>: "), 3);
+        EXPECT_EQ(xml.count("GetWinHttp ... 재시도"), 2);
+        EXPECT_EQ(xml.count("ms 걸림. " + url(c.hangs) + "?ID=shop&PassWord=****"), 3);
+        {
+            const QStringList lines = testenv::LogEntries(testenv::ReadLog(QStringLiteral("_XmlHttp")));
+            QStringList notSent;
+            for (const QString& line : lines)
+                if (line.startsWith("GetWinHttp ... <보내지 않음>: 서버가 직전 요청에 응답하지 않음 ("))
+                    notSent << line.mid(line.indexOf("). http") + 3).section('?', 0, 0);
+            QStringList want;
+            for (const QString& p : c.notSent) want << url(p);
+            EXPECT_EQ(notSent, want);
+        }
+        // And the board shows no answer as it always has: no orders, no counts.
+        EXPECT_EQ(b.L2[0]->rowCount(), 0);
+        EXPECT_EQ(b.lbl포장_갯수[0]->text(), "0");
+        EXPECT_TRUE(plainLog().contains("Load_포장(1) ... " + url(kTO) + "?ID=shop&PassWord=****\r\n"));
 
-    // The server is back: the next tick, after the window's events ran, asks it afresh.
-    server.reply(kCheck, "takeoutYN[Y]takeoutYNTOTime[15]TOTime");
-    QCoreApplication::processEvents();
-    forget();
-    b.Timer_Refresh_Timer();
-    EXPECT_EQ(server.count(kCheck), 1);
-    EXPECT_EQ(server.count(kTO), 2);
-    EXPECT_EQ(server.requests().size(), 6u);
-    EXPECT_EQ(b.L2[0]->rowCount(), 1);
-    EXPECT_EQ(b.lbl포장_갯수[0]->text(), "1");
+        // The server is back: the next tick, after the window's events ran, asks it afresh.
+        server.reply(kCheck, "takeoutYN[Y]takeoutYNTOTime[15]TOTime");
+        server.reply(kTO, order);
+        QCoreApplication::processEvents();
+        forget();
+        b.Timer_Refresh_Timer();
+        EXPECT_EQ(server.count(kCheck), 1);
+        EXPECT_EQ(server.count(kTO), 2);
+        EXPECT_EQ(server.requests().size(), 6u);
+        EXPECT_EQ(b.L2[0]->rowCount(), 1);
+        EXPECT_EQ(b.lbl포장_갯수[0]->text(), "1");
+    }
 }
 
 TEST_F(RefreshTest, InputQueuedDuringAPollRunsBeforeTheNextTick)

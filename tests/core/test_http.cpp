@@ -562,20 +562,12 @@ TEST_F(HttpTest, AServerWithoutAnswerIsNotAskedAgainUntilWindowEventsRun)
         EXPECT_EQ(server.count("/Admin/next.php"), c.askedAgain ? 1 : 0);
         if (c.askedAgain) continue;
 
-        // The skipped request writes what its time-out would have written, each attempt at once.
+        // The request not sent writes one line saying so and why; no attempts.
         const QString url = server.url("/Admin/next.php");
         const QStringList xml = entries("_XmlHttp");
-        ASSERT_EQ(xml.size(), 8) << xml.join("\n|").toStdString();
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            SCOPED_TRACE(attempt);
-            EXPECT_TRUE(xml[attempt * 3].startsWith("e)lib_misc->GetWinHttp[Erl:=5, Eno:=")) << xml[attempt * 3].toStdString();
-            EXPECT_TRUE(xml[attempt * 3 + 1].startsWith("GetWinHttp ... <실패2>: ")) << xml[attempt * 3 + 1].toStdString();
-            EXPECT_TRUE(xml[attempt * 3 + 1].endsWith("ms 걸림. " + url + "?" + masked));
-            EXPECT_LT(ElapsedIn(xml[attempt * 3 + 1]), 200);
-            if (attempt < 2) {
-                EXPECT_EQ(xml[attempt * 3 + 2], "GetWinHttp ... 재시도");
-            }
-        }
+        ASSERT_EQ(xml.size(), 1) << xml.join("\n|").toStdString();
+        EXPECT_TRUE(xml[0].startsWith("GetWinHttp ... <보내지 않음>: 서버가 직전 요청에 응답하지 않음 (")) << xml[0].toStdString();
+        EXPECT_TRUE(xml[0].endsWith("). " + url + "?" + masked)) << xml[0].toStdString();
         EXPECT_EQ(log(""), QString());
 
         // Another server, and the message-pumping transport, are asked as ever.
