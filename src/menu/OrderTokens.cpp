@@ -1,6 +1,7 @@
 #include "menu/OrderTokens.h"
 #include "core/compat.h"
 #include "core/lib_misc.h"
+#include <limits>
 
 namespace menu {
 
@@ -47,6 +48,12 @@ OrderTokenString AppendLine(const OrderTokenString& order, const QString& line)
 std::int64_t LineTotal(const QString& quantity, const QString& unitPrice)
 {
     return std::int64_t(lib_misc::ToLong(quantity)) * std::int64_t(lib_misc::ToLong(unitPrice));
+}
+
+bool LineTotalFits(const QString& quantity, const QString& unitPrice)
+{
+    const std::int64_t total = LineTotal(quantity, unitPrice);
+    return total >= std::numeric_limits<std::int32_t>::min() && total <= std::numeric_limits<std::int32_t>::max();
 }
 
 OrderTokenString RewriteQuantity(const OrderTokenString& order, qsizetype k, const QString& quantity)

@@ -49,5 +49,7 @@ OrderTokenString DeleteLine(const OrderTokenString& order, qsizetype k);
 // The line total of a quantity and a unit price as the rewrite computes it: both through ToLong,
 // the product in 64 bits so a large total never wraps.
 std::int64_t LineTotal(const QString& quantity, const QString& unitPrice);
+// Whether that total is a whole number of 32 bits, as every total the server and the popups take.
+bool LineTotalFits(const QString& quantity, const QString& unitPrice);
 
 } // namespace menu

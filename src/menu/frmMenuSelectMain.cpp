@@ -388,12 +388,11 @@ bool frmMenuSelectMain::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
-        for (int i = 0; i < 20; ++i)
-            if (watched == SetNum_Sub[i] || watched == SetNum_Add[i]) {
-                const bool down = event->type() == QEvent::MouseButtonPress;
-                menu::SetColour(static_cast<QWidget*>(watched), down ? QColor(0x80, 0x80, 0x80) : QColor(0xCE, 0xCE, 0xCE),
-                          QPalette::Window);
-            }
+        const bool down = event->type() == QEvent::MouseButtonPress;
+        for (int i = 0; i < 20; ++i) {
+            if (watched == SetNum_Sub[i]) down ? SetNum_Sub_MouseDown(i) : SetNum_Sub_MouseUp(i);
+            else if (watched == SetNum_Add[i]) down ? SetNum_Add_MouseDown(i) : SetNum_Add_MouseUp(i);
+        }
     }
     return platform::Form::eventFilter(watched, event);
 }

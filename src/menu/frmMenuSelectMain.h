@@ -66,6 +66,11 @@ public:
     void SetNum_Add_Click(int Index);
     void SetNum_Sub_DblClick(int Index) { SetNum_Sub_Click(Index); }
     void SetNum_Add_DblClick(int Index) { SetNum_Add_Click(Index); }
+    // A quantity button held down shows darker, let go its own grey again.
+    void SetNum_Sub_MouseDown(int Index);
+    void SetNum_Add_MouseDown(int Index);
+    void SetNum_Sub_MouseUp(int Index);
+    void SetNum_Add_MouseUp(int Index);
     void Set_Delete_Click(int Index);
     void CmdLabel_Click(int Index);
     void CmdLabel_DblClick(int Index);

@@ -6,6 +6,7 @@
 #include "core/compat.h"
 #include "core/lib_MenuAdd.h"
 #include "core/lib_misc.h"
+#include "menu/MenuControls.h"
 #include "menu/frmMenuSelectMain.h"
 #include "platform/ClickLabel.h"
 #include "platform/Clock.h"
@@ -84,6 +85,8 @@ void frmMenuSelectMain::SetNum_Sub_Click(int Index)
     if (Index < 0 || Index >= kRows || !SetNum[Index]) return;
     const int n = lib_misc::ToLong(SetNum[Index]->text());
     if (n <= 1) return;
+    // A step whose line total would leave 32 bits is not taken, as in the item popups.
+    if (!menu::LineTotalFits(QString::number(n - 1), SetNumTag[Index])) return;
     SetNum[Index]->setText(QString::number(n - 1));
     ReGen_Order(Index);
     Draw_Order();
@@ -96,10 +99,37 @@ void frmMenuSelectMain::SetNum_Add_Click(int Index)
     if (Index < 0 || Index >= kRows || !SetNum[Index]) return;
     const int n = lib_misc::ToLong(SetNum[Index]->text());
     if (n >= 99) return;
+    if (!menu::LineTotalFits(QString::number(n + 1), SetNumTag[Index])) return;
     SetNum[Index]->setText(QString::number(n + 1));
     ReGen_Order(Index);
     Draw_Order();
     restartDeadline();
+}
+
+namespace {
+
+void ShowQuantityButton(QWidget* button, bool down)
+{
+    if (button) menu::SetColour(button, down ? QColor(0x80, 0x80, 0x80) : QColor(0xCE, 0xCE, 0xCE), QPalette::Window);
+}
+
+} // namespace
+
+void frmMenuSelectMain::SetNum_Sub_MouseDown(int Index)
+{
+    if (Index >= 0 && Index < kRows) ShowQuantityButton(SetNum_Sub[Index], true);
+}
+void frmMenuSelectMain::SetNum_Add_MouseDown(int Index)
+{
+    if (Index >= 0 && Index < kRows) ShowQuantityButton(SetNum_Add[Index], true);
+}
+void frmMenuSelectMain::SetNum_Sub_MouseUp(int Index)
+{
+    if (Index >= 0 && Index < kRows) ShowQuantityButton(SetNum_Sub[Index], false);
+}
+void frmMenuSelectMain::SetNum_Add_MouseUp(int Index)
+{
+    if (Index >= 0 && Index < kRows) ShowQuantityButton(SetNum_Add[Index], false);
 }
 
 void frmMenuSelectMain::Set_Delete_Click(int Index)

@@ -6,6 +6,7 @@
 #include "platform/PanelButton.h"
 #include "core/compat.h"
 #include "menu/OrderTokens.h"
+#include <QTest>
 
 using namespace menutest;
 
@@ -256,6 +257,35 @@ TEST_F(PickerTest, OrderColumn)
         p.SetNum_Add_Click(0);
         EXPECT_EQ(p.SetNum[0]->text(), "99");
         EXPECT_EQ(p.SetPrice[0]->text(), "9,900원");
+    });
+    // A step whose total would leave 32 bits is refused, as the popups refuse it: 71 x 30,000,000
+    // fits, 72 x 30,000,000 does not; the same for a negative unit price.
+    for (int unit : {30000000, -30000000}) {
+        SCOPED_TRACE(unit);
+        const QString line = Line("연회", 71, unit);
+        open(line, [&](frmMenuSelectMain& p) {
+            p.SetNum_Add_Click(0);
+            EXPECT_EQ(p.SetNum[0]->text(), "71");
+            EXPECT_EQ(p.m_SELECTED, line);
+            EXPECT_EQ(p.SetPrice[0]->text(), compat::FormatThousands(71.0 * unit) + "원");
+            p.SetNum_Sub_Click(0);
+            EXPECT_EQ(p.SetNum[0]->text(), "70");
+        });
+    }
+}
+
+TEST_F(PickerTest, QuantityButtonsShowTheirPress)
+{
+    open(Line("김밥", 2, 100), [&](frmMenuSelectMain& p) {
+        const QColor down(0x80, 0x80, 0x80), up(0xCE, 0xCE, 0xCE);
+        for (platform::ClickLabel* b : {p.SetNum_Sub[0], p.SetNum_Add[0]}) {
+            QTest::mousePress(b, Qt::LeftButton);
+            EXPECT_EQ(b->palette().color(QPalette::Window), down);
+            QTest::mouseRelease(b, Qt::LeftButton);
+            EXPECT_EQ(b->palette().color(QPalette::Window), up);
+        }
+        p.SetNum_Add_MouseDown(1);   // a row without a line: nothing to show, nothing fails
+        p.SetNum_Sub_MouseUp(25);
     });
 }
 
