@@ -3,12 +3,21 @@
 #include "platform/ClickLabel.h"
 #include "platform/Fonts.h"
 #include "platform/PanelButton.h"
+#include <QScrollBar>
+#include <algorithm>
 
 namespace {
 
 const QString kMapo = QStringLiteral("Mapo당인리발전소");
 constexpr int kPanelWidth = 230;
 constexpr int kPanelHeight = 320;
+// The rows start 40 px down the panel, 40 px apart, and are seen down to the bottom of the group
+// area (295 px): six rows whole and the top 15 px of the seventh, the rest by scrolling.
+constexpr int kRowsTop = 40;
+constexpr int kRowPitch = 40;
+constexpr int kRowHeight = 36;
+constexpr int kAreaHeight = 295;
+constexpr int kScrollBarWidth = 10;
 
 } // namespace
 
@@ -75,6 +84,21 @@ void frmMenuSelectSubB::createOwnControls(platform::FormWindow* w, bool plain)
         menu::SetColour(title, QColor(36, 88, 144));
         title->hide();
         AddMenu_Title[g] = title;
+        // Left of the separator line, from the first row down to the bottom of the group area.
+        auto* rows = new QScrollArea(panel);
+        rows->setObjectName(menu::Indexed("AddMenu_Rows", g));
+        rows->setGeometry(0, kRowsTop, kPanelWidth - 1, kAreaHeight - kRowsTop);
+        rows->setFrameShape(QFrame::NoFrame);
+        rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        rows->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        rows->verticalScrollBar()->setFixedWidth(kScrollBarWidth);
+        rows->setFocusPolicy(Qt::NoFocus);
+        auto* box = new QWidget;
+        box->setObjectName(menu::Indexed("AddMenu_RowsBox", g));
+        menu::SetBackground(box, {}, Qt::white);
+        rows->setWidget(box);
+        menu::SetBackground(rows->viewport(), {}, Qt::white);
+        AddMenu_Rows[g] = rows;
         addRow(g, 0);
         AddMenu_Option(g)[0]->hide();
         AddMenu_Check(g)[0]->hide();
@@ -91,15 +115,15 @@ void frmMenuSelectSubB::createOwnControls(platform::FormWindow* w, bool plain)
 
 void frmMenuSelectSubB::addRow(int g, int r)
 {
-    QWidget* panel = picList[g];
-    const int top = 40 + 40 * r;
+    QWidget* panel = AddMenu_Rows[g]->widget();
+    const int top = kRowPitch * r;
     const QFont font = platform::WindowFont(kMapo, 12);
     auto* option = new QRadioButton(panel);
     option->setObjectName(menu::Indexed(("AddMenu_Option" + std::to_string(g)).c_str(), r));
     auto* check = new QCheckBox(panel);
     check->setObjectName(menu::Indexed(("AddMenu_Check" + std::to_string(g)).c_str(), r));
     for (QAbstractButton* b : {static_cast<QAbstractButton*>(option), static_cast<QAbstractButton*>(check)}) {
-        b->setGeometry(20, top, 126, 36);
+        b->setGeometry(20, top, 126, kRowHeight);
         b->setFont(font);
         menu::SetColour(b, QColor(96, 96, 96), QPalette::ButtonText);
         menu::SetColour(b, QColor(96, 96, 96));
@@ -107,7 +131,7 @@ void frmMenuSelectSubB::addRow(int g, int r)
     }
     auto* price = new platform::PanelButton(panel);
     price->setObjectName(menu::Indexed(("AddMenu_Price" + std::to_string(g)).c_str(), r));
-    price->setGeometry(145, top, 81, 36);
+    price->setGeometry(145, top, 81, kRowHeight);
     price->setFont(font);
     // Raised: a tap shows the panel's pressed look and lets it rise again.
     price->setBevel(platform::PanelButton::Bevel::Raised);
@@ -137,12 +161,30 @@ void frmMenuSelectSubB::clearRows(int g)
     drop(AddMenu_Price(g));
 }
 
+void frmMenuSelectSubB::fitRows(int g)
+{
+    QScrollArea* area = AddMenu_Rows[g];
+    if (!area || !area->widget()) return;
+    int rows = 0;
+    for (QAbstractButton* b : AddMenu_Option(g)) rows += !b->isHidden();
+    for (QAbstractButton* b : AddMenu_Check(g)) rows += !b->isHidden();
+    const int height = std::max(rows * kRowPitch - (kRowPitch - kRowHeight), 0);
+    const bool scrolls = height > area->height();
+    // A scrolling group keeps its rows clear of the bar: the price panels give up its width.
+    const int width = area->width() - (scrolls ? kScrollBarWidth : 0);
+    area->widget()->resize(width, std::max(height, 1));
+    for (platform::PanelButton* price : AddMenu_Price(g))
+        price->resize(std::min(81, width - price->x()), price->height());
+    area->verticalScrollBar()->setValue(0);
+}
+
 void frmMenuSelectSubB::ownControlsDestroyed()
 {
     lbl선택갯수 = nullptr;
     picBack = nullptr;
     picList = {};
     AddMenu_Title = {};
+    AddMenu_Rows = {};
     for (int g = 0; g < 5; ++g) {
         AddMenu_Option(g).clear();
         AddMenu_Check(g).clear();

@@ -6,6 +6,7 @@
 #include "menu/frmMenuSelectSub.h"
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <vector>
 
 namespace platform {
@@ -21,6 +22,9 @@ public:
     QWidget* picBack = nullptr;
     std::array<QWidget*, 5> picList{};
     std::array<QLabel*, 5> AddMenu_Title{};
+    // The rows of each group, under its title: an area that scrolls when the group holds more rows
+    // than the popup shows (six whole ones and the top of the seventh).
+    std::array<QScrollArea*, 5> AddMenu_Rows{};
     // What each title keeps besides its caption: the group's name and, as its tag, the minimum.
     std::array<QString, 5> AddMenu_TitleField, AddMenu_TitleTag;
     // Element r of each array is option row r of its group; element 0 is the hidden design row.
@@ -69,4 +73,6 @@ private:
     // Option row r of group g: its choice control of the group's kind and its price panel.
     void addRow(int g, int r);
     void clearRows(int g);
+    // The group's rows area fitted to its rows, scrolled to the top.
+    void fitRows(int g);
 };

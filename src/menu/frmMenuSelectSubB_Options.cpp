@@ -58,6 +58,7 @@ bool frmMenuSelectSubB::Disp_AddMenu(const QStringList& groups, int index)
             price->setCaption(menu::OptionPriceCaption(o.price));
             price->show();
         }
+        fitRows(index);
     });
 }
 

@@ -7,6 +7,8 @@
 #include "menu/ItemLine.h"
 #include "menu/OrderTokens.h"
 #include "platform/Clock.h"
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -190,8 +192,10 @@ TEST_F(PopupTest, WorkedExampleOfOptionGroups)
         EXPECT_EQ(b.AddMenu_Option0[1]->text(), "곱빼기");
         EXPECT_EQ(b.AddMenu_Price0[1]->caption(), "(+100)");
         EXPECT_EQ(b.AddMenu_Price1[2]->caption(), "(+150)");
-        EXPECT_EQ(b.AddMenu_Check1[2]->geometry(), QRect(20, 120, 126, 36));
-        EXPECT_EQ(b.AddMenu_Price1[2]->geometry(), QRect(145, 120, 81, 36));
+        // Placed in their group's panel as laid out (their rows area starts 40 px down).
+        auto inPanel = [&](QWidget* w) { return QRect(w->mapTo(b.picList[1], QPoint()), w->size()); };
+        EXPECT_EQ(inPanel(b.AddMenu_Check1[2]), QRect(20, 120, 126, 36));
+        EXPECT_EQ(inPanel(b.AddMenu_Price1[2]), QRect(145, 120, 81, 36));
         EXPECT_EQ(b.m_SELECTED, "짜장면◈1◈1◈300◈300◈◈사이즈◈보통◈0");
         // A tap on a price panel chooses (option buttons) or toggles (check boxes).
         b.AddMenu_Price0_Click(1);
@@ -378,17 +382,37 @@ TEST_F(PopupTest, OptionGroups)
         for (int g = 0; g < 5; ++g) EXPECT_EQ(b.picList[g]->x(), 230 * g);
         b.CmdLabel_Click(0);
     });
-    // Eight options: rows 0 to 5 in view, the top of row 6, nothing of row 7; all eight count.
+    // Eight options: rows 0 to 5 in view, the top of row 6, nothing of row 7, until the group's rows
+    // are scrolled; then the last one shows whole, clear of the bar, and a tap ticks it.
     const QString eight = openItem<frmMenuSelectSubB>("15", [](frmMenuSelectSubB& b) {
-        const QRect view = b.picBack->rect();
+        QScrollArea* area = b.AddMenu_Rows[0];
+        auto inView = [&](QWidget* w) {
+            const QRect view =
+                QRect(area->viewport()->mapTo(b.picBack, QPoint()), area->viewport()->size()).intersected(b.picBack->rect());
+            const QRect rect(w->mapTo(b.picBack, QPoint()), w->size());
+            return std::pair{view.contains(rect), view.intersects(rect)};
+        };
         for (int r = 0; r < 8; ++r) {
             SCOPED_TRACE(r);
-            const QRect row = b.AddMenu_Check0[r]->geometry().translated(b.picList[0]->pos());
-            EXPECT_EQ(view.contains(row), r <= 5);
-            EXPECT_EQ(view.intersects(row), r <= 6);
-            b.AddMenu_Price0_Click(r);
+            EXPECT_EQ(inView(b.AddMenu_Check0[r]).first, r <= 5);
+            EXPECT_EQ(inView(b.AddMenu_Check0[r]).second, r <= 6);
         }
+        for (int r = 0; r < 7; ++r) b.AddMenu_Price0_Click(r);
+        ASSERT_GT(area->verticalScrollBar()->maximum(), 0);
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        EXPECT_TRUE(inView(b.AddMenu_Check0[7]).first);
+        EXPECT_TRUE(inView(b.AddMenu_Price0[7]).first);
+        EXPECT_FALSE(inView(b.AddMenu_Check0[0]).second);
+        EXPECT_LE(b.AddMenu_Price0[7]->geometry().right(), area->viewport()->width() - 1);
+        QTest::mouseClick(b.AddMenu_Check0[7], Qt::LeftButton, {}, QPoint(8, 18));   // on its box
+        EXPECT_TRUE(b.AddMenu_Check0[7]->isChecked());
+        EXPECT_TRUE(b.m_SELECTED.contains(QStringLiteral("◈t8◈")));
         b.CmdLabel_Click(3);
+    });
+    // A group that fits shows no bar.
+    openItem<frmMenuSelectSubB>("12", [](frmMenuSelectSubB& b) {
+        EXPECT_EQ(b.AddMenu_Rows[0]->verticalScrollBar()->maximum(), 0);
+        b.CmdLabel_Click(0);
     });
     EXPECT_EQ(menu::ReadOrderLine(eight).optionGroups.value(0).size(), 17);
     EXPECT_EQ(menu::ReadOrderLine(eight).unitPrice, "4600");
