@@ -279,12 +279,22 @@ ListView::KeepSelection::~KeepSelection()
             list->clearSelection();
             list->setCurrentItem(nullptr);
         }
+    } else if (list->selectionModel()) {
+        // Nothing was picked: the rebuilt list shows no row as current either.
+        list->selectionModel()->clearCurrentIndex();
     }
     // Selecting may scroll the row into view; the staff's own scroll position wins. The rows'
     // new extent must be known before the position is set, or it is cut to the empty list's.
     list->doItemsLayout();
     list->verticalScrollBar()->setValue(m_scrollV);
     list->horizontalScrollBar()->setValue(m_scrollH);
+}
+
+void ListView::focusInEvent(QFocusEvent* e)
+{
+    const bool hadCurrent = currentIndex().isValid();
+    QTreeWidget::focusInEvent(e);
+    if (!hadCurrent && selectionModel()) selectionModel()->clearCurrentIndex();
 }
 
 void ListView::mouseDoubleClickEvent(QMouseEvent* e)

@@ -85,6 +85,8 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    // Focus alone makes no row current: no row shows the current-item frame until the staff pick.
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     Qt::Alignment itemAlignment(int col) const;

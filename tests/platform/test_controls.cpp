@@ -227,6 +227,31 @@ TEST_F(ListViewTest, RebuildKeepsThePickedRowByItsNumberAndTheScrollPosition)
     EXPECT_EQ(lv.verticalScrollBar()->value(), scrolled);
 }
 
+TEST_F(ListViewTest, NoRowIsCurrentUntilTheStaffPick)
+{
+    // A fresh list, a list rebuilt without a pick and a list that takes the focus show no row as
+    // current (no current-item frame on the first row); a click makes its row current.
+    lv.show();
+    for (int i = 0; i < 3; ++i) lv.addRowCells({QString::number(10 + i)});
+    QApplication::processEvents();
+    EXPECT_FALSE(lv.currentIndex().isValid());
+    {
+        const ListView::KeepSelection keep(&lv);
+        lv.clearRows();
+        for (int i = 0; i < 3; ++i) lv.addRowCells({QString::number(20 + i)});
+    }
+    EXPECT_FALSE(lv.currentIndex().isValid());
+    QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(&lv, &focus);
+    EXPECT_FALSE(lv.currentIndex().isValid());
+    EXPECT_EQ(lv.selectedRow(), -1);
+
+    lv.selectRow(1);
+    QApplication::sendEvent(&lv, &focus);
+    EXPECT_EQ(lv.currentIndex().row(), 1);
+    EXPECT_EQ(lv.selectedRow(), 1);
+}
+
 TEST(SpreadGrid, CellsHeadersAndTabStop)
 {
     platform::SpreadGrid g;
