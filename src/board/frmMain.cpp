@@ -59,6 +59,40 @@ struct Column {
     int width;
     Align align;
 };
+
+// Whenever the list's visible width changes (its vertical scroll bar comes or goes), one column
+// gives up what the columns' design widths would overflow it by, down to a third of its own, so
+// that no horizontal scroll bar hides the last column.
+class ColumnFitter : public QObject {
+public:
+    ColumnFitter(ListView* list, int giving) : QObject(list), m_list(list), m_giving(giving)
+    {
+        for (int c = 0; c < list->columnCount(); ++c) m_widths.push_back(list->columnWidthPx(c));
+        list->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == m_list->viewport() && e->type() == QEvent::Resize) fit();
+        return false;
+    }
+    void fit()
+    {
+        int total = 0;
+        for (int w : m_widths) total += w;
+        const int over = std::max(0, total - m_list->viewport()->width());
+        const int own = m_widths[std::size_t(m_giving)];
+        m_list->setColumnWidthPx(m_giving, std::max(own / 3, own - over));
+    }
+
+private:
+    ListView* m_list;
+    int m_giving;
+    std::vector<int> m_widths;
+};
+void FitColumnsToList(ListView* list, int giving)
+{
+    if (giving >= 0 && giving < list->columnCount()) new ColumnFitter(list, giving);
+}
 constexpr Align L = Align::Left, R = Align::Right, C = Align::Center;
 
 const std::vector<Column> kL1 = {{"NO", 0, L}, {"상품명", 229, C}, {"수량", 67, C}};
@@ -254,6 +288,9 @@ void frmMain::createControls(platform::FormWindow* w)
         L2[i]->setGeometry(i == 3 ? QRect(15, 45, 993, 542) : QRect(340, 45, 668, 542));
         L2[i]->setFont(WindowFont(kFace, 12));
         AddColumns(L2[i], kL2[i]);
+        // The waiting list's columns just fill it: with the scroll bar beside them, the goods
+        // column gives up the bar's width so that the seat stays in view.
+        if (i == 1) FitColumnsToList(L2[i], 4);
         L3[i] = new ListView(fr);
         L3[i]->setObjectName(Indexed("L3", i));
         L3[i]->setGeometry(0, 700, 300, 100);

@@ -4,9 +4,12 @@
 #include "ServedBoard.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 
 using boardtest::ColumnOf;
 using boardtest::Group;
@@ -250,4 +253,31 @@ TEST_F(WaitingTest, BadRepliesLeaveASaneBoard)
     EXPECT_EQ(b.L1[1]->rowCount(), 0);
     EXPECT_EQ(b.L2[1]->rowCount(), 0);
     EXPECT_EQ(b.L3[1]->rowCount(), 0);
+}
+
+TEST_F(WaitingTest, TheSeatColumnStaysInViewBesideTheScrollBar)
+{
+    // More entries than the list shows: the vertical scroll bar takes its width from the goods
+    // column, so no horizontal bar comes and the last column ends inside the list.
+    QString reply = WaitCounts(30);
+    for (int i = 0; i < 30; ++i)
+        reply += Entry(QString::number(100 + i), "2026-12-10 15:30", "7", "010-1111-2222", Total("2"), "창가",
+                       Line("김치찌개", "1"));
+    frmMain& b = run(reply);
+    b.window()->show();
+    b.CMD_Click(1);
+    QCoreApplication::processEvents();
+    platform::ListView* list = b.L2[1];
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(list->header()->sectionViewportPosition(8) + list->columnWidthPx(8), list->viewport()->width());
+    EXPECT_EQ(list->columnWidthPx(8), 81);
+    EXPECT_LT(list->columnWidthPx(4), 267);
+
+    // Without the bar the goods column has its whole width again.
+    server.reply(kWait, WaitCounts(1) + Entry("1", "2026-12-10 15:30", "7", "010", Total("2"), "창가", Line("김밥", "1")));
+    b.Load_웨이팅();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    EXPECT_EQ(list->columnWidthPx(4), 267);
 }
