@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QPainter>
+#include <QFontMetrics>
 #include <QPainterPath>
 
 namespace {
@@ -40,11 +41,37 @@ QPixmap Face(bool current)
     }
     return pm;
 }
+// Light grey, as a tile without a picture is, with a bowl drawn faintly on it so that the tile
+// reads as one whose picture is missing rather than as a blank.
 QPixmap Placeholder()
 {
     QPixmap pm(132, 70);
     pm.fill(QColor(248, 248, 248));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor mark(208, 208, 208);
+    p.setPen(QPen(mark, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, 131, 69));
+    p.setPen(Qt::NoPen);
+    p.setBrush(mark);
+    QPainterPath bowl;
+    bowl.moveTo(44, 33);
+    bowl.lineTo(88, 33);
+    bowl.arcTo(QRectF(44, 11, 44, 44), 0, -180);
+    p.drawPath(bowl);
+    p.drawRoundedRect(QRectF(58, 53, 16, 4), 2, 2);
+    p.setPen(QPen(mark, 2, Qt::SolidLine, Qt::RoundCap));
+    for (int x : {56, 66, 76}) p.drawLine(QPointF(x, 17), QPointF(x, 27));
     return pm;
+}
+
+// The largest size up to the given one at which the face's lines fit the height: the fonts that
+// stand in for the shop's own are taller, and a price must not be cut at its panel's bottom.
+QFont FittingFont(QFont f, int height)
+{
+    while (QFontMetrics(f).height() > height && f.pixelSize() > 8) f.setPixelSize(f.pixelSize() - 1);
+    return f;
 }
 QPixmap Dot()
 {
@@ -110,7 +137,8 @@ void frmMenuSelectMain::createControls(platform::FormWindow* w)
             auto* price = new platform::PanelButton(t);
             price->setObjectName(menu::Indexed("가격", k));
             price->setGeometry(0, 114, 132, 24);
-            price->setFont(platform::WindowFont(kMapo, 14.25));
+            // Inside the panel's frame (2 px each side, and the flat look's 1 px shift).
+            price->setFont(FittingFont(platform::WindowFont(kMapo, 14.25), 24 - 5));
             price->setBevel(platform::PanelButton::Bevel::Flat);
             connect(t, &platform::ClickLabel::clicked, this, [this, k] { picMenu_Click(k); });
             connect(pic, &platform::ClickLabel::clicked, this, [this, k] { 메뉴사진_Click(k); });

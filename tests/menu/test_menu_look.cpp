@@ -4,7 +4,10 @@
 #include "DemoShop.h"
 #include "ServedPopup.h"
 #include <QImage>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace menutest;
 
@@ -65,10 +68,15 @@ TEST_F(LookTest, PickerAndOptionGroupsPopup)
             b.AddMenu_Price2_Click(0);
             b.AddMenu_Price2_Click(2);
             b.SetNum_Add_Click(1);
+            QCoreApplication::processEvents();   // the scroll bars of the groups' rows settle
             const QImage popup = b.window()->grab().toImage();
             EXPECT_EQ(popup.size(), QSize(805, 748));
             EXPECT_GT(Colours(popup), 20);
             SaveWhereAsked(popup, "LOOK_ITEM_POPUP_PNG");
+            // The eight toppings' group scrolled to its end: its last options in view.
+            for (QScrollArea* rows : b.AddMenu_Rows) rows->verticalScrollBar()->setValue(rows->verticalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+            SaveWhereAsked(b.window()->grab().toImage(), "LOOK_ITEM_POPUP_SCROLLED_PNG");
             b.CmdLabel_Click(0);
         });
         p.CmdLabel_Click(6);

@@ -6,6 +6,7 @@
 #include "platform/PanelButton.h"
 #include "core/compat.h"
 #include "menu/OrderTokens.h"
+#include <QFontMetrics>
 #include <QTest>
 
 using namespace menutest;
@@ -75,7 +76,14 @@ TEST_F(PickerTest, TilesAndPages)
         EXPECT_NE(p.메뉴사진[0]->pixmap().toImage(), placeholder);
         EXPECT_EQ(p.메뉴사진[2]->pixmap().toImage(), placeholder);
         EXPECT_EQ(p.메뉴사진[3]->pixmap().toImage(), placeholder);
+        // The placeholder is the light grey tile with a faint mark, not a blank.
+        EXPECT_EQ(placeholder.size(), QSize(132, 70));
+        EXPECT_EQ(placeholder.pixelColor(10, 35), QColor(248, 248, 248));
+        EXPECT_NE(placeholder.pixelColor(66, 45), QColor(248, 248, 248));
         for (int k = 0; k < 20; ++k) EXPECT_TRUE(p.picMenu[k]->isVisibleTo(p.window())) << k;
+        // A price's lines fit inside its 24 px panel, whatever face stands in for the shop's own.
+        EXPECT_EQ(p.가격[0]->height(), 24);
+        EXPECT_LE(QFontMetrics(p.가격[0]->font()).height(), 24 - 5);
         p.CmdLabel_Click(3);
         EXPECT_EQ(p.페이지->text(), "2/2");
         EXPECT_EQ(p.img페이지->y(), 472);
