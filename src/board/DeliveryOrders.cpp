@@ -6,16 +6,6 @@ namespace delivery {
 
 using orderlines::Field;
 
-namespace {
-
-double Amount(QString text)
-{
-    text.remove(QLatin1Char(','));
-    return compat::Val(text);
-}
-
-} // namespace
-
 QString TimeText(const QString& day, QString time)
 {
     time.replace(QStringLiteral("오전"), QStringLiteral("AM"));
@@ -27,7 +17,7 @@ QString TimeText(const QString& day, QString time)
 
 QString AmountText(const QString& totalprice, const QString& deliverytip)
 {
-    return compat::FormatThousands(Amount(totalprice) + Amount(deliverytip));
+    return compat::FormatThousands(compat::ReadAmount(totalprice) + compat::ReadAmount(deliverytip));
 }
 
 QString PayWord(const QString& paytype)

@@ -15,7 +15,11 @@ QString elapsedSince(std::int64_t start) { return QString::number(platform::Tick
 
 namespace lib_misc {
 
-QString GetWinHttp(const QString& url, const QString& body)
+namespace {
+
+// The blocking exchange with up to `attempts` attempts: the whole response of the first attempt
+// that got one (any status), nothing when none did.
+std::optional<platform::HttpResult> blockingPost(const QString& url, const QString& body, int attempts)
 {
     try {
         const platform::HttpLimits limits = platform::CurrentHttpLimits();
@@ -30,7 +34,7 @@ QString GetWinHttp(const QString& url, const QString& body)
             return QString();
         }
         platform::HttpResult r;
-        for (int attempt = 1; attempt <= 3; ++attempt) {
+        for (int attempt = 1; attempt <= attempts; ++attempt) {
             const std::int64_t start = platform::Tick();
             // A failed attempt logs its error to the reply log, not to the main log.
             ErrorScope eh(QStringLiteral("lib_misc"), QStringLiteral("GetWinHttp"), ErrorScope::ToChannel("_XmlHttp"));
@@ -39,23 +43,37 @@ QString GetWinHttp(const QString& url, const QString& body)
                 if (!r.completed) throw RunError(r.errorCode, r.errorText);
             });
             if (!eh.failed()) {
-                const QString reply = QString::fromUtf8(r.body);
                 if (r.status != 200)
                     WriteLog(QStringLiteral("GetWinHttp ... <실패> (") + QString::number(r.status) + QStringLiteral("): ") +
                                  elapsedSince(start) + QStringLiteral("ms 걸림. (") + r.statusText + QStringLiteral(")\r\n") +
                                  logged,
                              QStringLiteral("_XmlHttp"));
-                return reply;
+                return r;
             }
             WriteLog(QStringLiteral("GetWinHttp ... <실패2>: ") + elapsedSince(start) + QStringLiteral("ms 걸림. ") + logged,
                      QStringLiteral("_XmlHttp"));
-            if (attempt < 3) WriteLog(QStringLiteral("GetWinHttp ... 재시도"), QStringLiteral("_XmlHttp"));
+            if (attempt < attempts) WriteLog(QStringLiteral("GetWinHttp ... 재시도"), QStringLiteral("_XmlHttp"));
         }
         if (!r.completed) platform::NoAnswerThisTurn::note(url, r);
     } catch (...) {
         // Nothing reaches the caller: no reply.
     }
-    return QString();
+    return std::nullopt;
+}
+
+} // namespace
+
+QString GetWinHttp(const QString& url, const QString& body)
+{
+    const std::optional<platform::HttpResult> r = blockingPost(url, body, 3);
+    return r ? QString::fromUtf8(r->body) : QString();
+}
+
+std::optional<QString> GetWinHttpOnce(const QString& url, const QString& body)
+{
+    const std::optional<platform::HttpResult> r = blockingPost(url, body, 1);
+    if (!r || r->status != 200) return std::nullopt;
+    return QString::fromUtf8(r->body);
 }
 
 namespace {
@@ -180,6 +198,16 @@ QString PostLogged(const QString& label, const QString& path, const Params& para
     const QString body = RequestEnvelope(params);
     lib_misc::WriteLog(RequestLogLine(label, url, body, false));
     const QString reply = lib_misc::GetXmlHttp(url, body);
+    lib_misc::WriteLog(ReplyLogLine(label, reply), QStringLiteral("_XmlHttp"));
+    return reply;
+}
+
+QString PostLoggedOnce(const QString& label, const QString& path, const Params& params)
+{
+    const QString url = StartUp::g_BaseUrl + path;
+    const QString body = RequestEnvelope(params);
+    lib_misc::WriteLog(RequestLogLine(label, url, body, false));
+    const QString reply = lib_misc::GetWinHttpOnce(url, body).value_or(QString());
     lib_misc::WriteLog(ReplyLogLine(label, reply), QStringLiteral("_XmlHttp"));
     return reply;
 }

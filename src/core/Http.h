@@ -12,6 +12,10 @@ namespace lib_misc {
 // not sent until window events run again (see platform::NoAnswerThisTurn): each gives "" at once
 // and writes one "<보내지 않음>" line to "_XmlHttp", where the attempts are logged.
 QString GetWinHttp(const QString& url, const QString& body);
+// The same exchange with one attempt only, for a request that must never reach the server twice
+// (money, points): the body of a complete reply with status 200, std::nullopt otherwise. Logs as
+// GetWinHttp does.
+std::optional<QString> GetWinHttpOnce(const QString& url, const QString& body);
 // Waits while letting window events run; "" after the time-out or when the transfer failed.
 QString GetXmlHttp(const QString& url, const QString& body);
 // The same exchange for replies where an empty body is a real answer (an empty list): the body of
@@ -44,3 +48,6 @@ QString ReplyLogLine(const QString& label, const QString& reply);
 // One logged request to the shop's server: the request line (no "?"), GetXmlHttp of the logged-in
 // shop's envelope of `params` to g_BaseUrl + `path`, then the reply line in "_XmlHttp".
 QString PostLogged(const QString& label, const QString& path, const Params& params);
+// The same through GetWinHttpOnce: one bounded attempt, "" when no complete reply with status 200
+// came.
+QString PostLoggedOnce(const QString& label, const QString& path, const Params& params);

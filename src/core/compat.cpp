@@ -68,6 +68,15 @@ int StrComp(const QString& a, const QString& b)
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+double ReadAmount(const QString& text)
+{
+    QString t = text;
+    t.remove(QLatin1Char(','));
+    t = t.trimmed();
+    if (t.endsWith(QStringLiteral("원"))) t.chop(1);
+    return Val(t);
+}
+
 double Val(const QString& s)
 {
     // Blanks, tabs and line feeds are ignored anywhere in the number.

@@ -7,49 +7,15 @@
 #include "core/compat.h"
 #include "core/lib_File.h"
 #include "core/lib_INI.h"
-#include "platform/ClickLabel.h"
 #include "platform/Dialogs.h"
-#include "platform/Fonts.h"
 #include "platform/ListView.h"
 #include "platform/Panel.h"
 #include "platform/ProgramFolder.h"
-#include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
-#include <QPainter>
 
 namespace {
 
-QString skinFile(const QString& name) { return platform::JoinPath(StartUp::g_SkinFolder, name); }
-
-bool skinExists(const QString& name)
-{
-    return !StartUp::g_SkinFolder.isEmpty() && lib_File::FileExists(skinFile(name));
-}
-
-// The window's own plain backdrop when the skin folder holds no background picture: a light page,
-// a title strip and the close mark the artwork carries at the top-right corner, under the close label.
-QPixmap plainBackdrop(const QSize& size, int closeLabelX)
-{
-    QPixmap pm(size);
-    pm.fill(QColor(243, 241, 236));
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.fillRect(QRect(0, 0, size.width(), 58), QColor(45, 36, 29));
-    p.setPen(QPen(QColor(255, 255, 255), 3));
-    const QPoint c(closeLabelX + 30, 27);
-    p.drawLine(c + QPoint(-11, -11), c + QPoint(11, 11));
-    p.drawLine(c + QPoint(-11, 11), c + QPoint(11, -11));
-    return pm;
-}
-
 QString configFile() { return detail::ConfigFilePath(); }
-
-QFont titleFont()
-{
-    QFont f = platform::WindowFont(QStringLiteral("여기어때 잘난체"), 24, true);
-    return f;
-}
 
 } // namespace
 
@@ -59,43 +25,14 @@ QString detail::ConfigFilePath()
     return platform::JoinPath(platform::ProgramFolder(), QStringLiteral("Quenal.cfg"));
 }
 
-DetailForm::DetailForm(const QString& name, const detail::DetailTraits& traits) : Form(name), m_traits(traits) {}
-
-void DetailForm::createControls(platform::FormWindow* w)
+server_form::Frame detail::FrameOf(const DetailTraits& traits)
 {
-    w->resize(m_traits.size);
-    createOwnControls(w);
+    return {traits.size, traits.skin, traits.titleWidth, traits.closeLabelX, traits.centreOn, traits.waitPicture};
+}
 
-    lblTitle = new QLabel(QStringLiteral("???"), w);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setGeometry(13, 11, m_traits.titleWidth, 36);
-    lblTitle->setFont(titleFont());
-    lblTitle->setAttribute(Qt::WA_TranslucentBackground);
-
-    lblTerminate = new platform::ClickLabel(w);
-    lblTerminate->setObjectName(QStringLiteral("lblTerminate"));
-    lblTerminate->setGeometry(m_traits.closeLabelX, 0, 60, 55);
-    lblTerminate->setCursor(Qt::PointingHandCursor);
-    QObject::connect(lblTerminate, &platform::ClickLabel::clicked, this, [this] {
-        try { lblTerminate_Click(); } catch (...) {}
-    });
-
-    picWait = new platform::Panel(w);
-    picWait->setObjectName(QStringLiteral("picWait"));
-    picWait->resize(100, 100);
-    picWait->setBackColor(QColor(255, 255, 255));
-    picWait->setBorder(QColor(176, 176, 176), 1);
-    imgWait = new QLabel(picWait);
-    imgWait->setObjectName(QStringLiteral("imgWait"));
-    imgWait->setGeometry(16, 16, 64, 64);
-    imgWait->setAlignment(Qt::AlignCenter);
-    imgWait->setScaledContents(true);
-    picWait->hide();
-
-    picShadow = new QLabel(w);
-    picShadow->setObjectName(QStringLiteral("picShadow"));
-    picShadow->setGeometry(QRect(QPoint(0, 0), m_traits.size));
-    picShadow->hide();
+DetailForm::DetailForm(const QString& name, const detail::DetailTraits& traits)
+    : ServerForm(name, detail::FrameOf(traits)), m_traits(traits)
+{
 }
 
 void DetailForm::MakeMenuList(QWidget* parent, const QRect& geometry)
@@ -111,50 +48,19 @@ void DetailForm::MakeMenuList(QWidget* parent, const QRect& geometry)
 
 void DetailForm::controlsDestroyed()
 {
-    ++m_generation;
-    lblTitle = nullptr;
-    lblTerminate = nullptr;
-    picWait = nullptr;
-    imgWait = nullptr;
-    picShadow = nullptr;
     L1 = nullptr;
     B1 = nullptr;
     m_closeBoxes.clear();
-    ownControlsDestroyed();
+    ServerForm::controlsDestroyed();
 }
 
 void DetailForm::Form_Unload() {}
 
-void DetailForm::placeWindow()
-{
-    // The board and the entry window are found by their names, not by their classes: the windows
-    // that sit over them may live below them.
-    if (m_traits.centreOn.isEmpty()) {
-        if (platform::Form* board = platform::Forms::find(QStringLiteral("frmMain")); board && board->isLoaded())
-            window()->move(board->position());
-        return;
-    }
-    if (platform::Form* under = platform::Forms::find(m_traits.centreOn); under && under->isLoaded()) {
-        const QWidget* o = under->window();
-        window()->move(o->x() + (o->width() - window()->width()) / 2, o->y() + (o->height() - window()->height()) / 2);
-    }
-}
-
 void DetailForm::Form_Load()
 {
     ErrorScope eh(formName(), QStringLiteral("Form_Load"));
-    platform::FormWindow* w = window();
-    eh.on(1, [&] {
-        w->setFixedSize(m_traits.size);
-        placeWindow();
-    });
-    eh.on(2, [&] {
-        QPixmap skin;
-        if (skinExists(m_traits.skin)) skin = QPixmap(skinFile(m_traits.skin));
-        w->setSkin(skin.isNull() ? plainBackdrop(w->size(), m_traits.closeLabelX) : skin);
-        // The plain backdrop's title strip is dark: the title reads in white on it.
-        lblTitle->setStyleSheet(skin.isNull() ? QStringLiteral("color:#ffffff") : QString());
-    });
+    eh.on(1, [&] { LoadPlacement(); });
+    eh.on(2, [&] { LoadBackdrop(); });
     eh.on(3, [&] {
         if (!L1 || !B1) return;
         L1->setBorder(false);
@@ -162,17 +68,8 @@ void DetailForm::Form_Load()
         B1->lower();
     });
     eh.on(4, [&] { Load_OwnPanels(); });
-    eh.on(5, [&] {
-        QPixmap wait;
-        if (skinExists(QStringLiteral("0106.gif"))) wait = QPixmap(skinFile(QStringLiteral("0106.gif")));
-        imgWait->setPixmap(wait.isNull() ? lib_misc::PlainWaitPicture() : wait);
-        picWait->move((w->width() - picWait->width()) / 2, (w->height() - picWait->height()) / 2);
-        picWait->hide();
-    });
-    eh.on(6, [&] {
-        picShadow->setGeometry(0, 0, w->width(), w->height());
-        picShadow->hide();
-    });
+    eh.on(5, [&] { LoadWaitPicture(); });
+    eh.on(6, [&] { LoadShadow(); });
     eh.on(7, [&] {
         if (L1) lib_ListView::SubclassListView(L1);
     });
@@ -284,59 +181,7 @@ bool DetailForm::CloseAfterChange()
     return false;
 }
 
-void DetailForm::Form_Activate()
-{
-    Alive alive(*this);
-    QCoreApplication::processEvents();
-    if (!alive) return;
-    if (window()) window()->update();
-    const QString prefix = QStringLiteral("  [") + formName() + QStringLiteral("→") + QStringLiteral("Form_Activate");
-    if (!m_FirstActivated) {
-        lib_misc::WriteLog(prefix + QStringLiteral("] Quit"));
-        return;
-    }
-    lib_misc::WriteLog(prefix + QStringLiteral("] Enter"));
-    m_FirstActivated = false;
-    Busy busy(*this);
-    m_noAnswerSaid = false;
-    ShowWait();
-    try { LoadOrder(); } catch (...) {}
-    if (alive) HideWait();
-}
-
-void DetailForm::ShowWait()
-{
-    if (!m_traits.waitPicture || !picWait) return;
-    Alive alive(*this);
-    picWait->raise();
-    picWait->show();
-    QCoreApplication::processEvents();
-    (void)alive;
-}
-
-void DetailForm::HideWait()
-{
-    if (picWait) picWait->hide();
-}
-
-void DetailForm::lblTerminate_Click() { Unload(); }
-
-QString DetailForm::Post(const QString& logName, const QString& path, const Params& params)
-{
-    return PostLogged(logName, path, params);
-}
-
-std::optional<QString> DetailForm::ServerOperation(const QString& logName, const QString& path, const Params& params)
-{
-    Alive alive(*this);
-    ShowWait();
-    if (!alive) return std::nullopt;
-    // A log name that carries its own parentheses ("Command6(1)") is written as it is.
-    const QString name = logName.endsWith(QLatin1Char(')')) ? logName : logName + QStringLiteral("()");
-    const QString reply = Post(name, path, params);
-    if (!alive) return std::nullopt;
-    return reply;
-}
+void DetailForm::LoadOnFirstActivation() { LoadOrder(); }
 
 QString DetailForm::LoadRequest(const QString& logName, const QString& path, const QString& numberParameter)
 {
@@ -395,45 +240,4 @@ bool DetailForm::CloseOrReload()
     }
     try { LoadOrder(); } catch (...) {}
     return bool(alive);
-}
-
-void DetailForm::NoAnswer()
-{
-    if (m_noAnswerSaid) return;
-    m_noAnswerSaid = true;
-    platform::MsgBox(detail::NoAnswerText);
-}
-
-void DetailForm::Act(const QString& procedure, const std::function<void()>& action)
-{
-    if (m_busy > 0 || !isLoaded()) return;
-    Busy busy(*this);
-    m_noAnswerSaid = false;
-    Guarded(formName(), procedure, action);
-}
-
-bool DetailForm::ShowShadow()
-{
-    Alive alive(*this);
-    if (!picShadow) return false;
-    picShadow->show();
-    picShadow->raise();
-    QCoreApplication::processEvents();
-    if (!alive || !picShadow) return false;
-    lib_Transparent::DimBackground(picShadow, 0);
-    return bool(alive);
-}
-
-void DetailForm::HideShadow()
-{
-    if (picShadow) picShadow->hide();
-}
-
-void DetailForm::ShowOverShadow(platform::Form& child, const std::function<void()>& setup)
-{
-    Alive alive(*this);
-    if (!ShowShadow()) return;
-    if (setup) setup();
-    platform::showModal(child);
-    if (alive) HideShadow();
 }

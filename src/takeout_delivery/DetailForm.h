@@ -1,11 +1,11 @@
 #pragma once
-// The frame of the four order detail windows (takeout, delivery, waiting list, reservations) and of
-// the waiting entry editor: a window over the order board (the editor: over the entry window), its skin, title and close label, the load of the order
-// on the first activation, the one routine every button's request goes through, the close-or-reload
-// rule by the window's close setting, and child windows over a darkened copy of the window.
+// The order half of the four order detail windows (takeout, delivery, waiting list, reservations)
+// and of the waiting entry editor, on the core window frame (ServerForm): the order's number, the
+// load of the order on the first activation, the state change and the close-or-reload rule by the
+// window's close setting, and the menu-line list.
 // Each window adds its own fields, buttons and endpoints; where the four differ is DetailTraits.
 #include "core/Http.h"
-#include "platform/Form.h"
+#include "core/ServerForm.h"
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -13,9 +13,7 @@
 #include <vector>
 
 class QCheckBox;
-class QLabel;
 namespace platform {
-class ClickLabel;
 class ListView;
 class Panel;
 } // namespace platform
@@ -68,42 +66,31 @@ inline const DetailTraits WaitEditTraits{QStringLiteral("웨이팅"), 155, false
 QString ConfigFilePath();
 
 // The message of a request that got no answer.
-inline const QString NoAnswerText = QStringLiteral("error! 재시도해주세요.");
+inline const QString& NoAnswerText = server_form::NoAnswerText;
+
+// The window frame of a detail window's traits.
+server_form::Frame FrameOf(const DetailTraits& traits);
 
 } // namespace detail
 
-class DetailForm : public platform::Form {
+class DetailForm : public ServerForm {
 public:
     DetailForm(const QString& name, const detail::DetailTraits& traits);
 
     const detail::DetailTraits& traits() const { return m_traits; }
 
     // ---- set by the opener ----
-    bool m_FirstActivated = false;
     int g_MemberID = 0;
 
-    // ---- shared controls ----
-    QLabel* lblTitle = nullptr;
-    platform::ClickLabel* lblTerminate = nullptr;
-    platform::Panel* picWait = nullptr;
-    QLabel* imgWait = nullptr;
-    QLabel* picShadow = nullptr;
+    // ---- the menu-line list ----
     platform::ListView* L1 = nullptr;   // made by the window inside its own panel (MakeMenuList)
     platform::Panel* B1 = nullptr;
-
-    // ---- event procedures ----
-    void lblTerminate_Click();
 
     // The window's loader (Load_포장데이터 ...): asks the server for the order and shows it. A
     // loader that got no answer keeps the fields, hides the action panels and calls NoAnswer().
     virtual bool LoadOrder() = 0;
 
-    // ---- the server operation ----
-    // Runs one button's request: wait picture (where the window has one), the envelope with the
-    // parameters in order, the request line (main log) and the reply line ("_XmlHttp"), the wait.
-    // Returns the reply ("" for no answer), or nothing when the window was closed meanwhile: the
-    // caller must stop then and touch nothing of the window.
-    std::optional<QString> ServerOperation(const QString& logName, const QString& path, const Params& params);
+    // ---- the order's requests ----
     // The loader's request: the order number as the one parameter, the two log lines under the
     // log name (with its "()"), no wait picture of its own. Returns the reply ("" for none).
     QString LoadRequest(const QString& logName, const QString& path, const QString& numberParameter);
@@ -128,26 +115,6 @@ public:
     // Whether the close setting says close.
     bool CloseAfterChange();
 
-    // Says NoAnswerText, once per opening or click.
-    void NoAnswer();
-
-    // Runs a click of one of the window's own action controls: ignored while the window's request
-    // (or its load) is in flight; nothing it throws reaches Qt.
-    void Act(const QString& procedure, const std::function<void()>& action);
-    bool requestInFlight() const { return m_busy > 0; }
-
-    // Shows a child window modally over a darkened copy of this window: setup sets the child's
-    // members before it shows. Ignored while a request is in flight.
-    void ShowOverShadow(platform::Form& child, const std::function<void()>& setup = {});
-    // The darkened copy alone, for a panel of the window's own: shown on top and painted. Returns
-    // false when the window was closed meanwhile.
-    bool ShowShadow();
-    void HideShadow();
-
-    // The wait picture.
-    void ShowWait();
-    void HideWait();
-
     // The close-setting check boxes of the window (one or two, mirrored).
     void SetCloseBoxes(std::vector<QCheckBox*> boxes);
     // A click on close-setting box `index`: mirrors it into the others, stores it, keeps the copy.
@@ -158,48 +125,21 @@ public:
     // The value stored in the configuration file now ("" when absent).
     QString storedCloseSetting() const;
 
-    // True while this opening of the window still stands (no unload since the guard was taken).
-    class Alive {
-    public:
-        explicit Alive(DetailForm& f) : m_f(f), m_gen(f.m_generation) {}
-        explicit operator bool() const { return m_f.isLoaded() && m_f.m_generation == m_gen; }
-    private:
-        DetailForm& m_f;
-        unsigned m_gen;
-    };
-
 protected:
-    // Creates the shared controls around the window's own (createOwnControls).
-    void createControls(platform::FormWindow* w) final;
-    virtual void createOwnControls(platform::FormWindow*) {}
     // Makes L1 (and B1 beside it) inside the given panel.
     void MakeMenuList(QWidget* parent, const QRect& geometry);
     void controlsDestroyed() final;
-    virtual void ownControlsDestroyed() {}
 
     // Window load: the frame's steps, with the window's own panels as step 4.
     void Form_Load() final;
-    virtual void Load_OwnPanels() {}
-    void Form_Activate() override;
+    // The first activation loads the order.
+    void LoadOnFirstActivation() final;
     void Form_Unload() override;
 
 private:
-    class Busy {
-    public:
-        explicit Busy(DetailForm& f) : m_f(f) { ++m_f.m_busy; }
-        ~Busy() { --m_f.m_busy; }
-    private:
-        DetailForm& m_f;
-    };
-    // The request and its two log lines (log name with its "()").
-    QString Post(const QString& logName, const QString& path, const Params& params);
     void readCloseSetting();
-    void placeWindow();
     void showCloseSetting(int value);
 
     detail::DetailTraits m_traits;
     std::vector<QCheckBox*> m_closeBoxes;
-    int m_busy = 0;
-    unsigned m_generation = 0;
-    bool m_noAnswerSaid = false;
 };

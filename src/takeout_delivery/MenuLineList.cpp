@@ -20,13 +20,7 @@ QString MainPrice(const QString& price)
 
 } // namespace
 
-double MainRowAmount(const QString& priceCell)
-{
-    QString t = priceCell;
-    t.remove(QLatin1Char(','));
-    t.remove(QStringLiteral("원"));
-    return compat::Val(t);
-}
+double MainRowAmount(const QString& priceCell) { return compat::ReadAmount(priceCell); }
 
 MenuLines ReadMenuLineRows(const QString& reply, MainPriceCell priceCell)
 {

@@ -1,5 +1,5 @@
 #include "takeout_delivery/frmDeliveryLoading.h"
-#include "takeout_delivery/DetailControls.h"
+#include "core/FormControls.h"
 #include "platform/Fonts.h"
 #include "platform/ListView.h"
 #include "platform/Panel.h"
@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-using namespace detail_controls;
+using namespace form_controls;
 using platform::Panel;
 using platform::PanelButton;
 

@@ -1,5 +1,5 @@
 #include "takeout_delivery/frmTOLoading.h"
-#include "takeout_delivery/DetailControls.h"
+#include "core/FormControls.h"
 #include "platform/ListView.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
@@ -10,7 +10,7 @@
 
 using platform::Panel;
 using platform::PanelButton;
-using namespace detail_controls;
+using namespace form_controls;
 
 namespace {
 

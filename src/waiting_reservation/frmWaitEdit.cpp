@@ -2,14 +2,14 @@
 #include "platform/ListView.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
-#include "takeout_delivery/DetailControls.h"
+#include "core/FormControls.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 
 using platform::Panel;
 using platform::PanelButton;
-using namespace detail_controls;
+using namespace form_controls;
 
 namespace {
 

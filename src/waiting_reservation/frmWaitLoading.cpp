@@ -4,7 +4,7 @@
 #include "platform/ListView.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
-#include "takeout_delivery/DetailControls.h"
+#include "core/FormControls.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -12,7 +12,7 @@
 
 using platform::Panel;
 using platform::PanelButton;
-using namespace detail_controls;
+using namespace form_controls;
 
 frmWaitLoading::frmWaitLoading() : DetailForm(QStringLiteral("frmWaitLoading"), detail::WaitingTraits) {}
 

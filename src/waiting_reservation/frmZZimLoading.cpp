@@ -4,7 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/ListView.h"
 #include "platform/ProgramFolder.h"
-#include "takeout_delivery/DetailControls.h"
+#include "core/FormControls.h"
 #include "platform/Fonts.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
@@ -17,7 +17,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 
-using namespace detail_controls;
+using namespace form_controls;
 using platform::Panel;
 using zzim_detail::ActionPanel;
 

@@ -73,8 +73,6 @@ QString SeatCode(int entry);              // "" for "미선택" or no entry, "N"
 QString PhoneValue(const QString& text);  // every "-" removed
 QString MemoValue(const QString& text);   // every LF one blank; a CR stays
 QString DayValue(const QDate& day);       // "yyyy-MM-dd", whatever the system's locale
-// Whether a key typed into the phone box passes: "0"-"9" and Backspace (8).
-bool PhoneKeyPasses(int keyAscii);
 
 } // namespace zzim_detail
 

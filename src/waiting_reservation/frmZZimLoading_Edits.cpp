@@ -2,19 +2,18 @@
 // table, each saved by its own button, and the persons and date panels that open over the darkened
 // window. Every save loads the reservation again, so the window shows what the server now holds.
 #include "waiting_reservation/frmZZimLoading.h"
+#include "core/FormControls.h"
 #include "core/StartUp.h"
 #include "core/lib_File.h"
 #include "platform/ClickLabel.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/KeyFilter.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
 #include "platform/ProgramFolder.h"
-#include "takeout_delivery/DetailControls.h"
 #include <QComboBox>
 #include <QDateEdit>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -23,7 +22,7 @@
 #include <QPointer>
 #include <QVariant>
 
-using namespace detail_controls;
+using namespace form_controls;
 using platform::Panel;
 using platform::PanelButton;
 
@@ -43,8 +42,6 @@ QString PhoneValue(const QString& text) { return QString(text).remove(QLatin1Cha
 QString MemoValue(const QString& text) { return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')); }
 
 QString DayValue(const QDate& day) { return QLocale::c().toString(day, QStringLiteral("yyyy-MM-dd")); }
-
-bool PhoneKeyPasses(int keyAscii) { return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8; }
 
 } // namespace zzim_detail
 
@@ -80,47 +77,6 @@ private:
         return {};
     }
     std::vector<std::pair<QPointer<QWidget>, QVariant>> m_values;
-};
-
-// Only digits and Backspace may be typed into the phone box. Keys that type nothing (arrows,
-// Delete, Home, End, Tab) and shortcuts (a paste) keep working; text composed by an input method
-// is dropped unless it is digits.
-class PhoneKeyFilter : public QObject {
-public:
-    PhoneKeyFilter(frmZZimLoading& form, QObject* parent) : QObject(parent), m_form(form) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        try {
-            if (e->type() == QEvent::KeyPress) {
-                const auto* k = static_cast<QKeyEvent*>(e);
-                // A shortcut (Ctrl+V, Ctrl+A) types nothing itself.
-                if (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
-                return dropKey(k->text());
-            }
-            if (e->type() == QEvent::InputMethod) {
-                const auto* im = static_cast<QInputMethodEvent*>(e);
-                return !im->preeditString().isEmpty() || dropKey(im->commitString());
-            }
-        } catch (...) {
-            return true;
-        }
-        return false;
-    }
-private:
-    bool dropKey(const QString& text)
-    {
-        bool typesSomething = false;
-        for (QChar c : text)
-            if (c.unicode() >= 32 && c.unicode() != 127) typesSomething = true;
-        if (!typesSomething) return false;
-        for (QChar c : text) {
-            int KeyAscii = c.unicode();
-            m_form.Text5_KeyPress(KeyAscii);
-            if (KeyAscii == 0) return true;
-        }
-        return false;
-    }
-    frmZZimLoading& m_form;
 };
 
 // The panel's own plain look when the skin picture is missing: a light page under a title strip.
@@ -251,7 +207,8 @@ void frmZZimLoading::wireEdits()
         try { lbl예약일시Close_Click(); } catch (...) {}
     });
     Text5->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Text5->installEventFilter(new PhoneKeyFilter(*this, Text5));
+    // Only digits and Backspace may be typed into the phone box.
+    platform::InstallKeyPress(Text5, [this](int& KeyAscii) { Text5_KeyPress(KeyAscii); });
 }
 
 // ---- saves ----
@@ -412,5 +369,5 @@ void frmZZimLoading::Command9_Click()
 
 void frmZZimLoading::Text5_KeyPress(int& KeyAscii)
 {
-    if (!zzim_detail::PhoneKeyPasses(KeyAscii)) KeyAscii = 0;
+    platform::DigitsOnly(KeyAscii);
 }

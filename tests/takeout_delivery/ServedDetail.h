@@ -1,8 +1,7 @@
 #pragma once
-// A detail-window test against the loopback fake shop: the logged-in shop, the configuration file
-// in a temporary program folder, a fixed clock, the window opened as the order board opens it
-// (modal, through the platform's hook), readers of the day's logs without their time stamps, and
-// builders of the replies the detail windows read.
+// A detail-window test against the loopback fake shop (ServedWindowTest): the window opened as the
+// order board opens it (modal, through the platform's hook), and builders of the replies the detail
+// windows read.
 #include "core/ConfigFile.h"
 #include "core/Log.h"
 #include "core/StartUp.h"
@@ -10,6 +9,7 @@
 #include "platform/Form.h"
 #include "platform/Http.h"
 #include "support/FakeShopServer.h"
+#include "support/ServedWindow.h"
 #include "support/ReplyFields.h"
 #include "support/TestEnv.h"
 #include <QFile>
@@ -52,29 +52,12 @@ inline QString MenuLine(const QString& name, const QString& count, const QString
            QStringLiteral("</menuliner>\r\n");
 }
 
-// A window standing in for the order board: the detail windows find it by its name.
-class StandInBoard : public platform::Form {
-public:
-    StandInBoard() : Form(QStringLiteral("frmMain")) {}
-protected:
-    void createControls(platform::FormWindow* w) override { w->resize(1024, 768); }
-};
+using servedwindow::StandInBoard;
 
 // ---- the fixture ----
 
-class ServedDetailTest : public testenv::ProgramTest {
+class ServedDetailTest : public servedwindow::ServedWindowTest {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        platform::SetNowForTest([] { return QDateTime(QDate(2026, 12, 10), QTime(15, 7, 45)); });
-        StartUp::g_Settings = std::make_shared<lib_config::ConfigFile>();
-        StartUp::g_Settings->LoadFile(path(QStringLiteral("Quenal.cfg")));
-        StartUp::g_BaseUrl = server.baseUrl();
-        StartUp::g_ShopID = QStringLiteral("shop");
-        StartUp::g_Password = QStringLiteral("pw1234");
-    }
-
     // Opens the window as the board does: first activation pending, the order number set, shown
     // modally; whileOpen runs while it is shown (clicks, typing), then the modal show returns.
     template <class F>
@@ -111,67 +94,6 @@ protected:
         forget();
         return f;
     }
-
-    // Forgets what the server got and what was logged so far.
-    void forget()
-    {
-        server.clearRequests();
-        for (const QString& ch : {QString(), QStringLiteral("_XmlHttp")}) QFile::remove(lib_misc::LogFilePath(ch));
-        boxes.clear();
-    }
-    // The day's log of a channel, one entry per line, time stamps taken off.
-    QStringList logEntries(const QString& channel = QString()) const
-    {
-        return testenv::LogEntries(testenv::ReadLog(channel));
-    }
-    QStringList boxTexts() const
-    {
-        QStringList t;
-        for (const auto& b : boxes) t << b.text;
-        return t;
-    }
-    QString url(const QString& p) const { return server.url(p); }
-
-    // A state change's one request: sent once to the path with exactly this body, its request line
-    // (password masked) in the main log and the server's reply in "_XmlHttp", both under the log
-    // name as written (with its parentheses). Callers wrap it in ASSERT_NO_FATAL_FAILURE.
-    void expectSentOnceAndLogged(const QString& p, const QString& body, const QString& logName,
-                                 const QString& reply = QStringLiteral("성공")) const
-    {
-        ASSERT_EQ(server.count(p), 1);
-        EXPECT_EQ(server.last(p).body, body);
-        EXPECT_TRUE(logEntries().contains(logName + " ... " + url(p) + QString(body).replace("pw1234", "****")));
-        EXPECT_EQ(logEntries("_XmlHttp").filter(logName + " ... ResponseStr:").value(0),
-                  logName + " ... ResponseStr:\r\n" + reply);
-    }
-
-    // Runs fn inside the wait of the next request to the path: once the server has it, while the
-    // window waits for the reply (the reply must be slow enough to still be waited for).
-    void whileRequested(const QString& p, std::function<void()> fn)
-    {
-        const int before = server.count(p);
-        auto* t = new QTimer;
-        t->setInterval(2);
-        QObject::connect(t, &QTimer::timeout, [this, p, before, fn, t] {
-            if (server.count(p) <= before) return;
-            t->stop();
-            t->deleteLater();
-            fn();
-        });
-        t->start();
-    }
-
-    // Short limits where a missing answer is the subject.
-    static platform::HttpLimits shortLimits()
-    {
-        platform::HttpLimits l;
-        l.resolveMs = l.connectMs = l.sendMs = l.receiveMs = 2000;
-        l.waitMs = 300;
-        l.pollMs = 5;
-        return l;
-    }
-
-    fakeshop::FakeShopServer server;
 };
 
 } // namespace detailtest

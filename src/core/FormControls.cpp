@@ -1,4 +1,4 @@
-#include "takeout_delivery/DetailControls.h"
+#include "core/FormControls.h"
 #include "platform/Fonts.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace detail_controls {
+namespace form_controls {
 
 QFont BodyFont(double points, bool bold) { return platform::WindowFont(QStringLiteral("맑은 고딕"), points, bold); }
 
@@ -78,4 +78,4 @@ QComboBox* DropDown(QWidget* parent, const QString& name, const QStringList& ent
     return c;
 }
 
-} // namespace detail_controls
+} // namespace form_controls

@@ -1,5 +1,5 @@
 #pragma once
-// The controls the detail windows are built of, in the windows' one look: framed white panels, a
+// The controls the server windows are built of, in the windows' one look: framed white panels, a
 // field with its caption on the left, labels, panel buttons, text boxes, check boxes and drop-down
 // lists, each given the object name the window's code and the phrase picker find it by.
 #include "platform/PanelButton.h"
@@ -20,7 +20,7 @@ namespace platform {
 class Panel;
 } // namespace platform
 
-namespace detail_controls {
+namespace form_controls {
 
 QFont BodyFont(double points = 11, bool bold = false);
 platform::Panel* FramedPanel(QWidget* parent, const QString& name, const QRect& r);
@@ -45,4 +45,4 @@ void WireClicks(F* form,
     }
 }
 
-} // namespace detail_controls
+} // namespace form_controls
