@@ -58,6 +58,18 @@ TEST(Compat, ValReadsTheLeadingNumber)
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << c.text.toStdString();
 }
 
+TEST(Compat, ReadAmountTakesGroupingCommasAndTheWonSign)
+{
+    struct Case { QString text; double expected; };
+    const Case cases[] = {
+        {"25,000", 25000}, {"1,500원", 1500}, {" 12,345 원 ", 12345}, {"1,234,567", 1234567}, {"-3,000", -3000},
+        {"1,5", 15},        // every comma goes, wherever it stands
+        {"3,000원x", 3000}, // then the leading-number rule
+        {"원", 0}, {"", 0}, {"abc", 0}, {"0", 0}, {"12.5", 12.5},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(ReadAmount(c.text), c.expected) << c.text.toStdString();
+}
+
 TEST(Compat, StrictConversions)
 {
     struct Case { QString text; std::optional<std::int32_t> expected; };

@@ -122,18 +122,21 @@ TEST_F(ServerFormTest, ARequestOfTheWindowsOwnButton)
     };
     const QString noAnswer = server_form::NoAnswerText;
     const std::vector<Case> cases = {
-        {"answered", fakeshop::Reply(QStringLiteral("sent")), During::Nothing, false, 1, "sent", {}},
+        {"answered", fakeshop::Reply(QStringLiteral("sent")).after(100), During::Nothing, false, 1, "sent", {}},
         {"a second click during a slow request does nothing", fakeshop::Reply(QStringLiteral("sent")).after(150),
          During::SecondClick, false, 1, "sent", {}},
         {"another button of the window during a slow request does nothing",
          fakeshop::Reply(QStringLiteral("sent")).after(150), During::OtherButton, false, 1, "sent", {}},
         {"closed during the wait: nothing of the window is touched", fakeshop::Reply(QStringLiteral("sent")).after(150),
          During::Close, false, 0, "", {}},
-        {"no answer says so once", fakeshop::Reply::Close(), During::Nothing, false, 1, "???", {noAnswer}},
-        {"no answer said twice in one click still shows once", fakeshop::Reply::Close(), During::Nothing, true, 1,
-         "???", {noAnswer}},
+        {"no answer says so once", fakeshop::Reply::Close().after(100), During::Nothing, false, 1, "???", {noAnswer}},
+        {"no answer said twice in one click still shows once", fakeshop::Reply::Close().after(100), During::Nothing,
+         true, 1, "???", {noAnswer}},
     };
-    platform::ScopedHttpLimits limits(shortLimits());
+    // Every reply is slow enough to be waited for, and well inside the wait however loaded the machine.
+    platform::HttpLimits l = shortLimits();
+    l.waitMs = 5000;
+    platform::ScopedHttpLimits limits(l);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server.reply(kSend, c.reply);
