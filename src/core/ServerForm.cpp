@@ -223,24 +223,24 @@ QString ServerForm::Post(const QString& logName, const QString& path, const Para
     return PostLogged(logName, path, params);
 }
 
-std::optional<QString> ServerForm::ServerOperation(const QString& logName, const QString& path, const Params& params)
+std::optional<QString> ServerForm::exchange(const QString& logName, const std::function<QString(const QString&)>& post)
 {
     Alive alive(*this);
     ShowWait();
     if (!alive) return std::nullopt;
-    const QString reply = Post(logLabel(logName), path, params);
+    const QString reply = post(logLabel(logName));
     if (!alive) return std::nullopt;
     return reply;
 }
 
+std::optional<QString> ServerForm::ServerOperation(const QString& logName, const QString& path, const Params& params)
+{
+    return exchange(logName, [&](const QString& label) { return Post(label, path, params); });
+}
+
 std::optional<QString> ServerForm::PostBlocking(const QString& logName, const QString& path, const Params& params)
 {
-    Alive alive(*this);
-    ShowWait();
-    if (!alive) return std::nullopt;
-    const QString reply = PostLoggedOnce(logLabel(logName), path, params);
-    if (!alive) return std::nullopt;
-    return reply;
+    return exchange(logName, [&](const QString& label) { return PostLoggedOnce(label, path, params); });
 }
 
 void ServerForm::NoAnswer()

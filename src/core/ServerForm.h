@@ -157,6 +157,8 @@ protected:
 
 private:
     static QString logLabel(const QString& logName);
+    // The wait picture, then the exchange under the log label; nothing when the window closed.
+    std::optional<QString> exchange(const QString& logName, const std::function<QString(const QString&)>& post);
 
     server_form::Frame m_frame;
     int m_busy = 0;
