@@ -31,7 +31,7 @@ std::optional<platform::HttpResult> blockingPost(const QString& url, const QStri
             const QString line = QStringLiteral("GetWinHttp ... <보내지 않음>: 서버가 직전 요청에 응답하지 않음 (") +
                                  unanswered->errorText + QStringLiteral("). ") + logged;
             WriteLog(line, QStringLiteral("_XmlHttp"));
-            return QString();
+            return std::nullopt;
         }
         platform::HttpResult r;
         for (int attempt = 1; attempt <= attempts; ++attempt) {
