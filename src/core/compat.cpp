@@ -68,16 +68,7 @@ int StrComp(const QString& a, const QString& b)
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-double ReadAmount(const QString& text)
-{
-    QString t = text;
-    t.remove(QLatin1Char(','));
-    t = t.trimmed();
-    if (t.endsWith(QStringLiteral("원"))) t.chop(1);
-    return Val(t);
-}
-
-double Val(const QString& s)
+std::optional<double> ValChecked(const QString& s)
 {
     // Blanks, tabs and line feeds are ignored anywhere in the number.
     QString t;
@@ -105,7 +96,29 @@ double Val(const QString& s)
     }
     bool ok = false;
     double v = num.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
+    // A number of more digits than a double holds is past the range, not "no number"; one too
+    // small for it (1e-400) reads as 0.
+    if (std::isinf(v)) return std::nullopt;
+    return ok ? v : 0.0;
+}
+
+double Val(const QString& s)
+{
+    return ValChecked(s).value_or(0.0);
+}
+
+std::optional<double> ReadAmountChecked(const QString& text)
+{
+    QString t = text;
+    t.remove(QLatin1Char(','));
+    t = t.trimmed();
+    if (t.endsWith(QStringLiteral("원"))) t.chop(1);
+    return ValChecked(t);
+}
+
+double ReadAmount(const QString& text)
+{
+    return ReadAmountChecked(text).value_or(0.0);
 }
 
 double RoundHalfEven(double v)

@@ -29,9 +29,13 @@ int StrComp(const QString& a, const QString& b);
 
 // Reads the leading number of a text (blanks, tabs and line feeds skipped), 0 when there is none.
 double Val(const QString& s);
+// The same, telling a number past the double range ("1" and 400 zeros): nothing then.
+std::optional<double> ValChecked(const QString& s);
 // An amount, a price or points as the server and the windows write them ("25,000", "1,500원"):
 // every grouping comma and a trailing "원" dropped, then read by Val's leading-number rule.
 double ReadAmount(const QString& text);
+// The same, telling an amount past the double range: nothing then.
+std::optional<double> ReadAmountChecked(const QString& text);
 // Strict conversions: the whole text (blanks around allowed) must be a number; halves round to even.
 std::optional<std::int32_t> CLng(const QString& s);
 std::optional<double> CDbl(const QString& s);

@@ -70,6 +70,22 @@ TEST(Compat, ReadAmountTakesGroupingCommasAndTheWonSign)
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(ReadAmount(c.text), c.expected) << c.text.toStdString();
 }
 
+TEST(Compat, ValCheckedTellsANumberPastTheDoubleRange)
+{
+    const QString huge = QStringLiteral("1") + QString(400, QLatin1Char('0'));
+    EXPECT_FALSE(ValChecked(huge).has_value());
+    EXPECT_FALSE(ValChecked("-" + huge).has_value());
+    EXPECT_FALSE(ValChecked("1e400").has_value());
+    EXPECT_EQ(Val(huge), 0.0);
+    // Too small for a double is 0, and text that is no number is 0 too: both are in range.
+    EXPECT_EQ(ValChecked("1e-400"), std::optional<double>(0.0));
+    EXPECT_EQ(ValChecked("abc"), std::optional<double>(0.0));
+    EXPECT_EQ(ValChecked(" 12.5원"), std::optional<double>(12.5));
+    EXPECT_FALSE(ReadAmountChecked(huge + ",000원").has_value());
+    EXPECT_EQ(ReadAmountChecked("1,500원"), std::optional<double>(1500));
+    EXPECT_EQ(ReadAmount(huge), 0.0);
+}
+
 TEST(Compat, StrictConversions)
 {
     struct Case { QString text; std::optional<std::int32_t> expected; };
