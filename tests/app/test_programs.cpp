@@ -519,3 +519,29 @@ TEST_F(ProgramsTest, DemoShopSearchesMembersByNameOrPhoneAndShowsOneByNumber)
     EXPECT_EQ(send("/program/SearchMember1Detail.php", "&numt=1"), "");
     stop(demo);
 }
+
+TEST_F(ProgramsTest, DemoShopSellsPointsThatTheNextLookupShows)
+{
+    QProcess demo;
+    const QString base = startDemoShop(demo);
+    ASSERT_FALSE(base.isEmpty());
+    auto send = [&](const char* path, const QString& rest) { return post(base + path, kDemoAccount + rest.toUtf8()); };
+    auto held = [&] { return TaggedField(send("/program/SearchMember1Detail.php", "&numt=9001"), "pointnumbers"); };
+
+    // The member of the shared phone, by number: its fields as the points window reads them.
+    const QString detail = send("/program/SearchMember1Detail.php", "&numt=9001");
+    for (const char* f : {"pointnumbers", "phone", "name", "sex"})
+        EXPECT_TRUE(TaggedField(detail, f).has_value()) << f;
+    const int before = held().value_or("").toInt();
+    EXPECT_EQ(send("/program/PointBuyAdmin.php", "&type=카드&money=257.5&moneypay=250&phone=9001"), "성공");
+    EXPECT_EQ(held(), QString::number(before + 257));
+    EXPECT_EQ(send("/program/PointBuyAdmin.php", "&type=현금&money=11000&moneypay=10000&phone=9001"), "성공");
+    EXPECT_EQ(held(), QString::number(before + 257 + 11000));
+    // An unknown member, no amount, another account: nothing bought.
+    EXPECT_EQ(send("/program/SearchMember1Detail.php", "&numt=1"), "없습니당");
+    EXPECT_EQ(send("/program/PointBuyAdmin.php", "&type=현금&money=500&moneypay=500&phone=1"), "실패");
+    EXPECT_EQ(send("/program/PointBuyAdmin.php", "&type=현금&money=&moneypay=&phone=9001"), "실패");
+    EXPECT_EQ(post(base + "/program/PointBuyAdmin.php", "ID=demo&PassWord=x&type=현금&money=500&phone=9001"), "로그인 실패");
+    EXPECT_EQ(held(), QString::number(before + 257 + 11000));
+    stop(demo);
+}

@@ -91,5 +91,9 @@ void InstallDemoMembers(fakeshop::FakeShopServer& server);
 // The member search ("/program/SearchMember1.php", by name or phone) and the member detail by number
 // ("/program/SearchMember1Detail.php"), which the member search and point purchase windows load.
 void InstallDemoMemberSearch(fakeshop::FakeShopServer& server);
+// The point purchase ("/program/PointBuyAdmin.php"): "&money=" points join the balance of the
+// member "&phone=" names; "성공", or "실패" for an unknown member or an amount that is no purchase.
+void InstallDemoPointBuy(fakeshop::FakeShopServer& server);
+QString BuyPoints(const QString& nums, const QString& money);
 
 } // namespace demo

@@ -35,6 +35,7 @@ void InstallDemoShop(fakeshop::FakeShopServer& server)
     // The members: the points window's lookup, point-use code and settlement.
     InstallDemoMembers(server);
     InstallDemoMemberSearch(server);
+    InstallDemoPointBuy(server);
 
     server.fallback([](const Request& r) {
         Note(r, "unknown path");
