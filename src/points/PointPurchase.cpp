@@ -1,5 +1,4 @@
 #include "points/PointPurchase.h"
-#include "core/Reply.h"
 #include "core/compat.h"
 #include <cmath>
 
@@ -71,16 +70,6 @@ PurchaseOrRefusal PurchaseOf(const Inputs& in, const QString& priceLabel, const 
     const auto money = Text(*A + *bonus);
     if (!money) return {std::nullopt, Refusal::BadPrice};
     return {Purchase{*money, priceLabel}, Refusal::NoAmount};
-}
-
-Member ReadMember(const QString& reply)
-{
-    Member m;
-    m.pointnumbers = TaggedField(reply, QStringLiteral("pointnumbers"));
-    m.phone = TaggedField(reply, QStringLiteral("phone"));
-    m.name = TaggedField(reply, QStringLiteral("name"));
-    m.sex = TaggedField(reply, QStringLiteral("sex"));
-    return m;
 }
 
 } // namespace point_purchase

@@ -1,7 +1,7 @@
 #pragma once
-// What the point purchase window computes and reads, apart from its widgets: the price, bonus and
-// points-after figures of a purchase, the two amounts a purchase sends, and the member fields of
-// the member detail reply. frmPointSell puts them into its labels and its request.
+// What the point purchase window computes, apart from its widgets: the price, bonus and
+// points-after figures of a purchase, and the two amounts a purchase sends or why it is refused.
+// frmPointSell puts them into its labels and its request.
 #include <QString>
 #include <optional>
 
@@ -54,15 +54,5 @@ struct PurchaseOrRefusal {
     Refusal refusal = Refusal::NoAmount;
 };
 PurchaseOrRefusal PurchaseOf(const Inputs& in, const QString& priceLabel, const QString& bonusLabel);
-
-// The fields of the member detail reply that the window shows; a field whose tag is missing is
-// nothing, and its label keeps its text.
-struct Member {
-    std::optional<QString> pointnumbers;
-    std::optional<QString> phone;
-    std::optional<QString> name;
-    std::optional<QString> sex;
-};
-Member ReadMember(const QString& reply);
 
 } // namespace point_purchase

@@ -1,31 +1,74 @@
 #pragma once
-// The point purchase window, as far as the points window opens it so far: the opener's members,
-// the label holding the member's number, and the close label. The purchase itself (the member's
-// load, amounts, bonus, payment) grows here.
-#include "platform/Form.h"
+// The point purchase window: the member the points window found (its number in pht), the amount
+// of points to buy, a discount on the price or a bonus of points in won or percent, the price, the
+// bonus and the points the member holds before and after; the purchase goes to the server paid by
+// card or in cash, and the window closes. It gives nothing back to its opener.
+#include "core/ServerForm.h"
+#include "points/PointPurchase.h"
 #include <QString>
+#include <array>
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
 namespace platform {
-class ClickLabel;
+class Panel;
+class PanelButton;
 } // namespace platform
 
-class frmPointSell : public platform::Form {
+class frmPointSell : public ServerForm {
 public:
     frmPointSell();
 
-    // ---- set by the opener ----
-    bool m_FirstActivated = false;
-    QString m_Caller;
+    // ---- set by the opener (m_FirstActivated is the frame's) ----
+    QString m_Caller;   // "포장": centred over the takeout window
 
     // ---- controls ----
-    QLabel* pht = nullptr;                           // the member's number, below the visible area
-    platform::ClickLabel* lblTerminate = nullptr;    // the close label
+    QLabel* pht = nullptr;              // the member's number, below the visible area
+    QLabel* lbl폰 = nullptr;
+    QLabel* lbl이름 = nullptr;
+    QLabel* lbl성별 = nullptr;
+    QLineEdit* txt충전금액 = nullptr;     // the points bought, in won
+    QLineEdit* txt추가충전금액 = nullptr;  // the discount or bonus figure
+    QComboBox* Combo1 = nullptr;        // "할인", "덤"
+    QComboBox* Combo2 = nullptr;        // "원 ", "% "
+    QLabel* lbl결제금액 = nullptr;
+    QLabel* lbl보너스 = nullptr;
+    QLabel* lbl보유포인트 = nullptr;
+    QLabel* lbl충전후포인트 = nullptr;
+    std::array<platform::Panel*, 7> frLayer{};
+    std::array<platform::Panel*, 7> frLabel{};
+    std::array<QLabel*, 5> lblLabel{};
+    std::array<platform::PanelButton*, 2> CMD{};   // 0 "카드결제", 1 "현금결제"
 
-    void lblTerminate_Click() { Unload(); }
+    // ---- event procedures ----
+    void CMD_Click(int Index);
+    void CMD_MouseDown(int Index);
+    void CMD_MouseUp(int Index);
+    void Combo1_Click();
+    void Combo2_Click();
+    void txt충전금액_Change();
+    void txt추가충전금액_Change();
+    void txt충전금액_KeyPress(int& KeyAscii);
+    void txt추가충전금액_KeyPress(int& KeyAscii);
+
+    // ---- procedures ----
+    // Asks the server for the member of pht and shows what it sent; True in every outcome.
+    bool Load_포인트();
+    // Check, confirm and send a purchase; True in every outcome.
+    bool Save_카드결제();
+    bool Save_현금결제();
 
 protected:
-    void createControls(platform::FormWindow* w) override;
-    void Form_Activate() override;
-    void controlsDestroyed() override;
+    void createOwnControls(platform::FormWindow* w) override;
+    void ownControlsDestroyed() override;
+    void Form_Load() override;
+    void LoadOnFirstActivation() override;
+
+private:
+    // The recalculation every change of the boxes and lists runs.
+    void Recalculate();
+    point_purchase::Inputs inputs() const;
+    bool Save(const QString& procedure, const QString& payType);
+    void wireEvents();
 };

@@ -101,29 +101,3 @@ TEST(PointPurchaseFigures, ThePurchaseSendsTheLabelsAsShown)
     p = PurchaseOf(Inputs{"", "", Discount, Won, ""}, QStringLiteral("-5"), QStringLiteral("0"));
     EXPECT_EQ(p.refusal, Refusal::NoAmount);
 }
-
-TEST(PointPurchaseMember, ReadsTheFourFieldsOnTheirOwn)
-{
-    struct Case {
-        const char* name;
-        QString reply;
-        Member expected;
-    };
-    const Case cases[] = {
-        {"all four", "nums[7]numspointnumbers[1,500]pointnumbersphone[010-1234-5678]phonename[김하나]namesex[여]sex",
-         {QString("1,500"), QString("010-1234-5678"), QString("김하나"), QString("여")}},
-        {"empty reply", "", {}},
-        {"no pointnumbers", "phone[010]phonename[A]namesex[남]sex",
-         {std::nullopt, QString("010"), QString("A"), QString("남")}},
-        {"empty values are values", "pointnumbers[]pointnumbersname[]name", {QString(""), std::nullopt, QString(""), std::nullopt}},
-        {"unknown member", "없습니당", {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Member m = ReadMember(c.reply);
-        EXPECT_EQ(m.pointnumbers, c.expected.pointnumbers);
-        EXPECT_EQ(m.phone, c.expected.phone);
-        EXPECT_EQ(m.name, c.expected.name);
-        EXPECT_EQ(m.sex, c.expected.sex);
-    }
-}

@@ -1,7 +1,6 @@
-// The windows the points window opens, as far as they stand so far: the opener's members, their
-// box or label, the first-activation line, shown modally and closed by their close control.
+// The registration window as the points window opens it, as far as it stands so far: the opener's
+// members, its phone box, the first-activation line, shown modally and closed by its picture.
 #include "members/frmMemberAdd.h"
-#include "points/frmPointSell.h"
 #include "platform/ClickLabel.h"
 #include "support/TestEnv.h"
 #include <QLabel>
@@ -31,24 +30,4 @@ TEST_F(StandInTest, TheRegistrationWindowTakesThePhoneAndClosesByItsPicture)
     EXPECT_FALSE(f.m_FirstActivated);
     EXPECT_EQ(f.m_Caller, "포장");
     EXPECT_TRUE(testenv::LogEntries(log()).contains("  [frmMemberAdd→Form_Activate] Enter"));
-}
-
-TEST_F(StandInTest, ThePurchaseWindowTakesTheMemberNumberAndClosesByItsLabel)
-{
-    frmPointSell& f = platform::Forms::get<frmPointSell>();
-    f.m_FirstActivated = true;
-    f.m_Caller = "포장";
-    f.Load();
-    f.pht->setText("1234");
-    platform::SetShowModalHandler([&](platform::Form& form) {
-        if (&form != &f) return;
-        EXPECT_EQ(f.control<QLabel>("pht")->text(), "1234");
-        f.Activate();   // a later activation: the Quit line
-        emit f.lblTerminate->clicked();
-    });
-    platform::showModal(f);
-    platform::SetShowModalHandler({});
-    EXPECT_FALSE(f.isLoaded());
-    EXPECT_EQ(testenv::LogEntries(log()),
-              QStringList({"  [frmPointSell→Form_Activate] Enter", "  [frmPointSell→Form_Activate] Quit"}));
 }

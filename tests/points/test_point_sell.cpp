@@ -1,0 +1,376 @@
+// The point purchase window: its opening and member load, the figures as the staff type, the two
+// purchases with every kind of reply, the refusals, the key filter and the request guard.
+#include "points/ServedPointSell.h"
+#include "platform/ClickLabel.h"
+#include "platform/PanelButton.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+using fakeshop::Reply;
+using namespace pointselltest;
+
+namespace {
+const QString kHuge = QStringLiteral("1") + QString(400, QLatin1Char('0'));
+} // namespace
+
+TEST_F(ServedPointSellTest, OpensCentredOverTheTakeoutWindowAndLoadsTheMemberOnce)
+{
+    bool zeroBeforeTheMember = false;
+    whileRequested(kDetail, [&] {
+        frmPointSell& f = platform::Forms::get<frmPointSell>();
+        // Both lists selected by the load: "0" everywhere before the member arrives.
+        zeroBeforeTheMember = f.lbl결제금액->text() == "0" && f.lbl보너스->text() == "0" &&
+                              f.lbl충전후포인트->text() == "0" && f.lbl보유포인트->text().isEmpty();
+    });
+    server.reply(kDetail, Reply(Member()).after(60));
+    frmPointSell& f = open();
+    EXPECT_TRUE(zeroBeforeTheMember);
+    EXPECT_EQ(f.window()->size(), QSize(420, 560));
+    EXPECT_EQ(f.window()->pos(), QPoint(100 + (1024 - 420) / 2, 60 + (768 - 560) / 2));
+    EXPECT_EQ(f.Combo1->currentText(), "할인");
+    EXPECT_EQ(f.Combo2->currentText(), "원 ");
+    EXPECT_EQ(f.Combo2->itemText(1), "% ");
+    ASSERT_NO_FATAL_FAILURE(expectSentOnceAndLogged(kDetail, "ID=shop&PassWord=pw1234&numt=1234", "Load_포인트()",
+                                                    Member()));
+    EXPECT_EQ(f.lbl폰->text(), "010-1234-5678");
+    EXPECT_EQ(f.lbl이름->text(), "홍길동");
+    EXPECT_EQ(f.lbl성별->text(), "남");
+    EXPECT_EQ(figures(f), QStringList({"0", "0", "3500", "3500"}));
+    EXPECT_GT(f.pht->y(), f.window()->height());   // never seen
+    f.Activate();
+    EXPECT_EQ(server.count(kDetail), 1);
+    EXPECT_EQ(logEntries().filter("Form_Activate"),
+              QStringList({"  [frmPointSell→Form_Activate] Enter", "  [frmPointSell→Form_Activate] Quit"}));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ServedPointSellTest, AnotherCallerLeavesThePlacementAlone)
+{
+    frmPointSell& f = platform::Forms::get<frmPointSell>();
+    f.m_Caller = "배달";
+    f.Load();
+    EXPECT_NE(f.window()->pos(), QPoint(100 + (1024 - 420) / 2, 60 + (768 - 560) / 2));
+}
+
+TEST_F(ServedPointSellTest, MemberRepliesFillOnlyTheLabelsTheyName)
+{
+    struct Case {
+        const char* name;
+        Reply reply;
+        QStringList labels;   // phone, name, sex, held, after
+    };
+    const Case cases[] = {
+        {"no answer", Reply(""), {"", "", "", "", ""}},
+        {"no pointnumbers", Reply(Member({{"pointnumbers", "-"}})), {"010-1234-5678", "홍길동", "남", "", ""}},
+        {"points with grouping", Reply(Member({{"pointnumbers", "1,500"}})),
+         {"010-1234-5678", "홍길동", "남", "1,500", "1,500"}},
+        {"unknown number", Reply("없습니당"), {"", "", "", "", ""}},
+        {"no phone and sex", Reply(Member({{"phone", "-"}, {"sex", "-"}})), {"", "홍길동", "", "3500", "3500"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reply(kDetail, c.reply);
+        frmPointSell& f = open();
+        EXPECT_EQ(QStringList({f.lbl폰->text(), f.lbl이름->text(), f.lbl성별->text(), f.lbl보유포인트->text(),
+                               f.lbl충전후포인트->text()}),
+                  c.labels);
+        EXPECT_TRUE(boxes.empty());
+        f.Unload();
+    }
+    // Held points with grouping count whole in the recalculation.
+    server.reply(kDetail, Member({{"pointnumbers", "1,500"}}));
+    frmPointSell& f = open();
+    f.txt충전금액->setText("1000");
+    EXPECT_EQ(f.lbl충전후포인트->text(), "2500");
+    // Without held points the next recalculation counts them 0.
+    f.Unload();
+    server.reply(kDetail, Member({{"pointnumbers", "-"}}));
+    frmPointSell& g = open();
+    g.txt충전금액->setText("700");
+    EXPECT_EQ(g.lbl충전후포인트->text(), "700");
+}
+
+TEST_F(ServedPointSellTest, FiguresFollowWhatIsTypedAndChosen)
+{
+    struct Case {
+        const char* name;
+        const char* amount;
+        const char* figure;
+        int kind, unit;
+        QStringList figures;   // price, bonus, held, after
+    };
+    const Case cases[] = {
+        {"discount 10 percent", "10000", "10", 0, 1, {"9000", "0", "3500", "13500"}},
+        {"bonus in won", "10000", "1000", 1, 0, {"10000", "1000", "3500", "14500"}},
+        {"bonus 3 percent", "250", "3", 1, 1, {"250", "7.5", "3500", "3757.5"}},
+        {"discount past the amount", "5000", "6000", 0, 0, {"-1000", "0", "3500", "8500"}},
+        {"leading zeros", "00500", "", 1, 0, {"00500", "0", "3500", "4000"}},
+    };
+    frmPointSell& f = openLoaded();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enter(f, c.amount, c.figure, c.kind, c.unit);
+        EXPECT_EQ(figures(f), c.figures);
+    }
+    // An amount past the double range leaves the labels as they were.
+    enter(f, "10000", "10", 0, 1);
+    f.txt충전금액->setText(kHuge);
+    EXPECT_EQ(figures(f), QStringList({"9000", "0", "3500", "13500"}));
+}
+
+TEST_F(ServedPointSellTest, EachPurchaseSendsTheAmountWithItsBonusAndThePriceAsShown)
+{
+    struct Case {
+        const char* name;
+        bool (frmPointSell::*save)();
+        const char* question;
+        const char* logName;
+        const char* amount;
+        const char* figure;
+        int kind, unit;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"card, bonus percent", &frmPointSell::Save_카드결제, "포인트를 카드결제 하시겠습니까?", "Save_카드결제()", "250", "3", 1,
+         1, "ID=shop&PassWord=pw1234&type=카드&money=257.5&moneypay=250&phone=1234"},
+        {"cash, discount percent", &frmPointSell::Save_현금결제, "포인트를 현금결제 하시겠습니까?", "Save_현금결제()", "10000", "10",
+         0, 1, "ID=shop&PassWord=pw1234&type=현금&money=10000&moneypay=9000&phone=1234"},
+        {"card, bonus in won", &frmPointSell::Save_카드결제, "포인트를 카드결제 하시겠습니까?", "Save_카드결제()", "10000", "1000",
+         1, 0, "ID=shop&PassWord=pw1234&type=카드&money=11000&moneypay=10000&phone=1234"},
+        {"cash, leading zeros", &frmPointSell::Save_현금결제, "포인트를 현금결제 하시겠습니까?", "Save_현금결제()", "00500", "", 1,
+         0, "ID=shop&PassWord=pw1234&type=현금&money=500&moneypay=00500&phone=1234"},
+        {"card, discount of all", &frmPointSell::Save_카드결제, "포인트를 카드결제 하시겠습니까?", "Save_카드결제()", "5000", "100",
+         0, 1, "ID=shop&PassWord=pw1234&type=카드&money=5000&moneypay=0&phone=1234"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmPointSell& f = openLoaded();
+        enter(f, c.amount, c.figure, c.kind, c.unit);
+        answers = {platform::vbYes};
+        (void)(f.*c.save)();
+        ASSERT_NO_FATAL_FAILURE(expectSentOnceAndLogged(kBuy, c.body, c.logName));
+        EXPECT_EQ(boxTexts(), QStringList({c.question, "구매완료"}));
+        EXPECT_FALSE(f.isLoaded());
+        forget();
+    }
+}
+
+TEST_F(ServedPointSellTest, AButtonPressRunsItsPurchaseInAModalOpening)
+{
+    frmPointSell& f = openModal([&](frmPointSell& w) {
+        type(w.txt충전금액, "3000");
+        answers = {platform::vbYes};
+        emit w.CMD[1]->clicked();
+    });
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(server.count(kBuy), 1);
+    EXPECT_EQ(server.last(kBuy).form.value("type"), "현금");
+    EXPECT_EQ(server.last(kBuy).form.value("money"), "3000");
+    EXPECT_EQ(boxTexts(), QStringList({"포인트를 현금결제 하시겠습니까?", "구매완료"}));
+}
+
+TEST_F(ServedPointSellTest, PurchaseRepliesCloseTheWindowOnlyWhenAnswered)
+{
+    platform::HttpLimits shorter = shortLimits();
+    shorter.waitMs = 600;
+    platform::ScopedHttpLimits limits(shorter);
+    struct Case {
+        const char* name;
+        Reply reply;
+        bool answered;
+    };
+    const Case cases[] = {
+        {"a word", Reply("실패"), true},
+        {"garbage", Reply::Bytes(QByteArray("\x01\xff<>[]]]\x00zz", 11)), true},
+        {"late, but within the wait", Reply("성공").after(250), true},
+        {"empty", Reply(""), false},
+        {"past the wait", Reply("성공").after(1200), false},
+        {"truncated", Reply::Drop("성공했습니다 성공했습니다"), false},
+        {"closed without a byte", Reply::Close(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reply(kBuy, c.reply);
+        frmPointSell& f = openLoaded();
+        enter(f, "10000", "1000", 1, 0);
+        answers = {platform::vbYes};
+        f.Save_카드결제();
+        EXPECT_EQ(server.count(kBuy), 1);
+        if (c.answered) {
+            EXPECT_EQ(boxTexts(), QStringList({"포인트를 카드결제 하시겠습니까?", "구매완료"}));
+            EXPECT_FALSE(f.isLoaded());
+        } else {
+            EXPECT_EQ(boxTexts(), QStringList({"포인트를 카드결제 하시겠습니까?", "error! 재시도해주세요."}));
+            ASSERT_TRUE(f.isLoaded());
+            EXPECT_EQ(f.txt충전금액->text(), "10000");
+            EXPECT_EQ(figures(f), QStringList({"10000", "1000", "3500", "14500"}));
+            f.Unload();
+        }
+        forget();
+    }
+}
+
+TEST_F(ServedPointSellTest, ALargeReplyIsAnAnswer)
+{
+    server.reply(kBuy, Reply(QString(5 * 1024 * 1024, QLatin1Char('x'))));
+    frmPointSell& f = openLoaded();
+    f.txt충전금액->setText("5000");
+    answers = {platform::vbYes};
+    f.Save_카드결제();
+    EXPECT_EQ(server.count(kBuy), 1);
+    EXPECT_EQ(boxTexts(), QStringList({"포인트를 카드결제 하시겠습니까?", "구매완료"}));
+    EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(ServedPointSellTest, RefusedOrDeclinedPurchasesSendNothing)
+{
+    struct Case {
+        const char* name;
+        const QString amount;
+        const char* figure;
+        int kind, unit;
+        int answer;
+        QStringList boxes;
+    };
+    const Case cases[] = {
+        {"empty amount", "", "1000", 1, 0, platform::vbYes, {"구매할 금액을 입력해주세요!"}},
+        {"negative price", "5000", "6000", 0, 0, platform::vbYes, {"결제금액이 잘못되었습니다."}},
+        {"amount past the double range", kHuge, "", 0, 0, platform::vbYes, {"결제금액이 잘못되었습니다."}},
+        {"answered No", "5000", "", 0, 0, platform::vbNo, {"포인트를 카드결제 하시겠습니까?"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmPointSell& f = openLoaded();
+        enter(f, "1000", "", 0, 0);   // labels of an earlier amount
+        enter(f, c.amount, c.figure, c.kind, c.unit);
+        answers = {c.answer};
+        f.Save_카드결제();
+        EXPECT_EQ(server.count(kBuy), 0);
+        EXPECT_EQ(boxTexts(), c.boxes);
+        ASSERT_TRUE(f.isLoaded());
+        EXPECT_EQ(f.txt충전금액->text(), c.amount);
+        f.Unload();
+        forget();
+    }
+}
+
+TEST_F(ServedPointSellTest, BoxesTakeDigitsAndBackspaceOnly)
+{
+    frmPointSell& f = openLoaded();
+    for (QLineEdit* box : {f.txt충전금액, f.txt추가충전금액}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus();
+        type(box, "1a2-3 .4");
+        QKeyEvent hangul(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("원"));
+        QApplication::sendEvent(box, &hangul);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter);
+        EXPECT_EQ(box->text(), "1234");
+        QTest::keyClick(box, Qt::Key_Backspace);
+        EXPECT_EQ(box->text(), "123");
+    }
+    EXPECT_EQ(server.count(kBuy), 0);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ServedPointSellTest, ADoubleClickDuringASlowPurchasePostsOnce)
+{
+    server.reply(kBuy, Reply("성공").after(150));
+    frmPointSell& f = openLoaded();
+    f.txt충전금액->setText("5000");
+    whileRequested(kBuy, [&] {
+        ASSERT_TRUE(f.isLoaded());
+        f.CMD_Click(0);
+        f.CMD_Click(1);
+        QTest::mouseClick(f.CMD[0], Qt::LeftButton);
+    });
+    answers = {platform::vbYes, platform::vbYes, platform::vbYes};
+    f.CMD_Click(0);
+    EXPECT_EQ(server.count(kBuy), 1);
+    EXPECT_EQ(boxTexts(), QStringList({"포인트를 카드결제 하시겠습니까?", "구매완료"}));
+    EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(ServedPointSellTest, ClicksDuringTheMemberLoadAreIgnored)
+{
+    server.reply(kDetail, Reply(Member()).after(150));
+    whileRequested(kDetail, [&] {
+        frmPointSell& f = platform::Forms::get<frmPointSell>();
+        f.txt충전금액->setText("5000");
+        answers = {platform::vbYes};
+        f.CMD_Click(0);
+    });
+    frmPointSell& f = open();
+    EXPECT_EQ(server.count(kBuy), 0);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(f.lbl보유포인트->text(), "3500");
+}
+
+TEST_F(ServedPointSellTest, ClosingDuringTheMemberLoadLeavesNoTrace)
+{
+    server.reply(kDetail, Reply(Member()).after(150));
+    whileRequested(kDetail, [&] { emit platform::Forms::get<frmPointSell>().lblTerminate->clicked(); });
+    frmPointSell& f = open();
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(server.count(kDetail), 1);
+    EXPECT_EQ(server.count(kBuy), 0);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(logEntries().filter("e)").isEmpty());
+    // The next opening starts again from empty boxes.
+    server.reply(kDetail, Member());
+    frmPointSell& g = open();
+    EXPECT_TRUE(g.txt충전금액->text().isEmpty());
+    EXPECT_EQ(g.lbl보유포인트->text(), "3500");
+}
+
+TEST_F(ServedPointSellTest, ClosingDuringAPurchaseStopsWithoutAMessage)
+{
+    server.reply(kBuy, Reply("성공").after(150));
+    frmPointSell& f = openLoaded();
+    f.txt충전금액->setText("5000");
+    whileRequested(kBuy, [&] { f.lblTerminate_Click(); });
+    answers = {platform::vbYes};
+    f.Save_현금결제();
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(server.count(kBuy), 1);
+    EXPECT_EQ(boxTexts(), QStringList({"포인트를 현금결제 하시겠습니까?"}));
+}
+
+TEST_F(ServedPointSellTest, ButtonsPressFlatAndADisabledOneOnlyLogs)
+{
+    frmPointSell& f = openLoaded();
+    platform::PanelButton* b = f.CMD[0];
+    QTest::mousePress(b, Qt::LeftButton);
+    EXPECT_EQ(b->backColor(), QColor(192, 192, 192));
+    EXPECT_EQ(b->bevel(), platform::PanelButton::Bevel::Flat);
+    QTest::mouseRelease(b, Qt::LeftButton);
+    EXPECT_EQ(b->backColor(), QColor(231, 231, 231));
+    EXPECT_EQ(b->bevel(), platform::PanelButton::Bevel::Raised);
+    EXPECT_TRUE(boxTexts().contains("구매할 금액을 입력해주세요!"));   // the release clicked it
+    forget();
+    f.txt충전금액->setText("5000");
+    b->setEnabledFlag(false);
+    f.CMD_Click(0);
+    EXPECT_EQ(logEntries(), QStringList({"frmPointSell→CMD_Click Disabled ... Quit"}));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(server.count(kBuy), 0);
+}
+
+TEST_F(ServedPointSellTest, TheBackdropIsTheSkinPictureWhenThereIsOne)
+{
+    // Without the picture the window draws its plain backdrop and the phone reads in white on it.
+    frmPointSell& f = openLoaded();
+    EXPECT_EQ(f.lbl폰->styleSheet(), "color:#ffffff");
+    f.Unload();
+    QTemporaryDir skin;
+    StartUp::g_SkinFolder = skin.path();
+    QImage pic(420, 560, QImage::Format_RGB32);
+    pic.fill(QColor(10, 200, 30));
+    ASSERT_TRUE(pic.save(skin.filePath("0402.gif"), "PNG"));
+    frmPointSell& g = openLoaded();
+    EXPECT_EQ(g.lbl폰->styleSheet(), "");
+    EXPECT_EQ(g.window()->grab().toImage().pixelColor(5, 300), QColor(10, 200, 30));
+    g.Unload();
+    StartUp::g_SkinFolder.clear();
+}
