@@ -69,7 +69,7 @@ void frmPointSell::createOwnControls(platform::FormWindow* w)
     const QColor captionColour(80, 80, 80);
     auto caption = [&](int row, int box, int label, const QString& text) {
         lblLabel[size_t(label)] = BoxedLabel(frLayer[size_t(row)], frLabel, box, QRect(6, 5, 92, 37),
-                                             QStringLiteral("lblLabel(%1)").arg(label), text, 11);
+                                             QStringLiteral("lblLabel(%1)").arg(label), text, 10);
         lblLabel[size_t(label)]->setStyleSheet(QStringLiteral("color:%1").arg(captionColour.name()));
     };
 

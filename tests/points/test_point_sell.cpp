@@ -5,6 +5,8 @@
 #include "platform/PanelButton.h"
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QSet>
 #include <QTemporaryDir>
 
 using fakeshop::Reply;
@@ -372,5 +374,43 @@ TEST_F(ServedPointSellTest, TheBackdropIsTheSkinPictureWhenThereIsOne)
     EXPECT_EQ(g.lbl폰->styleSheet(), "");
     EXPECT_EQ(g.window()->grab().toImage().pixelColor(5, 300), QColor(10, 200, 30));
     g.Unload();
+    // A picture that does not read is no picture: the plain backdrop again, without a message.
+    testenv::WriteFile(skin.filePath("0402.gif"), "GIF89a broken");
+    frmPointSell& h = openLoaded();
+    EXPECT_EQ(h.lbl폰->styleSheet(), "color:#ffffff");
+    EXPECT_NE(h.window()->grab().toImage().pixelColor(5, 300), QColor(10, 200, 30));
+    EXPECT_TRUE(boxes.empty());
+    StartUp::g_SkinFolder.clear();
+}
+
+// The window as the staff see it, with a member and a purchase typed: saved as a PNG where
+// LOOK_POINT_SELL_PNG names the file (LOOK_POINT_SELL_SKIN_PNG: over a background picture), to be
+// looked at; the test checks only that the grab shows the window.
+TEST_F(ServedPointSellTest, Look)
+{
+    QTemporaryDir skin;
+    for (const char* variable : {"LOOK_POINT_SELL_PNG", "LOOK_POINT_SELL_SKIN_PNG"}) {
+        const bool withSkin = QByteArray(variable).contains("SKIN");
+        StartUp::g_SkinFolder = withSkin ? skin.path() : QString();
+        if (withSkin) {
+            QImage pic(420, 560, QImage::Format_RGB32);
+            pic.fill(QColor(236, 226, 208));
+            QPainter p(&pic);
+            p.fillRect(QRect(0, 0, 420, 58), QColor(120, 72, 40));
+            p.end();
+            pic.save(skin.filePath("0402.gif"), "PNG");
+        }
+        frmPointSell& f = openLoaded();
+        enter(f, "10000", "10", 1, 1);
+        const QImage shot = f.window()->grab().toImage();
+        EXPECT_EQ(shot.size(), QSize(420, 560));
+        QSet<QRgb> colours;
+        for (int y = 0; y < shot.height(); y += 3)
+            for (int x = 0; x < shot.width(); x += 3) colours.insert(shot.pixel(x, y));
+        EXPECT_GT(colours.size(), 20);
+        const QString file = qEnvironmentVariable(variable);
+        if (!file.isEmpty()) EXPECT_TRUE(shot.save(file, "PNG")) << file.toStdString();
+        f.Unload();
+    }
     StartUp::g_SkinFolder.clear();
 }
