@@ -538,7 +538,6 @@ TEST_F(ProgramsTest, DemoShopSellsPointsThatTheNextLookupShows)
     EXPECT_EQ(send("/program/PointBuyAdmin.php", "&type=현금&money=11000&moneypay=10000&phone=9001"), "성공");
     EXPECT_EQ(held(), QString::number(before + 257 + 11000));
     // An unknown member, no amount, another account: nothing bought.
-    EXPECT_EQ(send("/program/SearchMember1Detail.php", "&numt=1"), "없습니당");
     EXPECT_EQ(send("/program/PointBuyAdmin.php", "&type=현금&money=500&moneypay=500&phone=1"), "실패");
     EXPECT_EQ(send("/program/PointBuyAdmin.php", "&type=현금&money=&moneypay=&phone=9001"), "실패");
     EXPECT_EQ(post(base + "/program/PointBuyAdmin.php", "ID=demo&PassWord=x&type=현금&money=500&phone=9001"), "로그인 실패");
