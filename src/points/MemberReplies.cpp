@@ -94,6 +94,16 @@ QString RatesLine(const MemberDetail& m)
            QStringLiteral("% , ") + QStringLiteral("현금영수증 : ") + m.scashcard + QStringLiteral("% ");
 }
 
+QString FoundRatesLine(const MemberDetail& m)
+{
+    QString line;
+    if (!m.missing.contains(QStringLiteral("pcash"))) line += QStringLiteral("현금 : ") + m.pcash + QStringLiteral("% , ");
+    if (!m.missing.contains(QStringLiteral("pcard"))) line += QStringLiteral("카드 : ") + m.pcard + QStringLiteral("% , ");
+    if (!m.missing.contains(QStringLiteral("scashcard")))
+        line += QStringLiteral("현금영수증 : ") + m.scashcard + QStringLiteral("% ");
+    return line;
+}
+
 SettlementReply ReadSettlement(const QString& reply)
 {
     SettlementReply s;

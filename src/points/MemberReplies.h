@@ -59,6 +59,9 @@ std::vector<MemberListRow> ReadMemberList(const QString& reply);
 
 // The rates line: "현금 : " + pcash + "% , 카드 : " + pcard + "% , 현금영수증 : " + scashcard + "% ".
 QString RatesLine(const MemberDetail& m);
+// The same of the rates the reply holds: each part only when its field was found ("현금 : " + pcash
+// + "% , ", "카드 : " + pcard + "% , ", "현금영수증 : " + scashcard + "% "); "" when none was.
+QString FoundRatesLine(const MemberDetail& m);
 
 // ---- the settlement's answer ----
 enum class SettlementOutcome {
