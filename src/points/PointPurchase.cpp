@@ -8,13 +8,7 @@ namespace {
 
 // An amount as the staff and the server write it ("1,500" counts whole), nothing when past the
 // double range.
-std::optional<double> Num(const QString& text)
-{
-    QString t = text;
-    t.remove(QLatin1Char(','));
-    if (t.endsWith(QStringLiteral("원"))) t.chop(1);
-    return compat::ValChecked(t);
-}
+std::optional<double> Num(const QString& text) { return compat::ReadAmountChecked(text); }
 
 std::optional<QString> Text(double x)
 {
