@@ -1,0 +1,56 @@
+#include "members/MemberControls.h"
+#include "core/FormControls.h"
+#include "platform/Panel.h"
+#include "platform/PanelButton.h"
+#include <QLabel>
+#include <QPainter>
+
+namespace member_controls {
+
+platform::Panel* CaptionedRow(QWidget* parent, const QString& name, const QRect& r, const QString& caption,
+                              int index, const QPoint& captionAt, int captionHeight)
+{
+    platform::Panel* row = form_controls::FramedPanel(parent, name, r);
+    if (caption.isEmpty()) return row;
+    auto* box = new platform::Panel(row);
+    box->setObjectName(QStringLiteral("frLabel(%1)").arg(index));
+    const int h = captionHeight > 0 ? captionHeight : r.height() - 2 * captionAt.y();
+    box->setGeometry(QRect(captionAt, QSize(92, h)));
+    box->setBackColor(QColor(246, 243, 236));
+    box->setBorder(QColor(210, 205, 196), 1);
+    QLabel* l = form_controls::Label(box, QStringLiteral("lblLabel(%1)").arg(index), caption,
+                                     QRect(QPoint(0, 0), box->size()), 11, true);
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(QStringLiteral("color:#808080"));
+    return row;
+}
+
+platform::PanelButton* PanelButton(QWidget* parent, int index, const QString& caption, const QRect& r, double points)
+{
+    platform::PanelButton* b = form_controls::Button(parent, QStringLiteral("CMD(%1)").arg(index), caption, r);
+    b->setFont(form_controls::BodyFont(points, true));
+    b->setBackColor(kButtonUp);
+    return b;
+}
+
+void ShowPressed(platform::PanelButton* b, bool down)
+{
+    if (!b || !b->enabledFlag()) return;
+    b->setBevel(down ? platform::PanelButton::Bevel::Flat : platform::PanelButton::Bevel::Raised);
+    b->setBackColor(down ? kButtonDown : kButtonUp);
+}
+
+QPixmap ClosePicture()
+{
+    QPixmap pm(65, 48);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(255, 255, 255), 3));
+    const QPoint c(32, 24);
+    p.drawLine(c + QPoint(-11, -11), c + QPoint(11, 11));
+    p.drawLine(c + QPoint(-11, 11), c + QPoint(11, -11));
+    return pm;
+}
+
+} // namespace member_controls

@@ -1,0 +1,102 @@
+// The registration window's member levels (loaded once, just after the window), the level choice,
+// and the preview of the points this purchase earns.
+#include "members/MemberAddReplies.h"
+#include "members/SavingPreview.h"
+#include "members/frmMemberAdd.h"
+#include "core/ErrorScope.h"
+#include "platform/ListView.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QTimer>
+
+using namespace members;
+
+namespace {
+const QString kLevels = QStringLiteral("/program/MemberLevelLoading.php");
+}
+
+void frmMemberAdd::Timer1_Timer()
+{
+    // One load per opening. Another request of the window still waiting: the next tick tries again.
+    if (!Timer1 || requestInFlight()) return;
+    // Off before the request: the wait lets the timer tick again.
+    Timer1->stop();
+    Alive alive(*this);
+    Busy busy(*this);
+    Combo1->clear();
+    List1->clear();
+    QString reply;
+    {
+        ErrorScope eh(formName(), QStringLiteral("Timer1_Timer"));
+        eh.on(2, [&] { reply = PostLogged(QStringLiteral("Timer1_Timer()"), kLevels, {}); });
+    }
+    // Closed meanwhile: the late reply fills nothing.
+    if (!alive) return;
+    try { ShowLevels(ReadLevels(reply)); } catch (...) {}
+}
+
+void frmMemberAdd::ShowLevels(const LevelList& levels)
+{
+    {
+        const QSignalBlocker quiet(Combo1);
+        for (const MemberLevel& l : levels.levels) {
+            Combo1->addItem(l.levelname);
+            List1->addItem(l.levelnum);
+            L1->addRowCells({l.num, l.levelnum, l.levelname, RateCell(l.cash), RateCell(l.card), RateCell(l.cashcard), l.point});
+        }
+        if (levels.pointz) Label11->setText(QStringLiteral("총 : ") + *levels.pointz + QStringLiteral("P"));
+        if (Combo1->count() == 0) return;
+        Combo1->setCurrentIndex(0);
+    }
+    Combo1_Click();
+}
+
+void frmMemberAdd::Combo1_Click()
+{
+    if (!L1 || L1->rowCount() == 0) return;
+    const int k = Combo1->currentIndex();
+    if (k < 0 || k >= L1->rowCount()) return;
+    PerCash = RateOfCell(L1->cell(k, 3));
+    PerCard = RateOfCell(L1->cell(k, 4));
+    PerCashCard = RateOfCell(L1->cell(k, 5));
+    ShowPreview();
+}
+
+void frmMemberAdd::Combo2_Click() { ShowPreview(); }
+
+QString frmMemberAdd::Rate() const
+{
+    switch (Combo2 ? Combo2->currentIndex() : -1) {
+    case 0: return PerCash;
+    case 1: return PerCard;
+    case 2: return PerCashCard;
+    default: return QString();
+    }
+}
+
+void frmMemberAdd::ShowPreview()
+{
+    if (!Text5 || !Label9 || !Label12) return;
+    // A number past the range of a double leaves both lines as they were.
+    const auto preview = PreviewForRegistration(Text5->text(), Rate(), PastSaving);
+    if (!preview) return;
+    Label9->setText(preview->thisPurchase);
+    Label12->setText(preview->withPast);
+}
+
+void frmMemberAdd::Text5_Change()
+{
+    if (!Text5) return;
+    const auto normal = NormalisedAmount(Text5->text());
+    if (!normal) return;
+    if (*normal != Text5->text()) {
+        // The new text raises this change again, which previews it.
+        Text5->setText(*normal);
+        Text5->setCursorPosition(int(normal->size()));
+        return;
+    }
+    ShowPreview();
+}
