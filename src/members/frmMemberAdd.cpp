@@ -107,6 +107,8 @@ void frmMemberAdd::createOwnControls(platform::FormWindow* w)
     }
     Label9 = Label(frLayer[7], QStringLiteral("Label9"), QString(), QRect(107, 15, 257, 25), 11);
     Label9->setStyleSheet(QStringLiteral("color:#808080"));
+    // Its text ends in a line feed: the first line stands at the top.
+    Label9->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label(frLayer[7], QStringLiteral("Label7"), QStringLiteral("계산금액"), QRect(25, 52, 75, 25), 12);
     Text5 = CentredBox(frLayer[7], QStringLiteral("Text5"), QRect(105, 49, 113, 25));
     Text5->setText(QStringLiteral("0"));

@@ -21,7 +21,7 @@ TEST_F(StandInTest, TheRegistrationWindowTakesThePhoneAndClosesByItsPicture)
         if (&form != &f) return;
         shown = f.isVisible();
         EXPECT_EQ(f.control<QLineEdit>("txt번호")->text(), "01012345678");
-        emit f.picTerminate->clicked();
+        emit f.picTerminate[1]->clicked();
     });
     platform::showModal(f);
     platform::SetShowModalHandler({});

@@ -95,5 +95,8 @@ void InstallDemoMemberSearch(fakeshop::FakeShopServer& server);
 // member "&phone=" names; "성공", or "실패" for an unknown member or an amount that is no purchase.
 void InstallDemoPointBuy(fakeshop::FakeShopServer& server);
 QString BuyPoints(const QString& nums, const QString& money);
+// The registration window's routes (levels, phone check, sign-up code, creation) and the shop-join
+// dialog's invitations (DemoMemberAdd.cpp).
+void InstallDemoMemberAdd(fakeshop::FakeShopServer& server);
 
 } // namespace demo

@@ -36,6 +36,7 @@ void InstallDemoShop(fakeshop::FakeShopServer& server)
     InstallDemoMembers(server);
     InstallDemoMemberSearch(server);
     InstallDemoPointBuy(server);
+    InstallDemoMemberAdd(server);
 
     server.fallback([](const Request& r) {
         Note(r, "unknown path");
