@@ -58,6 +58,13 @@ TakeoutShop::TakeoutShop()
     for (int ago : {780, 660, 540, 400, 300, 200, 120, 60}) add(now.addSecs(-ago));
     add(now.addSecs(-5));
     m_lastArrival = now.addSecs(-5);
+    // A walk-in order taken at the counter, without membership: it earns no points. It stays in
+    // progress until the console finishes it.
+    add(now.addSecs(-240));
+    DemoOrder& walkIn = m_orders.back();
+    walkIn.name = QStringLiteral("현장접수");
+    walkIn.member.clear();
+    walkIn.state = QStringLiteral("접수");
 }
 
 QString TakeoutShop::stateOf(const DemoOrder& o, const QDateTime& now) const
