@@ -1,8 +1,10 @@
 #include "members/MemberControls.h"
 #include "core/FormControls.h"
+#include "members/SavingPreview.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 
 namespace member_controls {
@@ -40,17 +42,32 @@ void ShowPressed(platform::PanelButton* b, bool down)
     b->setBackColor(down ? kButtonDown : kButtonUp);
 }
 
+void DrawCloseMark(QPainter& p, const QPoint& centre, const QColor& colour)
+{
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(colour, 3));
+    p.drawLine(centre + QPoint(-11, -11), centre + QPoint(11, 11));
+    p.drawLine(centre + QPoint(-11, 11), centre + QPoint(11, -11));
+}
+
 QPixmap ClosePicture()
 {
     QPixmap pm(65, 48);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(255, 255, 255), 3));
-    const QPoint c(32, 24);
-    p.drawLine(c + QPoint(-11, -11), c + QPoint(11, 11));
-    p.drawLine(c + QPoint(-11, 11), c + QPoint(11, -11));
+    DrawCloseMark(p, QPoint(32, 24), QColor(255, 255, 255));
     return pm;
+}
+
+bool NormaliseAmountBox(QLineEdit* box)
+{
+    if (!box) return false;
+    const auto normal = members::NormalisedAmount(box->text());
+    if (!normal) return false;
+    if (*normal == box->text()) return true;
+    box->setText(*normal);
+    box->setCursorPosition(int(normal->size()));
+    return false;
 }
 
 } // namespace member_controls

@@ -178,18 +178,7 @@ void frmMemberAdd::createOwnControls(platform::FormWindow* w)
 
 void frmMemberAdd::wireEvents()
 {
-    for (int i = 0; i < int(CMD.size()); ++i) {
-        platform::PanelButton* b = CMD[size_t(i)];
-        QObject::connect(b, &platform::PanelButton::clicked, this, [this, i] {
-            try { CMD_Click(i); } catch (...) {}
-        });
-        QObject::connect(b, &platform::PanelButton::mouseDown, this, [this, i] {
-            try { CMD_MouseDown(i); } catch (...) {}
-        });
-        QObject::connect(b, &platform::PanelButton::mouseUp, this, [this, i] {
-            try { CMD_MouseUp(i); } catch (...) {}
-        });
-    }
+    member_controls::WirePanelButtons(this, CMD);
     for (int i : {0, 1}) {
         QObject::connect(picTerminate[size_t(i)], &platform::ClickLabel::clicked, this, [this, i] {
             try { picTerminate_Click(i); } catch (...) {}
@@ -316,15 +305,9 @@ void frmMemberAdd::CMD_Click(int Index)
     });
 }
 
-void frmMemberAdd::CMD_MouseDown(int Index)
-{
-    if (Index >= 0 && Index < int(CMD.size())) member_controls::ShowPressed(CMD[size_t(Index)], true);
-}
+void frmMemberAdd::CMD_MouseDown(int Index) { member_controls::ShowPressed(CMD, Index, true); }
 
-void frmMemberAdd::CMD_MouseUp(int Index)
-{
-    if (Index >= 0 && Index < int(CMD.size())) member_controls::ShowPressed(CMD[size_t(Index)], false);
-}
+void frmMemberAdd::CMD_MouseUp(int Index) { member_controls::ShowPressed(CMD, Index, false); }
 
 void frmMemberAdd::txt번호_KeyPress(int& KeyAscii) { platform::DigitsOnly(KeyAscii); }
 void frmMemberAdd::txt생년월일_KeyPress(int& KeyAscii) { platform::DigitsOnly(KeyAscii); }

@@ -3,6 +3,7 @@
 #include "members/MemberAddReplies.h"
 #include "members/SavingPreview.h"
 #include "members/frmMemberAdd.h"
+#include "members/MemberControls.h"
 #include "core/ErrorScope.h"
 #include "platform/ListView.h"
 #include <QComboBox>
@@ -89,14 +90,6 @@ void frmMemberAdd::ShowPreview()
 
 void frmMemberAdd::Text5_Change()
 {
-    if (!Text5) return;
-    const auto normal = NormalisedAmount(Text5->text());
-    if (!normal) return;
-    if (*normal != Text5->text()) {
-        // The new text raises this change again, which previews it.
-        Text5->setText(*normal);
-        Text5->setCursorPosition(int(normal->size()));
-        return;
-    }
-    ShowPreview();
+    // A replaced text raises this change again, which previews it.
+    if (member_controls::NormaliseAmountBox(Text5)) ShowPreview();
 }

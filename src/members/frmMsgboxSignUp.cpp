@@ -32,11 +32,7 @@ QPixmap PlainDialogBackdrop()
     QPixmap pm(kWidth, kUnfolded);
     pm.fill(kBackColor);
     QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(90, 90, 90), 3));
-    const QPoint c(470, 27);
-    p.drawLine(c + QPoint(-11, -11), c + QPoint(11, 11));
-    p.drawLine(c + QPoint(-11, 11), c + QPoint(11, -11));
+    member_controls::DrawCloseMark(p, QPoint(470, 27), QColor(90, 90, 90));
     return pm;
 }
 
@@ -115,18 +111,7 @@ void frmMsgboxSignUp::createOwnControls(platform::FormWindow* w)
 
 void frmMsgboxSignUp::wireEvents()
 {
-    for (int i = 0; i < int(CMD.size()); ++i) {
-        platform::PanelButton* b = CMD[size_t(i)];
-        QObject::connect(b, &platform::PanelButton::clicked, this, [this, i] {
-            try { CMD_Click(i); } catch (...) {}
-        });
-        QObject::connect(b, &platform::PanelButton::mouseDown, this, [this, i] {
-            try { CMD_MouseDown(i); } catch (...) {}
-        });
-        QObject::connect(b, &platform::PanelButton::mouseUp, this, [this, i] {
-            try { CMD_MouseUp(i); } catch (...) {}
-        });
-    }
+    member_controls::WirePanelButtons(this, CMD);
     const std::array<std::pair<QRadioButton*, void (frmMsgboxSignUp::*)()>, 3> options{
         {{Option1, &frmMsgboxSignUp::Option1_Click}, {Option2, &frmMsgboxSignUp::Option2_Click},
          {Option3, &frmMsgboxSignUp::Option3_Click}}};
@@ -246,15 +231,9 @@ void frmMsgboxSignUp::CMD_Click(int Index)
     }
 }
 
-void frmMsgboxSignUp::CMD_MouseDown(int Index)
-{
-    if (Index >= 0 && Index < int(CMD.size())) member_controls::ShowPressed(CMD[size_t(Index)], true);
-}
+void frmMsgboxSignUp::CMD_MouseDown(int Index) { member_controls::ShowPressed(CMD, Index, true); }
 
-void frmMsgboxSignUp::CMD_MouseUp(int Index)
-{
-    if (Index >= 0 && Index < int(CMD.size())) member_controls::ShowPressed(CMD[size_t(Index)], false);
-}
+void frmMsgboxSignUp::CMD_MouseUp(int Index) { member_controls::ShowPressed(CMD, Index, false); }
 
 void frmMsgboxSignUp::Option1_Click()
 {
@@ -338,14 +317,5 @@ void frmMsgboxSignUp::Text5_KeyPress(int& KeyAscii) { platform::DigitsOnly(KeyAs
 
 void frmMsgboxSignUp::Text5_Change()
 {
-    if (!Text5) return;
-    const auto normal = members::NormalisedAmount(Text5->text());
-    if (!normal) return;
-    if (*normal != Text5->text()) {
-        // The new text raises this change again, which previews it.
-        Text5->setText(*normal);
-        Text5->setCursorPosition(int(normal->size()));
-        return;
-    }
-    ShowPreview();
+    if (member_controls::NormaliseAmountBox(Text5)) ShowPreview();
 }

@@ -5,34 +5,15 @@
 #include "members/ServedRegistration.h"
 #include "core/StartUp.h"
 #include "platform/PanelButton.h"
+#include "support/LookShots.h"
 #include <QDir>
+#include <QFile>
 #include <QImage>
-#include <QSet>
-#include <QTextEdit>
 #include <gtest/gtest.h>
 
 using namespace membertest;
-
-namespace {
-
-void SaveWhereAsked(const QImage& shot, const char* variable)
-{
-    const QString file = qEnvironmentVariable(variable);
-    if (!file.isEmpty()) {
-        EXPECT_TRUE(shot.save(file, "PNG")) << file.toStdString();
-    }
-}
-
-// How many different colours a grab holds: a window that drew nothing has one or two.
-int Colours(const QImage& shot)
-{
-    QSet<QRgb> seen;
-    for (int y = 0; y < shot.height(); y += 3)
-        for (int x = 0; x < shot.width(); x += 3) seen.insert(shot.pixel(x, y));
-    return int(seen.size());
-}
-
-} // namespace
+using lookshots::Colours;
+using lookshots::SaveWhereAsked;
 
 class MemberLook : public ServedRegistrationTest {};
 

@@ -3,6 +3,7 @@
 // LOOK_ITEM_POPUP_PNG), to be looked at; the test checks only that the grab shows the window.
 #include "DemoShop.h"
 #include "ServedPopup.h"
+#include "support/LookShots.h"
 #include <QImage>
 #include <QCoreApplication>
 #include <QPainter>
@@ -10,25 +11,10 @@
 #include <QScrollBar>
 
 using namespace menutest;
+using lookshots::Colours;
+using lookshots::SaveWhereAsked;
 
 namespace {
-
-void SaveWhereAsked(const QImage& shot, const char* variable)
-{
-    const QString file = qEnvironmentVariable(variable);
-    if (!file.isEmpty()) {
-        EXPECT_TRUE(shot.save(file, "PNG")) << file.toStdString();
-    }
-}
-
-// How many different colours a grab holds: a window that drew nothing has one or two.
-int Colours(const QImage& shot)
-{
-    QSet<QRgb> seen;
-    for (int y = 0; y < shot.height(); y += 3)
-        for (int x = 0; x < shot.width(); x += 3) seen.insert(shot.pixel(x, y));
-    return int(seen.size());
-}
 
 class LookTest : public PopupTest {
 protected:
