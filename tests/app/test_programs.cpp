@@ -544,3 +544,56 @@ TEST_F(ProgramsTest, DemoShopSellsPointsThatTheNextLookupShows)
     EXPECT_EQ(held(), QString::number(before + 257 + 11000));
     stop(demo);
 }
+
+TEST_F(ProgramsTest, DemoShopRegistersAMemberAndInvitesToTheShop)
+{
+    QProcess demo;
+    const QString base = startDemoShop(demo);
+    ASSERT_FALSE(base.isEmpty());
+    auto send = [&](const char* path, const QString& rest) { return post(base + path, kDemoAccount + rest.toUtf8()); };
+
+    // Three levels, each with its rates, in the server's field order.
+    const QString levels = send("/program/MemberLevelLoading.php", "");
+    EXPECT_EQ(levels.count("<menubrrs>"), 3);
+    EXPECT_TRUE(TaggedField(levels, "pointz").has_value());
+    EXPECT_EQ(TaggedField(levels, "levelname"), QString("일반"));
+
+    // An even last digit: no account; an odd one: an account that has not joined, with savings.
+    EXPECT_TRUE(send("/program/CheckPhone.php", "&phonet=010-7777-0002").contains("없습니당"));
+    const QString account = send("/program/CheckPhone.php", "&phonet=01077770003");
+    EXPECT_FALSE(account.contains("없습니당"));
+    EXPECT_FALSE(account.contains("매장있음"));
+    EXPECT_EQ(account.count("<saving>"), 2);
+    for (const char* f : {"pointz", "name", "birthday", "sex"}) EXPECT_TRUE(TaggedField(account, f).has_value()) << f;
+
+    // The code: sent, then sent before; the creation takes only the demo's code.
+    const QString code = "&checks=관리회원추가&phonet=01077770003";
+    EXPECT_EQ(send("/program/SendComfirmNumberSignUp.php", code), "성공");
+    EXPECT_EQ(send("/program/SendComfirmNumberSignUp.php", code), "있음");
+    auto create = [&](const QString& confirm) {
+        return send("/program/MemberAddNoSec.php",
+                    "&name=새회원&birthday=19900101&sex=여성&levelname=실버&levelnum=2&levelfrozen=N"
+                    "&snst= snsi[Y]snsi snsf[N]snsf snsb[N]snsb snse[N]snse&birthcheck=양력&confirm=" + confirm +
+                    "&totalPrice=20000&pointcheck=N&paytype=현금&memot=메모&phonet=01077770003");
+    };
+    EXPECT_EQ(create("000000"), "문자열틀림");
+    EXPECT_EQ(create("123456"), "완료");
+    EXPECT_EQ(create("123456"), "있음");
+
+    // The points window finds the new member; the phone check says it has joined.
+    const QString found = send("/program/SearchMember1Detail6.php", "&textType=포장&phonet=01077770003");
+    EXPECT_EQ(found.count("<menubrrs>"), 1);
+    EXPECT_EQ(TaggedField(found, "name"), QString("새회원"));
+    EXPECT_EQ(TaggedField(found, "pcash"), QString("5"));
+    EXPECT_TRUE(send("/program/CheckPhone.php", "&phonet=01077770003").contains("매장있음"));
+
+    // Invitations: sent, then a join code for the same number, and a member is told so.
+    const QString invite = "&totalPrice=10000&paytype=카드&phonet=01066660004";
+    EXPECT_EQ(send("/program/RecommendPhoneShop.php", invite), "성공");
+    const QString again = send("/program/RecommendPhoneShop.php", invite);
+    EXPECT_TRUE(again.contains("코드있어"));
+    EXPECT_TRUE(TaggedField(again, "code").has_value());
+    EXPECT_EQ(send("/program/RecommendPhoneShopRefresh.php", "&rid=" + TaggedField(again, "code").value_or("") + invite), "성공");
+    EXPECT_EQ(send("/program/RecommendPhoneShop.php", "&totalPrice=0&paytype=현금&phonet=01077770003"), "이미가입");
+    stop(demo);
+}
