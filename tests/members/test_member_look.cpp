@@ -5,15 +5,15 @@
 #include "members/ServedRegistration.h"
 #include "core/StartUp.h"
 #include "platform/PanelButton.h"
-#include "support/LookShots.h"
+#include "support/LookGrab.h"
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
 
 using namespace membertest;
-using lookshots::Colours;
-using lookshots::SaveWhereAsked;
+using testenv::Colours;
+using testenv::SaveWhereAsked;
 
 class MemberLook : public ServedRegistrationTest {};
 

@@ -3,7 +3,7 @@
 // LOOK_ITEM_POPUP_PNG), to be looked at; the test checks only that the grab shows the window.
 #include "DemoShop.h"
 #include "ServedPopup.h"
-#include "support/LookShots.h"
+#include "support/LookGrab.h"
 #include <QImage>
 #include <QCoreApplication>
 #include <QPainter>
@@ -11,8 +11,8 @@
 #include <QScrollBar>
 
 using namespace menutest;
-using lookshots::Colours;
-using lookshots::SaveWhereAsked;
+using testenv::Colours;
+using testenv::SaveWhereAsked;
 
 namespace {
 

@@ -1,13 +1,15 @@
 #pragma once
-// Screenshots a test saves to be looked at: a grab goes to the PNG file an environment variable
-// names (nothing when it names none); a grab that shows nothing drawn has one or two colours.
+// Grabs of windows for the look tests: saved as a PNG where an environment variable names the file,
+// and a rough check that a grab shows a drawn window.
+#include <QColor>
 #include <QImage>
 #include <QSet>
 #include <QString>
 #include <gtest/gtest.h>
 
-namespace lookshots {
+namespace testenv {
 
+// Saves the grab where the environment variable names a file; nothing when it names none.
 inline void SaveWhereAsked(const QImage& shot, const char* variable)
 {
     const QString file = qEnvironmentVariable(variable);
@@ -16,7 +18,7 @@ inline void SaveWhereAsked(const QImage& shot, const char* variable)
     }
 }
 
-// How many different colours a grab holds, over every third pixel of every third row.
+// How many different colours a grab holds: a window that drew nothing has one or two.
 inline int Colours(const QImage& shot)
 {
     QSet<QRgb> seen;
@@ -25,4 +27,4 @@ inline int Colours(const QImage& shot)
     return int(seen.size());
 }
 
-} // namespace lookshots
+} // namespace testenv
