@@ -6,16 +6,6 @@ namespace members {
 
 namespace {
 
-// The amount reading's text: grouping commas and one trailing "원" dropped.
-QString AmountText(const QString& text)
-{
-    QString t = text;
-    t.remove(QLatin1Char(','));
-    const QString trimmed = compat::Trim(t);
-    if (trimmed.endsWith(QStringLiteral("원"))) t = trimmed.chopped(1);
-    return t;
-}
-
 // Whether the leading number of a text lies past the range of a double. The leading-number rule
 // gives 0 for such a number, which is not what the text says, so the previews must know.
 bool LeadingNumberOverflows(const QString& t)
@@ -51,9 +41,12 @@ bool LeadingNumberOverflows(const QString& t)
 
 std::optional<double> ReadNumber(const QString& text)
 {
-    const QString t = AmountText(text);
-    if (LeadingNumberOverflows(t)) return std::nullopt;
-    return compat::Val(t);
+    const double v = compat::ReadAmount(text);
+    if (v != 0) return v;
+    // The grouping commas do not count; a trailing "원" stands after the number anyway.
+    QString t = text;
+    if (LeadingNumberOverflows(t.remove(QLatin1Char(',')))) return std::nullopt;
+    return 0.0;
 }
 
 std::optional<double> SavingPoints(const QString& amount, const QString& rate)
