@@ -21,8 +21,9 @@ const QString kLevels = QStringLiteral("/program/MemberLevelLoading.php");
 
 void frmMemberAdd::Timer1_Timer()
 {
-    // One load per opening. Another request of the window still waiting: the next tick tries again.
-    if (!Timer1 || requestInFlight()) return;
+    // One load per opening: the timer runs until it starts. Another request of the window still
+    // waiting: the next tick tries again.
+    if (!Timer1 || !Timer1->isActive() || requestInFlight()) return;
     // Off before the request: the wait lets the timer tick again.
     Timer1->stop();
     Alive alive(*this);
