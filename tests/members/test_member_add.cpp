@@ -114,9 +114,11 @@ TEST_F(MemberAdd, TheTimerLoadsTheLevelsOnceByItself)
 TEST_F(MemberAdd, ClosingDuringTheLevelRequestLeavesNoTraceOfItsReply)
 {
     server.reply(kLevels, fakeshop::Reply(ThreeLevels()).after(150));
-    frmMemberAdd& f = open(QStringLiteral("01012345678"), false);
+    frmMemberAdd& f = platform::Forms::get<frmMemberAdd>();
+    // The timer may start the load while the window shows, or the call below does.
     whileRequested(kLevels, [&f] { f.picTerminate_Click(1); });
-    f.Timer1_Timer();
+    open(QStringLiteral("01012345678"), false);
+    if (f.isLoaded()) f.Timer1_Timer();
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(f.Combo1, nullptr);
     EXPECT_EQ(f.PerCash, "");
