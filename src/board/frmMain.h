@@ -201,6 +201,8 @@ public:
     QColor titleColor() const { return m_titleColor; }
     // Whether the title click has brought the takeout grids in front of every panel's lists.
     bool gridsInFront() const { return m_titleColor == QColor(0, 0, 255); }
+    // The order number of the row the staff picked in the order grid SprR(ch); "" for none.
+    QString pickedGridOrder(int ch) const;
 
 protected:
     void createControls(platform::FormWindow* w) override;

@@ -56,15 +56,6 @@ QString PickedListOrder(const ListView* list)
     const int row = list ? list->selectedRow() : -1;
     return row < 0 ? QString() : list->cell(row, 0);
 }
-QString PickedGridOrder(const platform::SpreadGrid* grid)
-{
-    if (!grid || !grid->selectionModel()) return QString();
-    const QModelIndexList picked = grid->selectionModel()->selectedIndexes();
-    if (picked.isEmpty()) return QString();
-    const int row = picked.first().row() + 1;   // the grid counts its rows from 1
-    return grid->verticalHeaderItem(row - 1) ? grid->cellText(0, row) : QString();
-}
-
 // The board's message boxes: an OK button and no title of their own.
 void Notice(const QString& text) { MsgBox(text, MsgButtons::OK, MsgIcon::Information, QString()); }
 void Failure(const QString& text) { MsgBox(text, MsgButtons::OK, MsgIcon::Critical, QString()); }
@@ -309,6 +300,16 @@ bool frmMain::Save_웨이팅_팀당준비시간()
 // ---------------------------------------------------------------------------------------------
 // Ready and revert.
 
+QString frmMain::pickedGridOrder(int ch) const
+{
+    const platform::SpreadGrid* grid = ch >= 0 && ch < 4 ? SprR[std::size_t(ch)] : nullptr;
+    if (!grid || !grid->selectionModel()) return QString();
+    const QModelIndexList picked = grid->selectionModel()->selectedIndexes();
+    if (picked.isEmpty()) return QString();
+    const int row = picked.first().row() + 1;   // the grid counts its rows from 1
+    return grid->verticalHeaderItem(row - 1) ? grid->cellText(0, row) : QString();
+}
+
 int frmMain::주문_준비완료()
 {
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("주문_준비완료"));
@@ -318,7 +319,7 @@ int frmMain::주문_준비완료()
     if (!list || list->rowCount() == 0) return 1;
     // Only an order the staff picked where they look: with the grids in front, a row of the order
     // grid (the lists behind keep their own, unseen picks); otherwise a row of the list.
-    const QString number = gridsInFront() ? PickedGridOrder(SprR[std::size_t(ch)]) : PickedListOrder(list);
+    const QString number = gridsInFront() ? pickedGridOrder(ch) : PickedListOrder(list);
     if (number.isEmpty()) return 1;
 
     Params params;

@@ -65,7 +65,8 @@ bool frmMain::Load_포장()
     // 1. No ready or revert while the list is rebuilt.
     eh.on(1, [&] { Need(CMD[5])->setEnabledFlag(false); });
     eh.on(1, [&] { Need(CMD[12])->setEnabledFlag(false); });
-    // 2. Empty and prepare the grids.
+    // 2. Empty and prepare the grids; the order picked in the order grid is picked again after.
+    const QString gridPick = pickedGridOrder(0);
     eh.on(2, [&] { PrepareTakeoutGrids(); });
     // 3. The shop's switches.
     const QString checkReply = LoaderRequest(eh, 3, QStringLiteral("Load_포장(0)"), QStringLiteral("/Admin/functioncheck.php"),
@@ -79,6 +80,14 @@ bool frmMain::Load_포장()
 
     // 6 to 13, each failing statement skipped without a line.
     Quietly([&] { ShowTakeoutOrders(listReply); });
+    Quietly([&] {
+        platform::SpreadGrid* grid = Need(SprR[0]);
+        for (int r = 1; !gridPick.isEmpty() && r <= grid->maxRows(); ++r)
+            if (grid->cellText(0, r) == gridPick) {
+                grid->selectRow(r - 1);
+                break;
+            }
+    });
 
     // 14. Whatever happened: the count poll, then ready and revert again.
     Quietly([&] { Load_Count(); });

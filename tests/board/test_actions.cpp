@@ -562,6 +562,13 @@ TEST_F(ActionsTest, ReadyWithTheGridsInFrontActsOnTheGridsPickOnly)
     b.CMD_Click(5);
     ASSERT_EQ(server.count(kReady[0]), 1);
     EXPECT_EQ(server.last(kReady[0]).form["zzimnum"], "103");
+    // The grid's pick survives a refresh with an order above it, like the list's.
+    server.reply(kTO, Orders({"100", "101", "102", "103"}));
+    b.Timer_Refresh_Timer();
+    EXPECT_EQ(b.pickedGridOrder(0), "103");
+    server.reply(kTO, Orders({"100", "101"}));
+    b.Timer_Refresh_Timer();
+    EXPECT_EQ(b.pickedGridOrder(0), "");
 
     // The other channels' grids are empty and hide their lists: nothing to act on there.
     b.CMD_Click(2);
