@@ -113,4 +113,7 @@ private:
     bool panelsShown() const;
     void showPanels(bool on);
     void wireEvents();
+    // The title the board gave this opening (from its list row), taken at the first load: a reply
+    // without a name shows it again rather than a name an earlier load showed.
+    std::optional<QString> m_openerTitle;
 };

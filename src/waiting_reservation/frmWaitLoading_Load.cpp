@@ -62,11 +62,17 @@ void frmWaitLoading::ShowWaitingDetail(const waiting_detail::WaitingDetail& d)
         Label13->setText(d.waited);
     });
     eh.on(4, [&] {
-        // A nameless entry keeps the board's title rather than none.
-        if (!d.names.isEmpty()) lblTitle->setText(d.names);
+        // A nameless entry shows the board's title for it rather than none, never the name an
+        // earlier load showed.
+        if (!m_openerTitle) m_openerTitle = lblTitle->text();
+        lblTitle->setText(d.names.isEmpty() ? *m_openerTitle : d.names);
     });
     eh.on(6, [&] {
         if (!d.state) {
+            // An answer that does not tell the entry's state: no state shown, nothing to change
+            // or edit on it.
+            Label17->clear();
+            cmd수정->setEnabledFlag(false);
             showPanels(false);
             return;
         }

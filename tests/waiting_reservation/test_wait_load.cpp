@@ -165,7 +165,52 @@ TEST_F(WaitingDetailTest, AnAnsweredLoadReplacesWhatItShowsAndKeepsWhatWasTyped)
         EXPECT_EQ(f.lbl좌석->text(), d.seat) << "a missing field shows nothing, not the last entry's";
         EXPECT_EQ(f.Label14->text(), d.lines.total.value_or(QString()));
         EXPECT_EQ(f.frLayer[6]->isHidden(), !d.state) << "no state word, no state buttons";
-        EXPECT_EQ(f.lblTitle->text(), d.names.isEmpty() ? QStringLiteral("한가람") : d.names);
+        // Nameless: the title the window opened with (here no board's), not the last name shown.
+        EXPECT_EQ(f.lblTitle->text(), d.names.isEmpty() ? QStringLiteral("???") : d.names);
+        f.Unload();
+    }
+}
+
+TEST_F(WaitingDetailTest, AnAnswerWithoutStateOrNameShowsNeitherFromAnEarlierLoad)
+{
+    struct Row {
+        const char* what;
+        std::vector<std::pair<QString, QString>> changes;
+        const char* title;      // lblTitle
+        const char* name;       // Label9
+        const char* state;      // Label17
+        bool usable;            // the panels shown and cmd수정 enabled
+    };
+    const Row rows[] = {
+        {"no YN", {{"YN", "-"}, {"names", "박보검"}}, "박보검", "박보검", "", false},
+        {"no names", {{"names", "-"}}, "보드의 이름", "", "호출", true},
+        {"empty names", {{"names", ""}}, "보드의 이름", "", "호출", true},
+        {"neither", {{"names", "-"}, {"YN", "-"}}, "보드의 이름", "", "", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        // Opened as the board opens it, with the title of its list row, on an entry named and
+        // in a state word the window shows.
+        server.reply(kWaitLoad, WaitingReply("대기", {{"names", "한가람"}}));
+        frmWaitLoading& f = platform::Forms::get<frmWaitLoading>();
+        f.Load();
+        f.lblTitle->setText("보드의 이름");
+        f.m_FirstActivated = true;
+        f.g_MemberID = 31;
+        f.Show();
+        ASSERT_EQ(f.lblTitle->text(), "한가람");
+        ASSERT_EQ(f.Label17->text(), "대기");
+        server.reply(kWaitLoad, WaitingReply("호출", r.changes));
+        f.Load_웨이팅데이터();
+        EXPECT_EQ(f.lblTitle->text(), QString::fromUtf8(r.title));
+        EXPECT_EQ(f.Label9->text(), QString::fromUtf8(r.name));
+        EXPECT_EQ(f.Label17->text(), QString::fromUtf8(r.state));
+        EXPECT_EQ(f.cmd수정->enabledFlag(), r.usable);
+        EXPECT_EQ(!f.frLayer[6]->isHidden(), r.usable);
+        EXPECT_EQ(!f.frLayer[11]->isHidden(), r.usable);
+        forget();
+        f.Command9_Click();
+        EXPECT_EQ(server.count(kWaitState), r.usable ? 1 : 0);
         f.Unload();
     }
 }
