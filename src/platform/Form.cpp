@@ -26,10 +26,23 @@ void FormWindow::paintEvent(QPaintEvent*)
     p.drawPixmap(0, 0, m_skin);
 }
 
+namespace {
+std::function<void(FormWindow&)>& dragStartHook()
+{
+    static std::function<void(FormWindow&)> f;
+    return f;
+}
+} // namespace
+
+void SetDragStartHandler(std::function<void(FormWindow&)> handler) { dragStartHook() = std::move(handler); }
+
 void FormWindow::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton && m_draggable && !childAt(e->position().toPoint()) && windowHandle())
-        windowHandle()->startSystemMove();
+    // Whichever button is pressed on the free area, the window follows the mouse.
+    if (m_draggable && !childAt(e->position().toPoint())) {
+        if (dragStartHook()) dragStartHook()(*this);
+        else if (windowHandle()) windowHandle()->startSystemMove();
+    }
     try { m_owner.Form_MouseDown(e); } catch (...) {}
 }
 

@@ -17,7 +17,8 @@ namespace platform {
 
 class Form;
 
-// The top-level widget of a form: frameless, optional skin picture, dragged by its free area.
+// The top-level widget of a form: frameless, optional skin picture, dragged by its free area (a
+// press of any mouse button where no control is).
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
@@ -125,6 +126,9 @@ public:
 private:
     QPointer<Form> m_form;
 };
+// Tests see a window's drag start here instead of the window system's move (which the offscreen
+// platform does not have); an empty handler gives the window system's move back.
+void SetDragStartHandler(std::function<void(FormWindow&)> handler);
 // Tests drive modal forms instead of a nested event loop: the handler runs while the form is
 // shown, and showModal returns after it (hiding the form if the handler left it visible).
 void SetShowModalHandler(std::function<void(Form&)> handler);

@@ -1,6 +1,8 @@
 #include "waiting_reservation/frmZZimEditList.h"
 #include "core/ErrorScope.h"
+#include "core/Log.h"
 #include "core/StartUp.h"
+#include "core/WindowUtils.h"
 #include "core/lib_File.h"
 #include "platform/ClickLabel.h"
 #include "platform/Fonts.h"
@@ -68,7 +70,14 @@ frmZZimEditList::frmZZimEditList() : Form(QStringLiteral("frmZZimEditList")) {}
 void frmZZimEditList::createControls(platform::FormWindow* w)
 {
     w->setWindowTitle(QStringLiteral("수정내역"));
-    w->setStyleSheet(QStringLiteral("background-color:#f3f1ec"));
+    // The window is not moved by a press on its free area, unlike most windows.
+    w->setDraggable(false);
+    // Without its skin picture the window shows a plain light page; the list keeps its own white
+    // face and its headings their own colour (a style sheet here would repaint both).
+    QPalette page = w->palette();
+    page.setColor(QPalette::Window, QColor(243, 241, 236));
+    w->setPalette(page);
+    w->setAutoFillBackground(true);
     lblTitle = new QLabel(QStringLiteral("예약 수정 내역"), w);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setGeometry(13, 11, 410, 36);
@@ -123,14 +132,26 @@ void frmZZimEditList::Form_Load()
         L1->addColumn(QStringLiteral("수정인"), 60, A::Left);
         L1->setBorder(false);
         L1->setFont(platform::WindowFont(QStringLiteral("맑은 고딕"), 10));
+        QPalette white = L1->palette();
+        white.setColor(QPalette::Base, QColor(255, 255, 255));
+        L1->setPalette(white);
+    });
+    eh.on(5, [&] {
+        if (!lib_ListView::SubclassListView(L1)) throw RunError(91, QStringLiteral("Object variable not set"));
     });
 }
 
 void frmZZimEditList::Form_Activate()
 {
-    if (window()) window()->update();
     QCoreApplication::processEvents();
-    if (!m_FirstActivated || !isLoaded()) return;
+    if (!isLoaded()) return;
+    window()->update();
+    const QString line = QStringLiteral("  [") + formName() + QStringLiteral("→Form_Activate] ");
+    if (!m_FirstActivated) {
+        lib_misc::WriteLog(line + QStringLiteral("Quit"));
+        return;
+    }
+    lib_misc::WriteLog(line + QStringLiteral("Enter"));
     m_FirstActivated = false;
     Load_수정내역();
 }

@@ -79,6 +79,31 @@ TEST_F(FormTest, KeyPreviewEndsWithTheWindowAndReturnsWithTheNextLoad)
     EXPECT_EQ(f.seen, QStringList({"C"}));
 }
 
+TEST_F(FormTest, APressOfAnyButtonOnTheFreeAreaDragsTheWindow)
+{
+    struct Row { Qt::MouseButton button; QPoint at; bool draggable; bool drags; };
+    const Row rows[] = {
+        {Qt::LeftButton, {180, 80}, true, true},   {Qt::RightButton, {180, 80}, true, true},
+        {Qt::MiddleButton, {180, 80}, true, true}, {Qt::LeftButton, {20, 20}, true, false},   // on the box
+        {Qt::RightButton, {20, 20}, true, false},  {Qt::LeftButton, {180, 80}, false, false}, // a window that stays put
+    };
+    auto& f = platform::Forms::get<PreviewForm>();
+    f.Show();
+    int drags = 0;
+    platform::SetDragStartHandler([&](platform::FormWindow& w) {
+        EXPECT_EQ(&w, f.window());
+        ++drags;
+    });
+    for (const Row& r : rows) {
+        drags = 0;
+        f.window()->setDraggable(r.draggable);
+        QTest::mousePress(f.window(), r.button, {}, r.at);
+        QTest::mouseRelease(f.window(), r.button, {}, r.at);
+        EXPECT_EQ(drags, r.drags ? 1 : 0) << int(r.button) << " at " << r.at.x() << "," << r.at.y();
+    }
+    platform::SetDragStartHandler({});
+}
+
 TEST_F(FormTest, RunEndsOnlyWhenAnUnloadLeavesNoWindowLoaded)
 {
     int ends = 0;

@@ -2,12 +2,16 @@
 // phrase and history buttons, and the history window.
 #include "waiting_reservation/ReservationReplies.h"
 #include "waiting_reservation/frmZZimEditList.h"
+#include "core/WindowUtils.h"
 #include "core/lib_INI.h"
 #include "takeout_delivery/frmCommentLoading.h"
 #include "platform/ListView.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
+#include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -204,6 +208,49 @@ TEST_F(ReservationActions, TheHistoryButtonShowsTheKeptHistoryWithoutAReload)
     EXPECT_EQ(offset, QPoint(87, 159));
     EXPECT_EQ(server.count(kZZimLoad), 0);
     EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ReservationActions, TheHistoryWindowLogsItsActivationsPaintsItsListAndStaysPut)
+{
+    frmZZimLoading& f = opened(ReservationReply("Y"));
+    QImage heading, face;
+    bool draggable = true, subclassed = false;
+    int drags = 0;
+    platform::SetDragStartHandler([&](platform::FormWindow&) { ++drags; });
+    platform::SetShowModalHandler([&](platform::Form& shown) {
+        auto& list = static_cast<frmZZimEditList&>(shown);
+        subclassed = lib_ListView::IsSubclassed(list.L1);
+        QApplication::processEvents();
+        heading = list.L1->header()->grab().toImage();
+        face = list.L1->viewport()->grab().toImage();
+        // A press on the free area, of either button, leaves the window where it stands.
+        draggable = list.window()->draggable();
+        for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
+            QTest::mousePress(list.window(), b, {}, QPoint(400, 30));
+            QTest::mouseRelease(list.window(), b, {}, QPoint(400, 30));
+        }
+        // A message box or child closing over it activates it again.
+        list.Activate();
+    });
+    f.Command23_Click();
+    platform::SetShowModalHandler({});
+    const QStringList lines = logEntries().filter("frmZZimEditList");
+    EXPECT_EQ(lines, QStringList({"  [frmZZimEditList→Form_Activate] Enter", "  [frmZZimEditList→Form_Activate] Quit"}));
+    EXPECT_TRUE(subclassed);
+    ASSERT_FALSE(heading.isNull());
+    EXPECT_EQ(QColor(heading.pixel(2, 2)), QColor(238, 243, 253));
+    ASSERT_FALSE(face.isNull());
+    EXPECT_EQ(QColor(face.pixel(face.width() - 3, face.height() - 3)), QColor(255, 255, 255));
+    EXPECT_FALSE(draggable);
+    EXPECT_EQ(drags, 0);
+    platform::SetDragStartHandler({});
+
+    // Opened again: a fresh load, Enter once more.
+    forget();
+    platform::SetShowModalHandler([](platform::Form&) {});
+    f.Command23_Click();
+    platform::SetShowModalHandler({});
+    EXPECT_EQ(logEntries().filter("frmZZimEditList"), QStringList({"  [frmZZimEditList→Form_Activate] Enter"}));
 }
 
 TEST(ReservationHistory, BlocksInOrderElementsInAnyOrderMissingOnesEmpty)
