@@ -126,11 +126,13 @@ QString GetXmlHttp(const QString& url, const QString& body)
     return r ? QString::fromUtf8(r->body) : QString();
 }
 
-std::optional<QString> GetXmlHttpAnswer(const QString& url, const QString& body)
+std::optional<QString> GetXmlHttpAnswer(const QString& url, const QString& body, QString* received)
 {
     const std::optional<platform::HttpResult> r = pumpedPost(url, body);
+    const QString text = r ? QString::fromUtf8(r->body) : QString();
+    if (received) *received = text;
     if (!r || r->status != 200) return std::nullopt;
-    return QString::fromUtf8(r->body);
+    return text;
 }
 
 } // namespace lib_misc

@@ -20,8 +20,10 @@ std::optional<QString> GetWinHttpOnce(const QString& url, const QString& body);
 QString GetXmlHttp(const QString& url, const QString& body);
 // The same exchange for replies where an empty body is a real answer (an empty list): the body of
 // a complete reply with status 200, std::nullopt when none came in time, the transfer failed or
-// the server answered with another status. Logs exactly as GetXmlHttp does.
-std::optional<QString> GetXmlHttpAnswer(const QString& url, const QString& body);
+// the server answered with another status. Logs exactly as GetXmlHttp does. `received`, when
+// given, gets what GetXmlHttp would return (the body of any complete reply, whatever its status),
+// for the caller's reply line.
+std::optional<QString> GetXmlHttpAnswer(const QString& url, const QString& body, QString* received = nullptr);
 
 } // namespace lib_misc
 

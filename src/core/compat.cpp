@@ -75,6 +75,22 @@ std::optional<double> ValChecked(const QString& s)
     t.reserve(s.size());
     for (QChar c : s)
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r') t.append(c);
+    // "&H1F" and "&O17": hexadecimal and octal digits, read up to the first other character.
+    if (t.size() >= 2 && t[0] == '&') {
+        const QChar base = t[1].toUpper();
+        if (base == 'H' || base == 'O') {
+            const int radix = base == 'H' ? 16 : 8;
+            double v = 0;
+            for (qsizetype i = 2; i < t.size(); ++i) {
+                const QChar c = t[i];
+                if (c.unicode() >= 128) break;
+                const int d = QString(c).toInt(nullptr, radix);
+                if (d == 0 && c != '0') break;
+                v = v * radix + d;
+            }
+            return std::isfinite(v) ? v : 0.0;
+        }
+    }
     qsizetype i = 0;
     QString num;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) num.append(t[i++]);

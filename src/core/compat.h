@@ -27,7 +27,8 @@ QString Replace(const QString& s, const QString& find, const QString& with);
 // Comparison by UTF-16 code unit: <0, 0, >0.
 int StrComp(const QString& a, const QString& b);
 
-// Reads the leading number of a text (blanks, tabs and line feeds skipped), 0 when there is none.
+// Reads the leading number of a text (blanks, tabs and line feeds skipped), 0 when there is none;
+// a text beginning "&H" or "&O" is read as hexadecimal or octal digits.
 double Val(const QString& s);
 // The same, telling a number past the double range ("1" and 400 zeros): nothing then.
 std::optional<double> ValChecked(const QString& s);

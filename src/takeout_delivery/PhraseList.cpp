@@ -12,8 +12,9 @@ namespace {
 const QString kOpen = QStringLiteral("<text>");
 const QString kClose = QStringLiteral("</text>");
 
-// One request of the phrase list: request line, the exchange, reply line. The reply line shows ""
-// when no answer came.
+// One request of the phrase list: request line, the exchange, reply line. The reply line shows
+// what came, as every request's does (an error page of a status other than 200 included, though it
+// counts as no answer); "" when nothing complete came.
 std::optional<QString> exchange(const QString& module, const QString& procedure, const QString& path,
                                 const Params& params)
 {
@@ -21,13 +22,14 @@ std::optional<QString> exchange(const QString& module, const QString& procedure,
     const QString label = procedure + QStringLiteral("()");
     QString url, body;
     std::optional<QString> reply;
+    QString received;
     eh.on(2, [&] {
         url = StartUp::g_BaseUrl + path;
         body = RequestEnvelope(params);
     });
     eh.on(3, [&] { lib_misc::WriteLog(RequestLogLine(label, url, body, false)); });
-    eh.on(4, [&] { reply = lib_misc::GetXmlHttpAnswer(url, body); });
-    eh.on(5, [&] { lib_misc::WriteLog(ReplyLogLine(label, reply.value_or(QString())), QStringLiteral("_XmlHttp")); });
+    eh.on(4, [&] { reply = lib_misc::GetXmlHttpAnswer(url, body, &received); });
+    eh.on(5, [&] { lib_misc::WriteLog(ReplyLogLine(label, received), QStringLiteral("_XmlHttp")); });
     return reply;
 }
 

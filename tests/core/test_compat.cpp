@@ -54,6 +54,9 @@ TEST(Compat, ValReadsTheLeadingNumber)
         {"12abc", 12}, {" 1 2 3", 123}, {"\t-5\n", -5}, {"- 5", -5}, {"1.5.2", 1.5}, {".5", 0.5}, {"-.5", -0.5},
         {"1e3", 1000}, {"1E+2x", 100}, {"1e", 1}, {"1d2", 100}, {"abc", 0}, {"", 0}, {"+", 0}, {"1,000", 1},
         {"7분", 7},
+        // Hexadecimal and octal texts, up to the first character that is not a digit of theirs.
+        {"&H1F", 31}, {"&h1f", 31}, {"&O17", 15}, {"&o17", 15}, {" &H 1F", 31}, {"&H1G", 1}, {"&O18", 1},
+        {"&HFFFFFFFF", 4294967295.0}, {"&H", 0}, {"&O", 0}, {"&Hz", 0}, {"&X1", 0}, {"&17", 0}, {"&", 0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << c.text.toStdString();
 }

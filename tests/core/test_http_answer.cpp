@@ -51,8 +51,10 @@ TEST_F(HttpAnswerTest, AnEmptyBodyIsAnAnswerAndNoCompleteReplyIsNone)
         SCOPED_TRACE(c.name);
         server.clearRoutes();
         server.queue("/p.php", {c.reply, c.reply});
-        const std::optional<QString> answer = lib_misc::GetXmlHttpAnswer(server.url("/p.php"), body);
+        QString received = QStringLiteral("(unset)");
+        const std::optional<QString> answer = lib_misc::GetXmlHttpAnswer(server.url("/p.php"), body, &received);
         EXPECT_EQ(answer.has_value(), c.answer.has_value());
+        EXPECT_EQ(received, c.plain) << "what came, for the reply line";
         if (answer && c.answer) {
             EXPECT_EQ(*answer, *c.answer);
         }

@@ -92,21 +92,31 @@ TEST_F(PhraseTest, NoCompleteReplyIsNoListWhileAnEmptyReplyIsAnEmptyList)
         const char* name;
         Reply reply;
         std::optional<QStringList> list;
+        std::optional<QString> replyLine;   // what the reply lines show after "ResponseStr:" CR LF
     };
     const Case cases[] = {
-        {"empty reply", Reply(""), QStringList()},
-        {"refusal text", Reply("로그인 실패"), QStringList()},
-        {"garbage", Reply::Bytes(QByteArray("\xff\xfe<te\0xt>", 9)), QStringList()},
-        {"server error page", Reply(500, "<text>error</text>"), std::nullopt},
-        {"closed", Reply::Close(), std::nullopt},
-        {"truncated", Reply::Drop("<text>A</text><text>B</text>"), std::nullopt},
-        {"hang", Reply::Hang(), std::nullopt},
+        {"empty reply", Reply(""), QStringList(), QString()},
+        {"refusal text", Reply("로그인 실패"), QStringList(), QStringLiteral("로그인 실패")},
+        {"garbage", Reply::Bytes(QByteArray("\xff\xfe<te\0xt>", 9)), QStringList(), std::nullopt},
+        // An error page is no answer, but the reply lines show what came, as every request's do.
+        {"server error page", Reply(500, "<text>error</text>"), std::nullopt, QStringLiteral("<text>error</text>")},
+        {"closed", Reply::Close(), std::nullopt, QString()},
+        {"truncated", Reply::Drop("<text>A</text><text>B</text>"), std::nullopt, QString()},
+        {"hang", Reply::Hang(), std::nullopt, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server.reply("/program/commentloading.php", c.reply);
         server.reply("/program/commentsave.php", c.reply);
+        QFile::remove(lib_misc::LogFilePath(QStringLiteral("_XmlHttp")));
         EXPECT_EQ(phrases::LoadPhraseList("frmCommentLoading", "포장"), c.list);
         EXPECT_EQ(phrases::SavePhraseList("frmComment", "포장", {"A"}), c.list.has_value());
+        if (!c.replyLine) continue;
+        // (Compared without the line break that ends an entry.)
+        QStringList lines;
+        for (const QString& l : testenv::LogEntries(testenv::ReadLog(QStringLiteral("_XmlHttp")))) lines << l.trimmed();
+        for (const char* procedure : {"Load_상용구", "Save_상용구"})
+            EXPECT_TRUE(lines.contains((QString::fromUtf8(procedure) + "() ... ResponseStr:\r\n" + *c.replyLine).trimmed()))
+                << procedure << ": " << lines.join("|").toStdString();
     }
 }
