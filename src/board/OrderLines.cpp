@@ -23,7 +23,7 @@ std::optional<QString> TimeEffect(const TaggedRecord& record)
     return Field(record, u"timeeffect");
 }
 
-QString WithLineBreaks(QString text) { return text.replace(LineBreakToken, QStringLiteral("\r\n")); }
+QString WithLineBreaks(QString text) { return ::WithLineBreaks(std::move(text)); }
 
 QString OneLine(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")); }
 

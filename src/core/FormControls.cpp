@@ -38,6 +38,18 @@ QLabel* Field(QWidget* w, const QString& caption, const QRect& r, const QString&
     return Label(p, name, QString(), QRect(110, 0, r.width() - 118, r.height()), 12);
 }
 
+platform::Panel* CaptionTile(QWidget* panel, int n, const QString& caption, int width)
+{
+    auto* tile = new platform::Panel(panel);
+    tile->setObjectName(QStringLiteral("frLabel(%1)").arg(n));
+    tile->setGeometry(6, 6, width, 37);
+    tile->setBackColor(QColor(246, 244, 240));
+    QLabel* l = Label(tile, QStringLiteral("lblLabel(%1)").arg(n), caption, QRect(0, 0, width, 37), 11, true);
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(QStringLiteral("color:#505050"));
+    return tile;
+}
+
 platform::PanelButton* Button(QWidget* parent, const QString& name, const QString& caption, const QRect& r)
 {
     auto* b = new platform::PanelButton(parent);

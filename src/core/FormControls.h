@@ -28,6 +28,9 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text, const Q
               bool bold = false);
 // A field: its framed panel, the caption on the left, and the label that shows the value.
 QLabel* Field(QWidget* w, const QString& caption, const QRect& r, const QString& name);
+// A panel's caption tile frLabel(n) at its top-left corner, with the caption lblLabel(n) centred
+// in &H505050.
+platform::Panel* CaptionTile(QWidget* panel, int n, const QString& caption, int width = 98);
 platform::PanelButton* Button(QWidget* parent, const QString& name, const QString& caption, const QRect& r);
 QLineEdit* TextBox(QWidget* parent, const QString& name, const QRect& r);
 QCheckBox* CheckBox(QWidget* parent, const QString& name, const QString& caption, const QPoint& at);

@@ -85,6 +85,8 @@ QStringList RecordBlocks(const QString& text, const QString& open, const QString
 
 bool ResultMarker(const QString& reply, const QString& word) { return !word.isEmpty() && reply.contains(word); }
 
+QString WithLineBreaks(QString text, const QString& lineBreak) { return text.replace(LineBreakToken, lineBreak); }
+
 QString ElementText(const QString& text, const QString& open, const QString& close)
 {
     const qsizetype at = text.indexOf(open);

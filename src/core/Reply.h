@@ -51,3 +51,6 @@ inline const QString AlertMarker = QStringLiteral("[알림해라]");
 
 // The word that stands for a line break inside a value the server sends ("!줄바꿈!").
 inline const QString LineBreakToken = QStringLiteral("!줄바꿈!");
+// A server text as shown: every line-break word a line break (CR LF, or the one given: a label
+// or box shows a lone LF). What is sent back is never passed through this.
+QString WithLineBreaks(QString text, const QString& lineBreak = QStringLiteral("\r\n"));

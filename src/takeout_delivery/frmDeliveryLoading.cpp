@@ -15,20 +15,13 @@ using platform::PanelButton;
 
 namespace {
 
-// A field panel frLayer(n): its caption tile frLabel(n) on the left, centred in &H505050.
+// A field panel frLayer(n) with its caption tile frLabel(n) on the left.
 Panel* fieldPanel(QWidget* w, int n, const QString& caption, const QRect& r, std::array<Panel*, 12>& layers,
                   std::array<Panel*, 12>& tiles, int tileWidth = 98)
 {
     Panel* p = FramedPanel(w, QStringLiteral("frLayer(%1)").arg(n), r);
-    auto* tile = new Panel(p);
-    tile->setObjectName(QStringLiteral("frLabel(%1)").arg(n));
-    tile->setGeometry(6, 6, tileWidth, 37);
-    tile->setBackColor(QColor(246, 244, 240));
-    QLabel* l = Label(tile, QStringLiteral("lblLabel(%1)").arg(n), caption, QRect(0, 0, tileWidth, 37), 11, true);
-    l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet(QStringLiteral("color:#505050"));
     layers[size_t(n)] = p;
-    tiles[size_t(n)] = tile;
+    tiles[size_t(n)] = CaptionTile(p, n, caption, tileWidth);
     return p;
 }
 
@@ -45,6 +38,9 @@ void frmDeliveryLoading::createOwnControls(platform::FormWindow* w)
     Combo1 = DropDown(p, QStringLiteral("Combo1"), {QStringLiteral("현금"), QStringLiteral("카드"), QStringLiteral("기타")},
                       QRect(110, 8, 129, 32));
     Combo1->setFont(platform::WindowFont(QStringLiteral("Mapo당인리발전소"), 14.25));
+    // The payment method is shown, never saved from here: the box takes no choice that would be
+    // lost.
+    Combo1->setEnabled(false);
 
     p = fieldPanel(w, 2, QStringLiteral("남은시간"), QRect(70, 235, 420, 59), frLayer, frLabel);
     Label7 = Label(p, QStringLiteral("Label7"), QString(), QRect(110, 10, 297, 42));
@@ -60,11 +56,14 @@ void frmDeliveryLoading::createOwnControls(platform::FormWindow* w)
     Label9->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     p = fieldPanel(w, 5, QStringLiteral("요      청"), QRect(520, 245, 420, 49), frLayer, frLabel);
-    Label15 = Label(p, QStringLiteral("Label15"), QString(), QRect(110, 15, 297, 27), 11);
+    // Two lines fit: a request may hold a line break.
+    Label15 = Label(p, QStringLiteral("Label15"), QString(), QRect(110, 4, 297, 41), 11);
+    Label15->setWordWrap(true);
+    Label15->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     p = fieldPanel(w, 8, QStringLiteral("포 장 메 뉴"), QRect(70, 315, 870, 199), frLayer, frLabel, 145);
     MakeMenuList(p, QRect(160, 11, 702, 176));
-    menu_lines::SetupMenuLineList(L1, {440, 96, 150, 0});
+    menu_lines::SetupMenuLineList(L1);
     Label12 = Label(p, QStringLiteral("Label12"), QStringLiteral("합계금액"), QRect(8, 63, 145, 25), 11, true);
     Label12->setAlignment(Qt::AlignCenter);
     Label13 = Label(p, QStringLiteral("Label13"), QString(), QRect(8, 96, 145, 25), 14.25, true);

@@ -22,7 +22,8 @@ struct PanelsView {
     bool answerRow = false;      // fra수락거절답변
     bool progress = false;       // fra취소
 };
-// "대기", "수락", "거절", "취소", "완료"; any other word keeps the panels as they are (none).
+// "대기", "수락" (and "출발", dispatched: the same panel), "거절", "취소", "완료"; any other word
+// keeps the panels as they are (none).
 std::optional<PanelsView> PanelsOfState(const QString& YN);
 
 // What an answered load shows, read from the whole reply. Every field starts empty: a field the

@@ -15,7 +15,9 @@ namespace delivery_detail {
 std::optional<PanelsView> PanelsOfState(const QString& YN)
 {
     if (YN == QStringLiteral("대기")) return PanelsView{true, true, false};
-    if (YN == QStringLiteral("수락")) return PanelsView{false, false, true};
+    // An order on its way is still to be completed (or cancelled): the accept/reject panel would
+    // send an acceptance for it.
+    if (YN == QStringLiteral("수락") || YN == QStringLiteral("출발")) return PanelsView{false, false, true};
     if (YN == QStringLiteral("거절") || YN == QStringLiteral("취소")) return PanelsView{true, false, false};
     if (YN == QStringLiteral("완료")) return PanelsView{false, false, false};
     return std::nullopt;
@@ -26,7 +28,9 @@ DeliveryDetail ReadDeliveryDetail(const QString& reply)
     auto field = [&](const char* name) { return TaggedField(reply, QString::fromUtf8(name)); };
     DeliveryDetail d;
     d.regdate = field("regdate").value_or(QString());
-    d.memo = field("memo").value_or(QString());
+    // The customer's request and the address are shown as the customer wrote them, line breaks
+    // included.
+    d.memo = WithLineBreaks(field("memo").value_or(QString()), QStringLiteral("\n"));
 
     const auto type1 = field("type1"), type2 = field("type2"), deliverytime = field("deliverytime");
     if (type1 && type2 && deliverytime) {
@@ -39,7 +43,9 @@ DeliveryDetail ReadDeliveryDetail(const QString& reply)
     if (type1) d.minutesShown = *type1 == QStringLiteral("0");
 
     const auto address = field("address"), plus = field("addressPlus");
-    if (address || plus) d.address = address.value_or(QString()) + QLatin1Char(' ') + plus.value_or(QString());
+    if (address || plus)
+        d.address = WithLineBreaks(address.value_or(QString()) + QLatin1Char(' ') + plus.value_or(QString()),
+                                   QStringLiteral("\n"));
 
     if (const auto pay = field("paytype")) {
         const std::optional<std::int32_t> n = compat::CLng(*pay);
@@ -72,6 +78,9 @@ QString MinutesText(const QString& typed) { return compat::NumberText(compat::Va
 void frmDeliveryLoading::Load_OwnPanels()
 {
     fra수락거절답변->show();
+    // No action panel until a load has named a state the window knows: an unknown word at the
+    // first load offers no change on it.
+    fra수락거절->hide();
     fra취소->hide();
     fra취소->move(fra취소->x(), fra수락거절->y());
 

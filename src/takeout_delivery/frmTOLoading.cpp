@@ -54,14 +54,21 @@ void frmTOLoading::createOwnControls(platform::FormWindow* w)
                       {QStringLiteral("현금"), QStringLiteral("카드"), QStringLiteral("기타")}, QRect(110, 9, 129, 30));
     Command11 = Button(frLayer[6], QStringLiteral("Command11"), QStringLiteral("수정"), QRect(259, 9, 65, 30));
 
-    Panel* menu = FramedPanel(w, QStringLiteral("fra포장메뉴"), QRect(70, 285, 870, 199));
-    MakeMenuList(menu, QRect(8, 8, 700, 183));
+    // The menu panel: its caption tile on the left, the total, the place and the menu edit under
+    // it, the list to the right.
+    Panel* menu = FramedPanel(w, QStringLiteral("frLayer(8)"), QRect(70, 285, 870, 199));
+    frLayer[8] = menu;
+    frLabel[8] = CaptionTile(menu, 8, QStringLiteral("포장 메뉴"), 145);
+    MakeMenuList(menu, QRect(160, 11, 702, 176));
     menu_lines::SetupMenuLineList(L1);
-    Label(menu, QString(), QStringLiteral("합계금액"), QRect(718, 10, 145, 24), 11, true);
-    Label13 = Label(menu, QStringLiteral("Label13"), QString(), QRect(718, 36, 145, 30), 14, true);
-    Label16 = Label(menu, QStringLiteral("Label16"), QStringLiteral("포장"), QRect(718, 80, 145, 40), 18, true);
+    QLabel* sum = Label(menu, QStringLiteral("Label12"), QStringLiteral("합계금액"), QRect(8, 48, 145, 22), 11, true);
+    sum->setAlignment(Qt::AlignCenter);
+    Label13 = Label(menu, QStringLiteral("Label13"), QString(), QRect(8, 70, 145, 28), 14, true);
+    Label13->setAlignment(Qt::AlignCenter);
+    Label16 = Label(menu, QStringLiteral("Label16"), QStringLiteral("포장"), QRect(8, 100, 145, 44), 18, true);
+    Label16->setAlignment(Qt::AlignCenter);
     Label16->setStyleSheet(QStringLiteral("color:#0000C0"));   // &HC00000: blue
-    Command14 = Button(menu, QStringLiteral("Command14"), QStringLiteral("메뉴수정"), QRect(718, 150, 145, 41));
+    Command14 = Button(menu, QStringLiteral("Command14"), QStringLiteral("메뉴수정"), QRect(8, 150, 145, 41));
     Command14->hide();
 
     frLayer[9] = FramedPanel(w, QStringLiteral("frLayer(9)"), QRect(70, 490, 870, 114));
@@ -133,7 +140,22 @@ void frmTOLoading::wireEvents()
     });
 }
 
-void frmTOLoading::Load_OwnPanels() { hideActionPanels(); }
+void frmTOLoading::Load_OwnPanels()
+{
+    hideActionPanels();
+    showFound(false);
+}
+
+void frmTOLoading::showFound(bool found)
+{
+    m_found = found;
+    // Until then the lists and their "수정" offer nothing (greyed): a choice made on an order the
+    // window never showed would overwrite the server's.
+    for (QWidget* c : std::initializer_list<QWidget*>{Combo1, Combo2})
+        if (c) c->setEnabled(found);
+    for (PanelButton* b : {Command11, Command12})
+        if (b) b->setEnabledFlag(found);
+}
 
 void frmTOLoading::hideActionPanels()
 {

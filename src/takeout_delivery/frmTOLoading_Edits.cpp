@@ -52,7 +52,9 @@ void frmTOLoading::Command10_Click()
 void frmTOLoading::Command11_Click()
 {
     Act(QStringLiteral("Command11_Click"), [this] {
-        // No method chosen: nothing to change (the server would take "-1" over the order's own).
+        // Only the loaded order's list is sent; no method chosen: nothing to change (the server
+        // would take "-1" over the order's own).
+        if (!m_found) return;
         const int entry = Combo1->currentIndex();
         if (entry < 0) return;
         StateChange(QStringLiteral("결제방법수정"), QStringLiteral("/Admin/toeditpay.php"),
@@ -64,6 +66,7 @@ void frmTOLoading::Command11_Click()
 void frmTOLoading::Command12_Click()
 {
     Act(QStringLiteral("Command12_Click"), [this] {
+        if (!m_found) return;
         const QString word = PlaceWord(Combo2->currentIndex());
         if (word.isEmpty()) return;
         StateChange(QStringLiteral("포장여부수정"), QStringLiteral("/Admin/toeditwhere.php"),

@@ -91,6 +91,9 @@ bool frmTOLoading::Load_포장데이터()
 void frmTOLoading::ShowTakeoutDetail(const takeout_detail::TakeoutDetail& d)
 {
     ErrorScope eh(QStringLiteral("frmTOLoading"), QStringLiteral("Load_포장데이터"), ErrorScope::Drop());
+    // Only a reply that names the order's state is the order's: the lists then hold its own
+    // choice, and may be sent.
+    showFound(!d.YN.isEmpty());
     eh.on(4, [&] {
         회원번호 = d.mnums;
         lblTitle->setText(d.title);

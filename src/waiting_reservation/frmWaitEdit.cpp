@@ -59,6 +59,8 @@ void frmWaitEdit::createOwnControls(platform::FormWindow* w)
     frLayer4 = captionedRow(w, QStringLiteral("frLayer(4)"), QStringLiteral("연 락 처"), QRect(20, 70, 420, 49),
                             QRect(6, 6, 92, 37));
     Text6 = TextBox(frLayer4, QStringLiteral("Text6"), QRect(105, 10, 291, 29));
+    // The save never sends the phone: the box shows it and takes no typing that would be lost.
+    Text6->setReadOnly(true);
 
     fra총인원 = partyPanel(w, QStringLiteral("fra총인원"));
     Text8 = countRow(fra총인원, QStringLiteral("총인원 :"), QStringLiteral("Text8"), 30);

@@ -50,7 +50,7 @@ void frmWaitLoading::createOwnControls(platform::FormWindow* w)
     Label(frLayer[8], QString(), QStringLiteral("합계금액"), QRect(10, 120, 140, 24), 11, true);
     Label14 = Label(frLayer[8], QStringLiteral("Label14"), QString(), QRect(10, 146, 145, 30), 14, true);
     MakeMenuList(frLayer[8], QRect(160, 11, 702, 176));
-    menu_lines::SetupMenuLineList(L1, {440, 96, 123, 0});
+    menu_lines::SetupMenuLineList(L1);
 
     // The cancel panel.
     frLayer[11] = FramedPanel(w, QStringLiteral("frLayer(11)"), QRect(70, 440, 870, 139));
@@ -105,6 +105,7 @@ void frmWaitLoading::wireEvents()
 
 void frmWaitLoading::Load_OwnPanels()
 {
+    m_openerTitle.reset();
     cob계산방법->setCurrentIndex(0);
     // The close setting itself is read by the frame; the seat setting only here.
     m_WaittingTableYN = QStringLiteral("N");

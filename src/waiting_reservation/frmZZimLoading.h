@@ -52,7 +52,7 @@ struct ReservationDetail {
     StateView state;
     int hour = -1;                  // Combo3 entry of the time's first two words, -1: keep
     int minute = -1;                // Combo4 entry of the third word, -1: keep
-    std::optional<QDate> day;       // a real "yyyy-MM-dd" date, else none (keep)
+    std::optional<QDate> day;       // a real date (DayOfText), else none (keep)
     QString regdate;                // Label3
     QString dayAndTime;             // Label5
     QString counts;                 // Label7
@@ -67,6 +67,9 @@ struct ReservationDetail {
     QString requestname, phone, requestoz, memo;   // Text4..Text7 (memo with LF line breaks)
 };
 ReservationDetail ReadReservationDetail(const QString& reply);
+// The day of a reservation's "day" text in the forms the server writes: "yyyy-MM-dd", "yyyy/MM/dd"
+// or "yyyy.MM.dd"; none for anything else or a day that does not exist.
+std::optional<QDate> DayOfText(const QString& text);
 
 // The values the field saves send.
 QString SeatCode(int entry);              // "" for "미선택" or no entry, "N" "좌식", "Y" "입식"

@@ -5,6 +5,7 @@
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,18 @@ QStringList MinuteEntries()
 
 QStringList SeatEntries() { return {QStringLiteral("미선택"), QStringLiteral("좌식"), QStringLiteral("입식")}; }
 
+std::optional<QDate> DayOfText(const QString& text)
+{
+    // Year, month and day with one separator used twice: "2026-12-13", "2026/12/13", "2026.12.13"
+    // (months and days with or without their leading zero).
+    static const QRegularExpression form(QStringLiteral("^\\s*(\\d{4})([-/.])(\\d{1,2})\\2(\\d{1,2})\\s*$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    const QDate date(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+    if (!date.isValid()) return std::nullopt;
+    return date;
+}
+
 ReservationDetail ReadReservationDetail(const QString& reply)
 {
     auto field = [&](const char* name) { return TaggedField(reply, QString::fromUtf8(name)); };
@@ -53,11 +66,8 @@ ReservationDetail ReadReservationDetail(const QString& reply)
         d.minute = int(MinuteEntries().indexOf(words.value(2)));
     }
     const auto day = field("day");
-    if (day) {
-        // Only a whole calendar day: the date edit would silently take the nearest day it can.
-        const QDate date = QDate::fromString(*day, QStringLiteral("yyyy-MM-dd"));
-        if (date.isValid()) d.day = date;
-    }
+    // Only a whole calendar day: the date edit would silently take the nearest day it can.
+    if (day) d.day = DayOfText(*day);
     d.regdate = text("regdate");
     if (day || time) d.dayAndTime = day.value_or(QString()) + QLatin1Char(' ') + time.value_or(QString());
     if (const auto c = field("counts")) d.counts = *c + QStringLiteral("회");
@@ -74,7 +84,7 @@ ReservationDetail ReadReservationDetail(const QString& reply)
     d.requestname = text("requestname");
     d.phone = text("phone");
     d.requestoz = text("requestoz");
-    d.memo = text("memo").replace(QStringLiteral("!줄바꿈!"), QStringLiteral("\n"));
+    d.memo = WithLineBreaks(text("memo"), QStringLiteral("\n"));
     return d;
 }
 

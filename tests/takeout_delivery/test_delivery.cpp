@@ -66,6 +66,7 @@ TEST_F(Delivery, LoadSendsTheNumberAndLogsBothLines)
     EXPECT_EQ(f.Label7->text(), "25분전");
     EXPECT_EQ(f.Label9->text(), "서울시 중구 1 101호");
     EXPECT_EQ(f.Combo1->currentText(), "카드");
+    EXPECT_FALSE(f.Combo1->isEnabled()) << "shown, never saved: it offers no choice to lose";
     EXPECT_TRUE(f.picWait->isHidden());
     EXPECT_EQ(rowsOf(f.L1), QStringList({"치킨 ( x1 )|x 1|18,000원|main", "  소스 - 양념||+1,000원|sub", "배달팁|x1|3000|main"}));
     EXPECT_EQ(f.Label13->text(), "28,000원");
@@ -144,8 +145,10 @@ TEST_F(Delivery, StateWordsChooseThePanels)
     const Row rows[] = {
         {"대기", true, true, false}, {"수락", false, false, true}, {"거절", true, false, false},
         {"취소", true, false, false}, {"완료", false, false, false},
-        // An unknown word on the first load keeps the panels the window opened with.
-        {"출발", true, true, false},
+        // Dispatched: completed or cancelled from here, never accepted again.
+        {"출발", false, false, true},
+        // An unknown word on the first load offers nothing.
+        {"배송중", false, true, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.YN);
@@ -159,7 +162,7 @@ TEST_F(Delivery, StateWordsChooseThePanels)
     // After an acceptance, an unknown word keeps the cancel panel; no "YN" at all hides both, so
     // nothing is offered on a state the window does not know.
     frmDeliveryLoading& f = opened(DeliveryReply("수락"));
-    server.reply(kLoad, DeliveryReply("출발"));
+    server.reply(kLoad, DeliveryReply("배송중"));
     f.Load_배달데이터();
     EXPECT_FALSE(f.fra취소->isHidden());
     server.reply(kLoad, DeliveryReply("-"));
@@ -181,6 +184,23 @@ TEST_F(Delivery, AnAnsweredLoadClearsWhatTheReplyLacksAndKeepsTypedText)
     EXPECT_EQ(rowsOf(f.L1), QStringList({"배달팁|x1|3000|main"}));
     EXPECT_EQ(f.Text2->text(), "곧 갑니다");
     EXPECT_EQ(f.Text3->text(), "재료 소진");
+}
+
+TEST_F(Delivery, TheLineBreakWordShowsAsALineBreak)
+{
+    struct Row { const char* memo; const char* address; const char* shownMemo; const char* shownAddress; };
+    const Row rows[] = {
+        {"문 앞에!줄바꿈!두세요", "서울시 중구 1", "문 앞에\n두세요", "서울시 중구 1 101호"},
+        {"!줄바꿈!!줄바꿈!", "A동!줄바꿈!B동", "\n\n", "A동\nB동 101호"},
+        {"줄바꿈 없음!줄바", "1", "줄바꿈 없음!줄바", "1 101호"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.memo);
+        frmDeliveryLoading& f = opened(DeliveryReply("대기", {{"memo", r.memo}, {"address", r.address}}));
+        EXPECT_EQ(f.Label15->text(), QString::fromUtf8(r.shownMemo));
+        EXPECT_EQ(f.Label9->text(), QString::fromUtf8(r.shownAddress));
+        f.Unload();
+    }
 }
 
 TEST_F(Delivery, KeptOddity_DeliveryRegdateBeforeRegdateShowsFromTheFirstMatch)
@@ -282,6 +302,8 @@ TEST_F(Delivery, EachButtonSendsItsWordAndAnswerSaysDoneAndClosesOrReloads)
         {"수락", &frmDeliveryLoading::Command2_Click, "&YNt=출발&reason=취소 답변", "Command2"},
         {"수락", &frmDeliveryLoading::Command5_Click, "&YNt=완료&reason=취소 답변", "Command5"},
         {"수락", &frmDeliveryLoading::Command6_Click, "&YNt=거절&reason=취소 답변", "Command6"},
+        // A dispatched order is completed from its window.
+        {"출발", &frmDeliveryLoading::Command5_Click, "&YNt=완료&reason=취소 답변", "Command5"},
     };
     for (const char* close : {"0", "1"}) {
         for (const Row& r : rows) {
@@ -319,6 +341,10 @@ TEST_F(Delivery, ButtonsOfAHiddenPanelOrADisabledDepartureSendNothing)
     f.Command6_Click();
     frmDeliveryLoading& g = (f.Unload(), opened(DeliveryReply("수락", {{"DeliverySetting1", "N"}})));
     g.Command2_Click();
+    // A dispatched order is never accepted or rejected again.
+    frmDeliveryLoading& h = (g.Unload(), opened(DeliveryReply("출발")));
+    h.Command4_Click();
+    h.Command3_Click();
     EXPECT_EQ(server.count(kState), 0);
 }
 

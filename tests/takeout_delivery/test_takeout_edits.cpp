@@ -123,6 +123,41 @@ TEST_F(TakeoutEditTest, NothingChosenSendsNothing)
     EXPECT_EQ(loads(), 0);
 }
 
+TEST_F(TakeoutEditTest, TheListsAreSentOnlyForAnOrderALoadNamed)
+{
+    // A first load with no answer: the lists hold nothing of the order and offer nothing.
+    platform::ScopedHttpLimits limits(shortLimits());
+    server.reply("/Admin/TOstateload.php", Reply::Close());
+    frmTOLoading& f = open<frmTOLoading>(9);
+    forget();
+    for (QWidget* c : std::initializer_list<QWidget*>{f.Combo1, f.Combo2}) EXPECT_FALSE(c->isEnabled());
+    EXPECT_FALSE(f.Command11->enabledFlag());
+    EXPECT_FALSE(f.Command12->enabledFlag());
+    f.Combo1->setCurrentIndex(1);
+    f.Combo2->setCurrentIndex(1);
+    f.Command11_Click();
+    f.Command12_Click();
+    EXPECT_EQ(server.count("/Admin/toeditpay.php"), 0);
+    EXPECT_EQ(server.count("/Admin/toeditwhere.php"), 0);
+    // An answer that is not the order (no state word) neither.
+    server.reply("/Admin/TOstateload.php", "주문없음 pay[1]pay where[매장]where");
+    f.Load_포장데이터();
+    f.Command11_Click();
+    f.Command12_Click();
+    EXPECT_EQ(server.count("/Admin/toeditpay.php"), 0);
+    EXPECT_EQ(server.count("/Admin/toeditwhere.php"), 0);
+    // The order itself: its choices are sent; a later load without an answer keeps them so.
+    server.reply("/Admin/TOstateload.php", TakeoutReply("접수"));
+    f.Load_포장데이터();
+    EXPECT_TRUE(f.Combo1->isEnabled());
+    EXPECT_TRUE(f.Command12->enabledFlag());
+    server.queue("/Admin/TOstateload.php", {Reply::Close()});
+    f.Load_포장데이터();
+    boxes.clear();
+    f.Command11_Click();
+    EXPECT_EQ(server.count("/Admin/toeditpay.php"), 1);
+}
+
 TEST_F(TakeoutEditTest, ThePickupRequestClosesTheWindowWhenTheSettingSaysSo)
 {
     server.reply("/Admin/TOTimeEditAdmin.php", "성공");

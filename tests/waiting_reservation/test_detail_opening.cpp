@@ -5,6 +5,8 @@
 #include "platform/ClickLabel.h"
 #include "platform/Form.h"
 #include "platform/Http.h"
+#include "platform/ListView.h"
+#include "platform/Panel.h"
 #include "support/FakeShopServer.h"
 #include "support/TestEnv.h"
 #include "takeout_delivery/frmDeliveryLoading.h"
@@ -14,6 +16,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -122,6 +126,44 @@ TEST_F(DetailOpeningTest, EachWindowLoadsItsOrderOnceOnItsFirstActivation)
         platform::Forms::clear();
         QFile::remove(lib_misc::LogFilePath(QString()));
     }
+}
+
+TEST_F(DetailOpeningTest, TheMenuPanelsAndTheirListsAsTheTablesGiveThem)
+{
+    struct Row {
+        const char* window;
+        const char* caption;   // the menu panel's caption
+        QRect panel;           // where the menu panel stands
+    };
+    const Row rows[] = {
+        {"frmTOLoading", "포장 메뉴", {70, 285, 870, 199}},
+        {"frmDeliveryLoading", "포 장 메 뉴", {70, 315, 870, 199}},
+        {"frmWaitLoading", "웨이팅 메뉴", {70, 230, 870, 199}},
+        {"frmZZimLoading", "예 약 메 뉴", {20, 405, 985, 194}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.window);
+        const auto win = std::find_if(kWindows.begin(), kWindows.end(),
+                                      [&](const Window& w) { return QString(w.name) == r.window; });
+        ASSERT_NE(win, kWindows.end());
+        DetailForm& f = win->form();
+        f.Load();
+        QWidget* panel = f.L1->parentWidget();
+        EXPECT_EQ(panel->geometry(), r.panel);
+        // Its caption, in the panel (on its tile where the window has one).
+        QStringList captions;
+        for (const QLabel* l : panel->findChildren<QLabel*>()) captions << l->text();
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(r.caption))) << captions.join("|").toStdString();
+        // The one set of widths: 460, 96, 123 and the hidden row kind.
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(f.L1->columnWidthPx(c), (std::array<int, 4>{460, 96, 123, 0}[size_t(c)])) << c;
+        f.Unload();
+    }
+    // The takeout window's caption stands on its tile, as the delivery window's does.
+    auto& takeout = platform::Forms::get<frmTOLoading>();
+    takeout.Load();
+    ASSERT_NE(takeout.frLabel[8], nullptr);
+    EXPECT_EQ(takeout.frLabel[8]->geometry(), QRect(6, 6, 145, 37));
+    EXPECT_EQ(takeout.frLabel[8]->findChild<QLabel*>(QStringLiteral("lblLabel(8)"))->text(), "포장 메뉴");
 }
 
 TEST_F(DetailOpeningTest, NoBoardNoSkinNoAnswer)

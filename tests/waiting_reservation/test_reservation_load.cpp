@@ -128,6 +128,11 @@ TEST_F(ReservationLoad, TheDayIsTakenOnlyWhenARealDayNotBeforeToday)
         {"", QDate(2026, 12, 24)},
         {"내일 저녁", QDate(2026, 12, 24)},
         {"2026-12-10", QDate(2026, 12, 10)},   // today
+        {"2026/12/13", QDate(2026, 12, 13)},   // the other forms the server may write
+        {"2026.12.14", QDate(2026, 12, 14)},
+        {"2026-12-9", QDate(2026, 12, 14)},    // yesterday again, unpadded: kept
+        {"2027-1-5", QDate(2027, 1, 5)},
+        {"2026/12-15", QDate(2027, 1, 5)},     // two separators: no day
         {"2027-01-05", QDate(2027, 1, 5)},
     };
     for (const Row& r : rows) {
@@ -135,6 +140,19 @@ TEST_F(ReservationLoad, TheDayIsTakenOnlyWhenARealDayNotBeforeToday)
         EXPECT_EQ(f.DTPicker1->date(), r.shown) << r.day;
     }
     EXPECT_EQ(f.Label5->text(), "2027-01-05 오후 6시 30분");
+}
+
+TEST(ReservationDay, TheDayTextInEachFormTheServerWrites)
+{
+    struct Row { const char* text; QDate day; };
+    const Row rows[] = {
+        {"2026-12-13", QDate(2026, 12, 13)}, {"2026/12/13", QDate(2026, 12, 13)}, {"2026.12.13", QDate(2026, 12, 13)},
+        {" 2026.1.2 ", QDate(2026, 1, 2)},   {"2028/02/29", QDate(2028, 2, 29)},  {"2027/02/29", QDate()},
+        {"2026-12/13", QDate()},             {"13.12.2026", QDate()},             {"2026-12-13 18:30", QDate()},
+        {"20261213", QDate()},               {"", QDate()},                       {"２０２６-12-13", QDate()},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(zzim_detail::DayOfText(QString::fromUtf8(r.text)).value_or(QDate()), r.day) << r.text;
 }
 
 TEST_F(ReservationLoad, SeatStyleAndPartyForms)

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace detailtest;
@@ -108,6 +109,11 @@ TEST_F(WaitEditTest, TheDesignState)
     EXPECT_EQ(e.Check5->text(), "붙여서 앉아야 돼요");
     EXPECT_EQ(e.Check6->text(), "떨어져 앉아도 돼요");
     EXPECT_EQ(e.Text6->geometry(), QRect(105, 10, 291, 29));
+    // Shown, never sent: it takes no typing.
+    EXPECT_TRUE(e.Text6->isReadOnly());
+    e.Text6->setFocus();
+    QTest::keyClicks(e.Text6, "999");
+    EXPECT_EQ(e.Text6->text(), "");
     const platform::ListView* l = e.L1;
     EXPECT_EQ(l->geometry(), QRect(458, 130, 433, 190));
     EXPECT_EQ(l->columnHeading(0), "메뉴");
