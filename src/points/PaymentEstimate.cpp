@@ -7,14 +7,7 @@ namespace points {
 
 namespace {
 
-double number(const QString& text)
-{
-    QString t = text;
-    t.remove(QLatin1Char(','));
-    t = t.trimmed();
-    if (t.endsWith(QStringLiteral("원"))) t.chop(1);
-    return compat::Val(t);
-}
+double number(const QString& text) { return compat::ReadAmount(text); }
 
 // A text with every "%" and "원" removed.
 QString bare(QString text) { return text.remove(QLatin1Char('%')).remove(QStringLiteral("원")); }
