@@ -1,0 +1,389 @@
+// The points window's estimate, point-use code and settlement against the loopback fake shop.
+#include "points/ServedPoints.h"
+#include <QTest>
+
+using namespace pointstest;
+using fakeshop::Reply;
+
+namespace {
+
+const QString kTwoCoupons =
+    Coupon() + Coupon({{"num", "502"}, {"couponname", "천원 + 5%"}, {"discount", "1000원"}, {"savingYN", "Y"}, {"saving", "5%"}});
+
+QString Body(const QString& paytype, const QString& points = {}, const QString& coupon = {})
+{
+    return "ID=shop&PassWord=pw1234&paytype=" + paytype + "&numt=1234&couponNum=" + coupon + "&PointNum=" + points +
+           "&confirm=&textType=포장&totalPrice=12,000";
+}
+
+} // namespace
+
+class PointsPayTest : public ServedPointsTest {
+protected:
+    void choose(frmMemberSavingUSE& f, int entry)
+    {
+        f.Combo1->setCurrentIndex(entry);
+        emit f.Combo1->activated(entry);
+    }
+    // A settlement by its button, answered Yes; the reply the server gives.
+    void pay(frmMemberSavingUSE& f, int button, const Reply& reply)
+    {
+        server.reply(kSettle, reply);
+        answers = {platform::vbYes};
+        f.CMD_Click(button);
+    }
+    static QString question(int button)
+    {
+        return button == 1 ? "현금으로 계산하시겠습니까?" : button == 2 ? "카드로 계산하시겠습니까?" : "현금영수증으로 계산하시겠습니까?";
+    }
+};
+
+TEST_F(PointsPayTest, ChoosingACouponShowsItsValuesAndTheEstimate)
+{
+    frmMemberSavingUSE& f = openMember(OneMember({}, kTwoCoupons));
+    choose(f, 2);
+    EXPECT_EQ(f.lblValue[0]->text(), "1000원");
+    EXPECT_EQ(f.lblValue[1]->text(), "5%");
+    EXPECT_EQ(f.lblValue[2]->text(), "");
+    EXPECT_EQ(f.m_discount, "1000원");
+    EXPECT_EQ(f.m_saving, "5%");
+    EXPECT_EQ(f.Label26->text(), "결제금액 : 11000원");
+    EXPECT_EQ(f.lbl적립2->text(), " - 적립예상 - \n현금시 : 330P\n카드시 : 220P\n현금영수증시 : 110P\n쿠폰적립 : 550P");
+    // Points typed: nothing changes until an entry is chosen again; "사용안함" then asks for the code.
+    f.txt보유금액->setText("2,000");
+    EXPECT_EQ(f.Label26->text(), "결제금액 : 11000원");
+    EXPECT_TRUE(f.CMD[1]->enabledFlag());
+    choose(f, 0);
+    EXPECT_EQ(f.lblValue[1]->text(), "");
+    EXPECT_EQ(f.m_discount, "0");
+    EXPECT_EQ(f.Label26->text(), "결제금액 : 10000원");
+    EXPECT_TRUE(f.CMD[5]->enabledFlag());
+    for (int i : {1, 2, 3}) EXPECT_FALSE(f.CMD[size_t(i)]->enabledFlag());
+    // A coupon leaves the buttons as they are.
+    choose(f, 1);
+    EXPECT_TRUE(f.CMD[5]->enabledFlag());
+    EXPECT_FALSE(f.CMD[1]->enabledFlag());
+    EXPECT_EQ(f.Label26->text(), "결제금액 : 9000원");
+}
+
+TEST_F(PointsPayTest, TheTwoRecalculationsEstimateFromTheAmountAndThePoints)
+{
+    frmMemberSavingUSE& f = openMember(OneMember({{"pcash", "29"}}, kTwoCoupons), "100");
+    EXPECT_EQ(f.lbl적립2->text().section('\n', 1, 1), "현금시 : 28P");   // 29 % of 100 is 28
+    f.txt금액->setText("");
+    f.txt보유금액->setText("300");
+    choose(f, 1);
+    f.금액_재계산();
+    EXPECT_EQ(f.Combo1->currentIndex(), 0);
+    EXPECT_EQ(f.txt보유금액->text(), "");
+    EXPECT_EQ(f.Label26->text(), "결제금액 : 0원");
+    EXPECT_EQ(f.lbl적립2->text(), "");
+    EXPECT_FALSE(f.Combo1->isEnabled());
+    EXPECT_FALSE(f.CMD[5]->enabledFlag());
+    f.txt금액->setText("12,000");
+    f.금액_재계산();
+    EXPECT_TRUE(f.Combo1->isEnabled());
+    EXPECT_TRUE(f.CMD[5]->enabledFlag());
+    EXPECT_EQ(f.Label26->text(), "결제금액 : 12000원");
+
+    struct Case { QString points; int entry; bool sendCode; QString pay; };
+    const Case cases[] = {
+        {"1,500", 0, true, "결제금액 : 10500원"},
+        {"", 0, false, "결제금액 : 12000원"},
+        {"0.5", 0, false, "결제금액 : 11999원"},
+        {"", 1, true, "결제금액 : 10800원"},
+    };
+    for (const Case& c : cases) {
+        f.txt보유금액->setText(c.points);
+        choose(f, c.entry);
+        const bool payBefore = f.CMD[1]->enabledFlag();
+        f.포인트_재계산();
+        EXPECT_EQ(f.CMD[5]->enabledFlag(), c.sendCode) << c.points.toStdString();
+        EXPECT_EQ(f.CMD[1]->enabledFlag(), payBefore);
+        EXPECT_EQ(f.Label26->text(), c.pay);
+    }
+}
+
+TEST_F(PointsPayTest, ACashSettlementSendsItsSevenFieldsAndClosesWithTheServersWords)
+{
+    frmMemberSavingUSE& f = openMember(OneMember({{"minscore", "100"}}));
+    f.txt보유금액->setText("500");
+    f.txt인증번호->setText("4321");
+    pay(f, 1, "완료msgText[첫째!줄바꿈!둘째]msgText");
+    const QString body = "ID=shop&PassWord=pw1234&paytype=현금&numt=1234&couponNum=&PointNum=500&confirm=4321&textType=포장&totalPrice=12,000";
+    ASSERT_NO_FATAL_FAILURE(expectSentOnceAndLogged(kSettle, body, "현금_계산()", "완료msgText[첫째!줄바꿈!둘째]msgText"));
+    EXPECT_EQ(boxTexts(), QStringList({"현금으로 계산하시겠습니까?", "적립완료!\r\n\r\n첫째\r\n둘째"}));
+    EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(PointsPayTest, CardLogsUnderTheCashNameAndTheReceiptLogsNothing)
+{
+    frmMemberSavingUSE& f = openMember(OneMember({}, kTwoCoupons));
+    choose(f, 2);
+    pay(f, 2, "완료");
+    ASSERT_NO_FATAL_FAILURE(expectSentOnceAndLogged(kSettle, Body("카드", "", "502"), "현금_계산()", "완료"));
+    EXPECT_EQ(boxTexts(), QStringList({"카드로 계산하시겠습니까?"}));   // no words, no box
+    EXPECT_FALSE(f.isLoaded());
+
+    frmMemberSavingUSE& g = openMember();
+    pay(g, 3, "완료");
+    ASSERT_EQ(server.count(kSettle), 1);
+    EXPECT_EQ(server.last(kSettle).body, Body("현금영수증"));
+    EXPECT_TRUE(logEntries().filter(kSettle).isEmpty());
+    EXPECT_TRUE(logEntries("_XmlHttp").filter("ResponseStr").isEmpty());
+    EXPECT_FALSE(g.isLoaded());
+}
+
+TEST_F(PointsPayTest, EachMarkerOfTheReplyForEachWayToPay)
+{
+    const QString shortOf = "pointnumbers[3000]pointnumbers minscore[1000]minscore" + kTwoCoupons;
+    struct Case {
+        QString reply;
+        QString message;          // after the question; "" for none
+        bool closes;
+        bool rebuilt;
+    };
+    const Case cases[] = {
+        {"문자열틀림", "인증번호를 확인해주세요!", false, false},
+        {"최소포인트부족", "사용 최소포인트이상을 입력해주세요.", false, false},
+        {"쿠폰모잘람" + shortOf, "사용된 쿠폰 또는 포인트가 부족합니다.", false, true},
+        {"포인트모잘람" + shortOf, "사용된 쿠폰 또는 포인트가 부족합니다.", false, true},
+        {"완료 포인트모잘람" + shortOf, "사용된 쿠폰 또는 포인트가 부족합니다.", false, true},
+        {"완료", "", true, false},
+    };
+    for (int button : {1, 2, 3}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(button) + " " + c.reply.toStdString());
+            platform::Forms::get<frmMemberSavingUSE>().Unload();
+            frmMemberSavingUSE& f = openMember(OneMember({}, Coupon({{"couponname", "옛 쿠폰"}})));
+            f.txt보유금액->setText("1500");
+            f.txt인증번호->setText("99");
+            pay(f, button, c.reply);
+            EXPECT_EQ(server.count(kSettle), 1);
+            QStringList expected{question(button)};
+            if (!c.message.isEmpty()) expected << c.message;
+            EXPECT_EQ(boxTexts(), expected);
+            EXPECT_EQ(f.isLoaded(), !c.closes);
+            if (c.closes) continue;
+            EXPECT_EQ(f.txt인증번호->text(), "99");
+            if (!c.rebuilt) {
+                EXPECT_EQ(comboEntries(f), QStringList({"사용안함", "옛 쿠폰"}));
+                EXPECT_EQ(f.txt보유금액->text(), "1500");
+                EXPECT_EQ(f.lbl보유->text(), "보유 : 3500");
+                continue;
+            }
+            EXPECT_EQ(f.lbl보유->text(), "보유 : 3000");
+            EXPECT_EQ(comboEntries(f), QStringList({"사용안함", "10% 할인", "천원 + 5%"}));
+            EXPECT_EQ(column(f.L1, 0), QStringList({"", "501", "502"}));
+            EXPECT_EQ(f.Combo1->currentIndex(), 0);
+            // The card payment keeps the typed points; the estimate ran on "사용안함" with the box.
+            EXPECT_EQ(f.txt보유금액->text(), button == 2 ? "1500" : "0");
+            EXPECT_EQ(f.Label26->text(), button == 2 ? "결제금액 : 10500원" : "결제금액 : 12000원");
+            EXPECT_EQ(f.m_nums, "1234");
+            EXPECT_EQ(f.m_minscore, "1000");
+            f.Unload();
+        }
+    }
+}
+
+TEST_F(PointsPayTest, NoAnswerOrAnUnknownReplyIsSaidAndChangesNothing)
+{
+    platform::HttpLimits l = shortLimits();
+    l.receiveMs = 300;   // the blocking request's own limit
+    platform::ScopedHttpLimits limits(l);
+    struct Case { const char* what; Reply reply; int button; };
+    const Case cases[] = {
+        {"closed", Reply::Close(), 1},
+        {"500 with HTML", Reply(500, "<html><body>Internal Server Error</body></html>"), 1},
+        {"garbage", Reply::Bytes("\x01\x02garbage"), 2},
+        {"hanging", Reply::Hang(), 1},
+        {"hanging receipt", Reply::Hang(), 3},
+        {"500 receipt", Reply(500, "<html>완료</html>"), 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmMemberSavingUSE& f = openMember();
+        pay(f, c.button, c.reply);
+        EXPECT_EQ(server.count(kSettle), 1);
+        EXPECT_EQ(boxTexts(), QStringList({question(c.button), "error! 재시도해주세요."}));
+        EXPECT_TRUE(f.isLoaded());
+        EXPECT_EQ(comboEntries(f), QStringList({"사용안함", "10% 할인"}));
+        f.Unload();
+    }
+    // A slow answer is waited for.
+    frmMemberSavingUSE& f = openMember();
+    pay(f, 1, Reply("완료").after(150));
+    EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(PointsPayTest, TheChecksComeBeforeTheQuestionAndNoSendsNothing)
+{
+    struct Case { QString amount, points, minscore; QString message; };
+    const Case cases[] = {
+        {"", "", "1000", "금액은 1원이상이여야 합니다."},
+        {"0", "", "1000", "금액은 1원이상이여야 합니다."},
+        {"abc", "", "1000", "금액은 1원이상이여야 합니다."},
+        {"-5000", "", "1000", "금액은 1원이상이여야 합니다."},
+        {"0.5", "", "1000", "금액은 1원이상이여야 합니다."},
+        {"12,000", "0", "1000", "최소 사용가능 포인트를 확인해주세요."},
+        {"12,000", "999", "1000", "최소 사용가능 포인트를 확인해주세요."},
+        {"12,000", "", "1000", "현금으로 계산하시겠습니까?"},
+        {"12,000", "1000", "1000", "현금으로 계산하시겠습니까?"},
+        {"12,000", "1,500", "1000", "현금으로 계산하시겠습니까?"},
+        {"12,000", "0", "", "현금으로 계산하시겠습니까?"},
+        {"1", "", "1000", "현금으로 계산하시겠습니까?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.amount + "|" + c.points + "|" + c.minscore).toStdString());
+        frmMemberSavingUSE& f = openMember(OneMember({{"minscore", c.minscore}}), c.amount);
+        f.txt보유금액->setText(c.points);
+        answers = {platform::vbNo};
+        f.CMD_Click(1);
+        EXPECT_EQ(boxTexts(), QStringList({c.message}));
+        EXPECT_EQ(server.count(kSettle), 0);
+        EXPECT_TRUE(logEntries().filter("현금_계산").isEmpty());
+        f.Unload();
+    }
+    // The card payment logs a minimum that is no number, and goes on.
+    frmMemberSavingUSE& f = openMember(OneMember({{"minscore", "-"}}));
+    f.txt보유금액->setText("10");
+    answers = {platform::vbNo};
+    f.CMD_Click(2);
+    EXPECT_EQ(boxTexts(), QStringList({"카드로 계산하시겠습니까?"}));
+    EXPECT_FALSE(logEntries().filter("e)frmMemberSavingUSE->카드_계산[").isEmpty());
+}
+
+TEST_F(PointsPayTest, ASecondPressDuringASettlementIsIgnored)
+{
+    frmMemberSavingUSE& f = openMember();
+    server.reply(kSettle, Reply("완료msgText[끝]msgText").after(400));
+    bool ran = false;
+    whileRequested(kSettle, [&] {
+        f.CMD_Click(1);
+        f.CMD_Click(2);
+        QTest::keyClick(f.txt번호, Qt::Key_Return);
+        emit f.picTerminate[0]->clicked();
+        ran = true;
+    });
+    answers = {platform::vbYes, platform::vbYes};
+    f.CMD_Click(1);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(server.count(kSettle), 1);
+    EXPECT_EQ(server.count(kLookup), 0);
+    EXPECT_EQ(boxTexts(), QStringList({"현금으로 계산하시겠습니까?", "적립완료!\r\n\r\n끝"}));
+    EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(PointsPayTest, NothingIsPaidOrSentWithoutThisOpeningsMember)
+{
+    server.reply(kLookup, ListedMember("11", "김하늘", "1") + ListedMember("12", "김바다", "2"));
+    frmMemberSavingUSE& f = open();
+    answers = {platform::vbYes, platform::vbYes};
+    f.현금_계산();
+    f.인증번호_전송();
+    EXPECT_EQ(server.count(kSettle), 0);
+    EXPECT_EQ(server.count(kSendCode), 0);
+    EXPECT_TRUE(boxes.empty());
+    // A member found, then a lookup without an answer: that member is no longer this window's.
+    server.reply(kLookup, OneMember());
+    f.CMD_Click(0);
+    server.reply(kLookup, Reply::Close());
+    f.CMD_Click(0);
+    forget();
+    f.현금_계산();
+    EXPECT_EQ(server.count(kSettle), 0);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PointsPayTest, SendingTheCodeShowsTheCodeFrameAndEnablesThePayButtons)
+{
+    frmMemberSavingUSE& f = openMember();
+    f.txt보유금액->setText("2000");
+    choose(f, 0);
+    ASSERT_TRUE(f.CMD[5]->enabledFlag());
+    server.reply(kSendCode, "성공");
+    answers = {platform::vbYes};
+    f.CMD_Click(5);
+    ASSERT_NO_FATAL_FAILURE(expectSentOnceAndLogged(kSendCode, "ID=shop&PassWord=pw1234&checks=포인트사용인증&numt=1234",
+                                                    "인증번호_전송(1)", "성공"));
+    EXPECT_FALSE(shown(f.CMD[5]));
+    EXPECT_TRUE(shown(f.frLayer[11]));
+    for (int i : {1, 2, 3}) EXPECT_TRUE(f.CMD[size_t(i)]->enabledFlag());
+    EXPECT_EQ(boxTexts(), QStringList({"인증번호를 전송하시겠습니까?"}));
+    // Kept: choosing "사용안함" again with points disables the pay buttons once more.
+    choose(f, 0);
+    EXPECT_FALSE(f.CMD[1]->enabledFlag());
+    f.txt보유금액->clear();
+    choose(f, 0);
+    EXPECT_TRUE(f.CMD[1]->enabledFlag());
+}
+
+TEST_F(PointsPayTest, ACodeAlreadySentIsOfferedAgain)
+{
+    struct Case { QString reply; int resendAnswer; bool resend; bool viaResendButton; };
+    const Case cases[] = {
+        {"있음", platform::vbNo, false, false},
+        {"있음", platform::vbYes, false, false},
+        {"성공 있음", platform::vbYes, false, false},
+        {"있음", platform::vbYes, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply.toStdString() + (c.viaResendButton ? " 재전송" : " 전송"));
+        frmMemberSavingUSE& f = openMember();
+        f.txt보유금액->setText("2000");
+        choose(f, 0);
+        if (c.viaResendButton) {
+            server.reply(kSendCode, "성공");
+            answers = {platform::vbYes};
+            f.CMD_Click(5);
+            f.txt보유금액->setText("3000");
+            choose(f, 0);   // the pay buttons off again
+            forget();
+        }
+        server.reply(kSendCode, c.reply);
+        server.reply(kResendCode, "성공");
+        answers = {platform::vbYes, c.resendAnswer};
+        f.CMD_Click(c.viaResendButton ? 4 : 5);
+        const QString name = c.viaResendButton ? "인증번호_재전송" : "인증번호_전송";
+        EXPECT_EQ(boxTexts(), QStringList({"인증번호를 전송하시겠습니까?", "이미 전송내역이 있습니다. 재전송하시겠습니까?"}));
+        EXPECT_EQ(server.count(kSendCode), 1);
+        EXPECT_EQ(server.count(kResendCode), c.resendAnswer == platform::vbYes ? 1 : 0);
+        EXPECT_TRUE(logEntries().contains(name + "(1) ... " + url(kSendCode) + "ID=shop&PassWord=****&checks=포인트사용인증&numt=1234"));
+        if (c.resendAnswer == platform::vbYes) {
+            EXPECT_EQ(server.last(kResendCode).body, "ID=shop&PassWord=pw1234&checks=포인트사용인증&numt=1234");
+            EXPECT_TRUE(logEntries().contains(name + "(2) ... " + url(kResendCode) + "ID=shop&PassWord=****&checks=포인트사용인증&numt=1234"));
+        }
+        EXPECT_TRUE(shown(f.frLayer[11]));
+        EXPECT_FALSE(shown(f.CMD[5]));
+        // The resend button enables no pay button.
+        EXPECT_EQ(f.CMD[1]->enabledFlag(), !c.viaResendButton);
+        f.Unload();
+    }
+}
+
+TEST_F(PointsPayTest, AFailedSendSaysSoAndTheButtonStillWorks)
+{
+    frmMemberSavingUSE& f = openMember(OneMember({{"nums", "-"}}));
+    f.txt보유금액->setText("2000");
+    choose(f, 0);
+    server.reply(kSendCode, Reply::Close());
+    answers = {platform::vbYes};
+    f.CMD_Click(5);
+    EXPECT_EQ(boxTexts(), QStringList({"인증번호를 전송하시겠습니까?", "error! 재시도해주세요"}));
+    // An empty member number is still sent, as it stands.
+    EXPECT_EQ(server.last(kSendCode).body, "ID=shop&PassWord=pw1234&checks=포인트사용인증&numt=");
+    EXPECT_TRUE(shown(f.CMD[5]));
+    EXPECT_FALSE(shown(f.frLayer[11]));
+    EXPECT_FALSE(f.CMD[1]->enabledFlag());
+    server.reply(kSendCode, "성공");
+    answers = {platform::vbYes};
+    f.CMD_Click(5);
+    EXPECT_EQ(server.count(kSendCode), 2);
+    EXPECT_TRUE(shown(f.frLayer[11]));
+    // No at the question sends and logs nothing.
+    forget();
+    answers = {platform::vbNo};
+    f.CMD_Click(4);
+    EXPECT_EQ(server.count(kSendCode), 0);
+    EXPECT_TRUE(logEntries().filter("인증번호").isEmpty());
+}
