@@ -132,6 +132,8 @@ void frmMemberSavingUSE::makeMemberPanel(QWidget* w)
     Text8->setGeometry(110, 6, 248, 138);
     Text8->setFont(fc::BodyFont(11));
     Text8->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text8->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text8->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     platform::Panel* sns = fc::FramedPanel(p, QStringLiteral("fraSNS"), QRect(10, 390, 365, 58));
     Check1 = fc::CheckBox(sns, QStringLiteral("Check1"), QStringLiteral("인스타"), QPoint(14, 18));
     Check2 = fc::CheckBox(sns, QStringLiteral("Check2"), QStringLiteral("페이스북"), QPoint(100, 18));
@@ -195,8 +197,8 @@ void frmMemberSavingUSE::makePaymentPanel(QWidget* w)
     frLayer[7] = fc::FramedPanel(p, QStringLiteral("frLayer(7)"), QRect(10, 315, 370, 112));
     lbl적립1 = fc::Label(frLayer[7], QStringLiteral("lbl적립1"), QString(), QRect(10, 5, 350, 24), 10);
     lbl적립1->setAttribute(Qt::WA_TranslucentBackground, false);
-    lbl적립1->setAutoFillBackground(true);
-    lbl적립1->setStyleSheet(QStringLiteral("background-color:#ffff80"));
+    lbl적립1->setAttribute(Qt::WA_StyledBackground, true);
+    lbl적립1->setStyleSheet(QStringLiteral("QLabel { background-color:#ffff80; }"));
     lbl적립2 = fc::Label(frLayer[7], QStringLiteral("lbl적립2"), QString(), QRect(10, 31, 350, 74), 10);
     lbl적립2->setStyleSheet(QStringLiteral("color:#c04000"));
     lbl적립2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -271,13 +273,7 @@ void frmMemberSavingUSE::Form_Load()
     ErrorScope eh(formName(), QStringLiteral("Form_Load"));
     platform::FormWindow* w = window();
     // Nothing of an earlier opening is this opening's: the member, the coupons, the code frame.
-    m_nums.clear();
-    m_PointUSEYN.clear();
-    m_PointUSE.clear();
-    m_pcash.clear();
-    m_pcard.clear();
-    m_scashcard.clear();
-    m_minscore.clear();
+    clearRecord();
     m_discount.clear();
     m_saving.clear();
     m_memberLoaded = false;

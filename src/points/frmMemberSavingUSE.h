@@ -136,6 +136,7 @@ private:
     void makePaymentPanel(QWidget* w);
     void makeListPanel(QWidget* w);
     void wire();
+    void clearRecord();
     void clearMember();
     // The settlement family: one routine, three payment kinds.
     enum class PayKind { Cash, Card, Receipt };

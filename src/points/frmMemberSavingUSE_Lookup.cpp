@@ -73,7 +73,7 @@ bool frmMemberSavingUSE::OfferSignUp()
     return false;
 }
 
-void frmMemberSavingUSE::clearMember()
+void frmMemberSavingUSE::clearRecord()
 {
     m_nums.clear();
     m_PointUSEYN.clear();
@@ -82,6 +82,11 @@ void frmMemberSavingUSE::clearMember()
     m_pcard.clear();
     m_scashcard.clear();
     m_minscore.clear();
+}
+
+void frmMemberSavingUSE::clearMember()
+{
+    clearRecord();
     for (QLabel* l : {Label10, Label12, Label14, Label17, Label19, Label21, lbl적립1}) l->clear();
     Text8->clear();
     lbl보유->setText(QStringLiteral("보유 : "));
