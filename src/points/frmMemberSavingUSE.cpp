@@ -195,10 +195,11 @@ void frmMemberSavingUSE::makePaymentPanel(QWidget* w)
     Label21->hide();
 
     frLayer[7] = fc::FramedPanel(p, QStringLiteral("frLayer(7)"), QRect(10, 315, 370, 112));
+    // The rates line on its light yellow ground.
+    auto* ratesGround = new platform::Panel(frLayer[7]);
+    ratesGround->setGeometry(10, 5, 350, 24);
+    ratesGround->setBackColor(QColor(255, 255, 128));
     lbl적립1 = fc::Label(frLayer[7], QStringLiteral("lbl적립1"), QString(), QRect(10, 5, 350, 24), 10);
-    lbl적립1->setAttribute(Qt::WA_TranslucentBackground, false);
-    lbl적립1->setAttribute(Qt::WA_StyledBackground, true);
-    lbl적립1->setStyleSheet(QStringLiteral("QLabel { background-color:#ffff80; }"));
     lbl적립2 = fc::Label(frLayer[7], QStringLiteral("lbl적립2"), QString(), QRect(10, 31, 350, 74), 10);
     lbl적립2->setStyleSheet(QStringLiteral("color:#c04000"));
     lbl적립2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
