@@ -240,7 +240,12 @@ std::optional<QString> ServerForm::ServerOperation(const QString& logName, const
 
 std::optional<QString> ServerForm::PostBlocking(const QString& logName, const QString& path, const Params& params)
 {
-    return exchange(logName, [&](const QString& label) { return PostLoggedOnce(label, path, params); });
+    return exchange(logName, [&](const QString& label) {
+        // Without a log name the request writes no request and reply lines (the cash receipt).
+        if (logName.isEmpty())
+            return lib_misc::GetWinHttpOnce(StartUp::g_BaseUrl + path, RequestEnvelope(params)).value_or(QString());
+        return PostLoggedOnce(label, path, params);
+    });
 }
 
 void ServerForm::NoAnswer()

@@ -84,7 +84,8 @@ public:
     std::optional<QString> ServerOperation(const QString& logName, const QString& path, const Params& params);
     // The same for a request that moves money or points: one attempt, bounded by the blocking
     // limits, never repeated on a time-out (a second attempt could pay twice). "" when no whole
-    // reply with status 200 came; nothing when the window was closed meanwhile.
+    // reply with status 200 came; nothing when the window was closed meanwhile. An empty log name
+    // writes no request and reply lines.
     std::optional<QString> PostBlocking(const QString& logName, const QString& path, const Params& params);
 
     // Says the no-answer text, once per opening or click.
