@@ -68,9 +68,12 @@ void frmSetting::restartCallerDisplay()
         lib_misc::WriteLog(QStringLiteral("Prepare ... kill 미르칸.exe (PID ") + QString::number(pid) + QStringLiteral(")"));
         // Two caller displays would fight over the screen: the new one starts only once the old
         // one is gone.
+        // The window keeps answering while it waits: events run at least once, however long the
+        // process list takes to read on a loaded machine.
         const std::int64_t start = lib_misc::GetTick();
-        while (lib_misc::IsProcessExist(kCallerDisplay) == pid && lib_misc::GetTick() - start < s_RestartWaitMs)
+        do {
             lib_misc::Delay(20);
+        } while (lib_misc::IsProcessExist(kCallerDisplay) == pid && lib_misc::GetTick() - start < s_RestartWaitMs);
         if (lib_misc::IsProcessExist(kCallerDisplay) == pid) {
             lib_misc::WriteLog(QStringLiteral("Prepare ... 미르칸.exe (PID ") + QString::number(pid) +
                                QStringLiteral(") did not end: not started again"));
