@@ -1,8 +1,10 @@
 #include "takeout_delivery/frmTOLoading.h"
 #include "platform/Dialogs.h"
+#include "points/frmMemberSavingUSE.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 
 using takeout_detail::ActionPanel;
@@ -79,7 +81,46 @@ void frmTOLoading::Command7_Click()
 void frmTOLoading::Command5_Click()
 {
     Act(QStringLiteral("Command5_Click"), [this] {
-        if (panelShown(ActionPanel::InProgress) && Command5->enabledFlag())
-            ChangeState(QStringLiteral("finish"), Text2->text(), QStringLiteral("계산완료"));
+        if (!panelShown(ActionPanel::InProgress) || !Command5->enabledFlag()) return;
+        Alive alive(*this);
+        const std::optional<QString> reply =
+            ServerOperation(QStringLiteral("계산완료"), kStatePath,
+                            {{QStringLiteral("YNt"), QStringLiteral("finish")}, {QStringLiteral("reason"), Text2->text()},
+                             {QStringLiteral("zzimnum"), QString::number(g_MemberID)}});
+        if (!reply) return;
+        HideWait();
+        if (reply->isEmpty()) {
+            // Whether the order was finished is unknown: no points for it now; the window shows
+            // what the server holds.
+            NoAnswer();
+            if (!alive) return;
+            ShowWait();
+            LoadOrder();
+            if (alive) HideWait();
+            return;
+        }
+        if (platform::MsgBox(QStringLiteral("적립을 하시겠습니까?"), platform::MsgButtons::YesNo) == platform::vbYes &&
+            alive) {
+            if (lblTitle->text() == QStringLiteral("현장접수")) {
+                platform::MsgBox(QStringLiteral("비회원 현장접수일경우 적립이 불가능합니다."));
+            } else {
+                frmMemberSavingUSE& points = platform::Forms::get<frmMemberSavingUSE>();
+                QString phone = Label11->text();
+                QString amount = Label13->text();
+                const QString member = 회원번호;
+                ShowOverShadow(points, [&] {
+                    points.m_FirstActivated = true;
+                    points.m_Caller = QStringLiteral("포장");
+                    points.Load();   // its load reads m_Caller
+                    points.Label29->setText(QStringLiteral("포장"));
+                    points.txt번호->setText(phone.remove(QLatin1Char('-')));
+                    points.txt금액->setText(amount.remove(QStringLiteral("원")));
+                    points.Label27->setText(member);
+                });
+            }
+        }
+        if (!alive) return;
+        ShowWait();
+        if (CloseOrReload()) HideWait();
     });
 }

@@ -48,7 +48,6 @@ TEST_F(TakeoutActions, EachButtonSendsItsStateWithItsAnswerAndLogsUnderItsName)
         {"접수", &frmTOLoading::Command2_Click, "PU", "수락 답변", "포장픽업"},
         {"접수", &frmTOLoading::Command9_Click, "H", "수락 답변", "포장 픽업"},
         {"접수", &frmTOLoading::Command6_Click, "X", "취소 답변", "포장취소"},
-        {"준비", &frmTOLoading::Command5_Click, "finish", "수락 답변", "계산완료"},
         {"취소", &frmTOLoading::Command7_Click, "SB", "수락 답변", "대기상태"},
     };
     for (const Row& r : rows) {

@@ -1,0 +1,198 @@
+// The takeout window's payment completion: the finish request, the points question, the points
+// window over the darkened window with the order's phone, amount and member, and the close or
+// reload after it; then the chain the points window leads to when the customer is no member.
+#include "takeout_delivery/TakeoutReplies.h"
+#include "takeout_delivery/frmTOLoading.h"
+#include "core/lib_INI.h"
+#include "members/frmMemberAdd.h"
+#include "members/frmMsgboxSignUp.h"
+#include "platform/ClickLabel.h"
+#include "platform/Panel.h"
+#include "platform/PanelButton.h"
+#include "points/frmMemberSavingUSE.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using namespace detailtest;
+
+namespace {
+const QString kState = QStringLiteral("/Admin/TOstatechangeYN.php");
+const QString kLoad = QStringLiteral("/Admin/TOstateload.php");
+const QString kLookup = QStringLiteral("/program/SearchMember1Detail6.php");
+const QString kAsk = QStringLiteral("적립을 하시겠습니까?");
+const QString kWalkIn = QStringLiteral("비회원 현장접수일경우 적립이 불가능합니다.");
+} // namespace
+
+class TakeoutCompletion : public ServedDetailTest {
+protected:
+    // What the points window held when it showed, and whether the takeout window was darkened.
+    struct PointsSeen {
+        int shown = 0;
+        QString caller, label29, phone, amount, label27;
+        bool shadowShown = false;
+    };
+
+    void SetUp() override
+    {
+        ServedDetailTest::SetUp();
+        server.reply(kState, "성공");
+        server.reply(kLookup, "<menubrrs>nums[77]nums name[홍길동]name phone[010-1234-5678]phone</menubrrs>");
+        platform::SetShowModalHandler([this](platform::Form& shown) {
+            auto* p = dynamic_cast<frmMemberSavingUSE*>(&shown);
+            if (!p || !p->isLoaded()) return;
+            ++points.shown;
+            points.caller = p->m_Caller;
+            points.label29 = p->Label29->text();
+            points.phone = p->txt번호->text();
+            points.amount = p->txt금액->text();
+            points.label27 = p->Label27->text();
+            auto& t = platform::Forms::get<frmTOLoading>();
+            points.shadowShown = t.picShadow && t.picShadow->isVisible();
+            p->picTerminate_Click(1);
+        });
+    }
+    frmTOLoading& opened(const QString& YN = QStringLiteral("접수"), const std::vector<std::pair<QString, QString>>& changes = {})
+    {
+        server.reply(kLoad, TakeoutReply(YN, changes));
+        return openLoaded<frmTOLoading>(812);
+    }
+    void setClose(const QString& value) { lib_INI::WriteINI("Set", "AutoCancelTO", value, path("Quenal.cfg")); }
+
+    PointsSeen points;
+};
+
+TEST_F(TakeoutCompletion, FinishThenThePointsWindowWithTheOrdersPhoneAmountAndMember)
+{
+    frmTOLoading& f = opened("접수", {{"phone", "010-1234-5678"}, {"mnums", "77"}});
+    f.Label13->setText("25,000원");
+    f.Text2->setText("감사합니다");
+    answers = {platform::vbYes};
+    f.Command5_Click();
+    ASSERT_NO_FATAL_FAILURE(expectSentOnceAndLogged(
+        kState, "ID=shop&PassWord=pw1234&YNt=finish&reason=감사합니다&zzimnum=812", "계산완료()"));
+    EXPECT_EQ(boxTexts(), QStringList{kAsk});
+    EXPECT_EQ(boxes[0].buttons, platform::MsgButtons::YesNo);
+    ASSERT_EQ(points.shown, 1);
+    EXPECT_EQ(points.caller, "포장");
+    EXPECT_EQ(points.label29, "포장");
+    EXPECT_EQ(points.phone, "01012345678");
+    EXPECT_EQ(points.amount, "25,000");   // grouping kept
+    EXPECT_EQ(points.label27, "77");
+    EXPECT_TRUE(points.shadowShown);
+    EXPECT_FALSE(f.picShadow->isVisible());
+    // Its first activation looked the member up by the phone, for the takeout channel.
+    EXPECT_EQ(server.last(kLookup).form.value("phonet"), "01012345678");
+    EXPECT_EQ(server.last(kLookup).form.value("textType"), "포장");
+    // The close setting is 0: the order is loaded again, and the window stays.
+    EXPECT_EQ(server.count(kLoad), 1);
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_FALSE(f.picWait->isVisible());
+}
+
+TEST_F(TakeoutCompletion, CompletionTable)
+{
+    struct Row {
+        const char* name;
+        fakeshop::Reply finish;
+        int answer;
+        bool walkIn;
+        QString close;
+        QStringList messages;
+        int pointsShown;
+        bool stillOpen;
+        int reloads;
+    };
+    const QString none = QStringLiteral("error! 재시도해주세요.");
+    const Row rows[] = {
+        {"answered, yes", "성공", platform::vbYes, false, "0", {kAsk}, 1, true, 1},
+        {"answered, yes, closes", "성공", platform::vbYes, false, "1", {kAsk}, 1, false, 0},
+        {"answered, no", "성공", platform::vbNo, false, "0", {kAsk}, 0, true, 1},
+        {"answered, no, closes", "성공", platform::vbNo, false, "1", {kAsk}, 0, false, 0},
+        {"walk-in, yes", "성공", platform::vbYes, true, "0", {kAsk, kWalkIn}, 0, true, 1},
+        {"walk-in, yes, closes", "성공", platform::vbYes, true, "1", {kAsk, kWalkIn}, 0, false, 0},
+        {"walk-in, no", "성공", platform::vbNo, true, "0", {kAsk}, 0, true, 1},
+        {"state word", "완료", platform::vbYes, false, "0", {kAsk}, 1, true, 1},
+        {"garbage", "<html>500</html>", platform::vbYes, false, "1", {kAsk}, 1, false, 0},
+        {"slow", fakeshop::Reply("성공").after(150), platform::vbYes, false, "0", {kAsk}, 1, true, 1},
+        {"no answer", "", platform::vbYes, false, "0", {none}, 0, true, 1},
+        {"no answer, close setting", "", platform::vbYes, false, "1", {none}, 0, true, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        setClose(r.close);
+        server.reply(kState, r.finish);
+        points = {};
+        frmTOLoading& f = opened("준비", {{"requestname", r.walkIn ? "현장접수" : "홍길동"}});
+        answers = {r.answer};
+        f.Command5_Click();
+        EXPECT_EQ(server.count(kState), 1);
+        EXPECT_EQ(boxTexts(), r.messages);
+        EXPECT_EQ(points.shown, r.pointsShown);
+        ASSERT_EQ(f.isLoaded(), r.stillOpen);
+        EXPECT_EQ(server.count(kLoad), r.reloads);
+        if (f.isLoaded()) {
+            EXPECT_FALSE(f.picWait->isVisible());
+            f.Unload();
+        }
+    }
+}
+
+TEST_F(TakeoutCompletion, ADoubleClickDuringASlowFinishPostsOnce)
+{
+    server.reply(kState, fakeshop::Reply("성공").after(150));
+    frmTOLoading& f = opened();
+    answers = {platform::vbNo};
+    whileRequested(kState, [&f] { f.Command5_Click(); });
+    f.Command5_Click();
+    EXPECT_EQ(server.count(kState), 1);
+    EXPECT_EQ(boxTexts(), QStringList{kAsk});
+}
+
+TEST_F(TakeoutCompletion, ChainToTheRegistrationAndTheShopJoinDialog)
+{
+    server.reply(kLookup, "없습니당");
+    server.reply("/program/MemberLevelLoading.php",
+                 "<menubrrs>num[1]num levelnum[1]levelnum levelname[일반]levelname cash[3]cash card[2]card "
+                 "cashcard[1]cashcard point[0]point YN[Y]YN</menubrrs>");
+    server.reply("/program/CheckPhone.php", "pointz[120]pointz 없습니당");
+    struct Seen {
+        bool pointsShown = false, registrationShown = false, dialogShown = false;
+        QString phone, cash, past;
+        int widthBefore = 0, widthAfter = 0;
+        bool pointsLoadedAfter = true;
+    } seen;
+    platform::SetShowModalHandler([&seen](platform::Form& shown) {
+        if (auto* d = dynamic_cast<frmMsgboxSignUp*>(&shown)) {
+            seen.dialogShown = true;
+            seen.phone = d->PhoneT->text();
+            seen.cash = d->PerCash;
+            seen.past = d->PastSaving;
+            seen.widthBefore = platform::Forms::get<frmMemberAdd>().window()->width();
+            d->CMD_Click(0);
+        } else if (auto* a = dynamic_cast<frmMemberAdd*>(&shown)) {
+            seen.registrationShown = true;
+            a->Timer1_Timer();
+            a->CMD_Click(0);
+            seen.widthAfter = a->window()->width();
+            a->picTerminate_Click(0);
+        } else if (dynamic_cast<frmMemberSavingUSE*>(&shown)) {
+            seen.pointsShown = true;
+        }
+    });
+    frmTOLoading& f = opened("준비", {{"phone", "010-5555-0002"}});
+    answers = {platform::vbYes, platform::vbYes};   // points, then the sign-up offer
+    f.Command5_Click();
+    EXPECT_TRUE(seen.pointsShown);
+    EXPECT_TRUE(seen.registrationShown);
+    ASSERT_TRUE(seen.dialogShown);
+    EXPECT_EQ(seen.phone, "01055550002");
+    EXPECT_EQ(seen.cash, "3");
+    EXPECT_EQ(seen.past, "120");
+    EXPECT_EQ(seen.widthBefore, 465);
+    EXPECT_EQ(seen.widthAfter, 1024);
+    // Closing the registration window closed the points window; the takeout window goes on.
+    EXPECT_FALSE(platform::Forms::get<frmMemberSavingUSE>().isLoaded());
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_FALSE(f.picShadow->isVisible());
+}
