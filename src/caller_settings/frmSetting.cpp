@@ -21,7 +21,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <functional>
 
 namespace {
@@ -372,13 +371,8 @@ void frmSetting::Form_Load()
     });
     eh.on(12, [&] { showDualMonitor(); });
     eh.on(13, [&] { MakeTopmost(); });
-    eh.on(14, [&] {
-        // Nothing else places the window: it opens in the middle of the screen.
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        if (!screen) return;
-        const QRect area = screen->availableGeometry();
-        w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
-    });
+    // Nothing else places the window: it opens in the middle of the screen.
+    eh.on(14, [&] { platform::CentreOnScreen(w); });
 }
 
 void frmSetting::showDualMonitor()

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 
 namespace platform {
@@ -219,6 +220,14 @@ QPoint Form::position() const { return m_window ? m_window->pos() : QPoint(); }
 QIcon Form::icon() const { return m_window ? m_window->windowIcon() : QIcon(); }
 
 Form* ActiveForm() { return activeForm(); }
+
+void CentreOnScreen(QWidget* window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!window || !screen) return;
+    const QRect area = screen->availableGeometry();
+    window->move(area.x() + (area.width() - window->width()) / 2, area.y() + (area.height() - window->height()) / 2);
+}
 
 ActivationReturn::ActivationReturn() : m_form(activeForm()) {}
 

@@ -108,6 +108,9 @@ private:
     void removePreview();
 };
 
+// Puts the window in the middle of the primary screen's free area.
+void CentreOnScreen(QWidget* window);
+
 // Shows the form modally: returns when it hides or unloads; timers keep running meanwhile. The
 // form that was active when it opened is activated again when it returns (when still shown).
 void showModal(Form& form);
