@@ -2,8 +2,7 @@
 // grab is saved as a PNG where LOOK_SETTINGS_PNG names a file, to be looked at; the test checks only
 // that the grab shows the window.
 #include "SettingsWindow.h"
-#include <QImage>
-#include <QSet>
+#include "support/LookGrab.h"
 
 using namespace settingstest;
 
@@ -18,12 +17,6 @@ TEST_F(SettingsLook, TheWindowWithItsSettings)
     frmSetting& f = open();
     const QImage shot = f.window()->grab().toImage();
     EXPECT_EQ(shot.size(), QSize(1024, 768));
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 3)
-        for (int x = 0; x < shot.width(); x += 3) colours.insert(shot.pixel(x, y));
-    EXPECT_GT(colours.size(), 20);
-    const QString file = qEnvironmentVariable("LOOK_SETTINGS_PNG");
-    if (!file.isEmpty()) {
-        EXPECT_TRUE(shot.save(file, "PNG")) << file.toStdString();
-    }
+    EXPECT_GT(testenv::Colours(shot), 20);
+    testenv::SaveWhereAsked(shot, "LOOK_SETTINGS_PNG");
 }

@@ -4,30 +4,11 @@
 // at; the test checks only that the grabs show the window.
 #include "DemoShop.h"
 #include "ServedMemberSearch.h"
-#include <QImage>
-#include <QSet>
+#include "support/LookGrab.h"
 
 using namespace membertest;
-
-namespace {
-
-void SaveWhereAsked(const QImage& shot, const char* variable)
-{
-    const QString file = qEnvironmentVariable(variable);
-    if (!file.isEmpty()) {
-        EXPECT_TRUE(shot.save(file, "PNG")) << file.toStdString();
-    }
-}
-
-int Colours(const QImage& shot)
-{
-    QSet<QRgb> seen;
-    for (int y = 0; y < shot.height(); y += 3)
-        for (int x = 0; x < shot.width(); x += 3) seen.insert(shot.pixel(x, y));
-    return int(seen.size());
-}
-
-} // namespace
+using testenv::Colours;
+using testenv::SaveWhereAsked;
 
 class MemberSearchLook : public MemberSearchTest {};
 
