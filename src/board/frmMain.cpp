@@ -65,14 +65,17 @@ struct Column {
 // that no horizontal scroll bar hides the last column.
 class ColumnFitter : public QObject {
 public:
-    ColumnFitter(ListView* list, int giving) : QObject(list), m_list(list), m_giving(giving)
+    ColumnFitter(ListView* list, int giving)
+        : QObject(list), m_list(list), m_viewport(list->viewport()), m_giving(giving)
     {
         for (int c = 0; c < list->columnCount(); ++c) m_widths.push_back(list->columnWidthPx(c));
-        list->viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
     }
+    // The viewport still sends events while the list is being destroyed: only a resize of the
+    // viewport, which comes while the list is whole, may touch the list.
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (watched == m_list->viewport() && e->type() == QEvent::Resize) fit();
+        if (e->type() == QEvent::Resize && watched == m_viewport) fit();
         return false;
     }
     void fit()
@@ -86,6 +89,7 @@ public:
 
 private:
     ListView* m_list;
+    QWidget* m_viewport;
     int m_giving;
     std::vector<int> m_widths;
 };
