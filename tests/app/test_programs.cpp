@@ -116,6 +116,18 @@ protected:
         const int port = startDemo(demo);
         return port > 0 ? QString("http://127.0.0.1:%1").arg(port) : QString();
     }
+    // The demo shop of one test: started by openDemoShop, ended with the test.
+    bool openDemoShop()
+    {
+        demoBase = startDemoShop(demoShop);
+        return !demoBase.isEmpty();
+    }
+    // One request to the demo shop under its account; `rest` follows the account's parameters.
+    QString send(const char* path, const QString& rest = {}) const
+    {
+        return post(demoBase + path, kDemoAccount + rest.toUtf8());
+    }
+    ~ProgramsTest() override { stop(demoShop); }
     // The saved login as the console finds it in the user's settings.
     void saveLogin(const QString& record)
     {
@@ -155,6 +167,8 @@ protected:
     }
 
     FakeShopServer shop;
+    QProcess demoShop;
+    QString demoBase;   // the demo shop's address
 };
 
 TEST_F(ProgramsTest, ConsoleStartsLogsInOverHttpAndOpensTheBoard)
@@ -277,14 +291,11 @@ TEST_F(ProgramsTest, DemoShopTakesItsOneAccountAndPointsTheConfigurationAtItself
 
 TEST_F(ProgramsTest, DemoShopServesOneMenuInItsThreeLists)
 {
-    QProcess demo;
-    const QString base = startDemoShop(demo);
-    ASSERT_FALSE(base.isEmpty());
-    const QList<QStringList> categories = menu::ReadCategoryList(post(base + "/Admin/categoryloading.php", kDemoAccount));
+    ASSERT_TRUE(openDemoShop());
+    const QList<QStringList> categories = menu::ReadCategoryList(send("/Admin/categoryloading.php"));
     const QList<QStringList> items =
-        menu::ReadMenuCatalog(post(base + "/Admin/menuloading1.php", kDemoAccount + "&category=전체"));
-    const auto tiles = menu::ReadMenuTileText(post(base + "/shop/menuloading3.php", kDemoAccount + "&checktypes="), items);
-    stop(demo);
+        menu::ReadMenuCatalog(send("/Admin/menuloading1.php", "&category=전체"));
+    const auto tiles = menu::ReadMenuTileText(send("/shop/menuloading3.php", "&checktypes="), items);
     ASSERT_TRUE(tiles);
 
     // Three categories on sale, the same in the category list and the tiles; one of 22 items.
@@ -321,16 +332,14 @@ TEST_F(ProgramsTest, DemoShopServesOneMenuInItsThreeLists)
 
 TEST_F(ProgramsTest, DemoShopAnswersTheDetailLoadOfEveryOrderItLists)
 {
-    QProcess demo;
-    const QString base = startDemoShop(demo);
-    ASSERT_FALSE(base.isEmpty());
+    ASSERT_TRUE(openDemoShop());
     // Every takeout order of the list, in the detail window's words.
-    const QString list = post(base + "/vbPHP/toorderloadtavrel.php", kDemoAccount);
+    const QString list = send("/vbPHP/toorderloadtavrel.php");
     const QStringList records = list.split("<menubrrs>").mid(1);
     ASSERT_FALSE(records.isEmpty());
     for (const QString& rec : records) {
         const QString num = TaggedField(rec, "num").value_or("");
-        const QString detail = post(base + "/Admin/TOstateload.php", kDemoAccount + "&TONum=" + num.toUtf8());
+        const QString detail = send("/Admin/TOstateload.php", "&TONum=" + num);
         SCOPED_TRACE(detail.toStdString());
         EXPECT_EQ(TaggedField(detail, "requestname"), TaggedField(rec, "requestname"));
         EXPECT_EQ(TaggedField(detail, "phone"), TaggedField(rec, "phone"));
@@ -348,26 +357,20 @@ TEST_F(ProgramsTest, DemoShopAnswersTheDetailLoadOfEveryOrderItLists)
          {"requestname", "phone", "day", "time", "personcount", "table", "standshit", "YN"}},
     };
     for (const Case& c : cases) {
-        const QString detail = post(base + c.path, kDemoAccount + c.number);
+        const QString detail = send(c.path, c.number);
         SCOPED_TRACE(detail.toStdString());
         for (const QString& f : c.fields) EXPECT_TRUE(TaggedField(detail, f).has_value()) << f.toStdString();
         EXPECT_TRUE(detail.contains("<menuliner>"));
         // Another account, or an order number that is none: no order.
-        EXPECT_FALSE(post(base + c.path, "ID=demo&PassWord=x" + c.number).contains("YN["));
-        EXPECT_FALSE(post(base + c.path, kDemoAccount + c.number.left(c.number.indexOf('=') + 1) + "abc").contains("YN["));
+        EXPECT_FALSE(post(demoBase + c.path, "ID=demo&PassWord=x" + c.number).contains("YN["));
+        EXPECT_FALSE(send(c.path, c.number.left(c.number.indexOf('=') + 1) + "abc").contains("YN["));
     }
-    EXPECT_EQ(post(base + "/Admin/TOstateload.php", kDemoAccount + "&TONum=99999"), "주문없음");
-    stop(demo);
+    EXPECT_EQ(send("/Admin/TOstateload.php", "&TONum=99999"), "주문없음");
 }
 
 TEST_F(ProgramsTest, DemoShopKeepsEditedMenuLinesUnderTheirPlainNames)
 {
-    QProcess demo;
-    const int port = startDemo(demo);
-    ASSERT_GT(port, 0);
-    const QString base = QString("http://127.0.0.1:%1").arg(port);
-    const QByteArray account = "ID=demo&PassWord=demo1234";
-    auto send = [&](const char* path, const QByteArray& rest) { return post(base + path, account + rest); };
+    ASSERT_TRUE(openDemoShop());
     // The console marks every name with its count; what the shop lists afterwards is the name alone,
     // also where the count mark is not 1 and where a name holds brackets of its own.
     const QByteArray lines = "<menuliner><mnuname>짬뽕 (곱빼기) ( x1 )</mnuname><mnucount>2</mnucount>"
@@ -386,15 +389,11 @@ TEST_F(ProgramsTest, DemoShopKeepsEditedMenuLinesUnderTheirPlainNames)
         EXPECT_TRUE(detail.contains("<mnuname>군만두</mnuname>"));
         EXPECT_FALSE(detail.contains("( x"));
     }
-    stop(demo);
 }
 
 TEST_F(ProgramsTest, DemoShopKeepsSwitchesAndTakesBackTheLastReady)
 {
-    QProcess demo;
-    const QString base = startDemoShop(demo);
-    ASSERT_FALSE(base.isEmpty());
-    auto send = [&](const char* path, const QByteArray& rest) { return post(base + path, kDemoAccount + rest); };
+    ASSERT_TRUE(openDemoShop());
 
     // Nothing to take back yet; a ready order moves on, and revert takes it back once.
     EXPECT_EQ(send("/Admin/TOstateOldNew.php", "&checkname=포장타브렐"), "목록없음");
@@ -419,15 +418,11 @@ TEST_F(ProgramsTest, DemoShopKeepsSwitchesAndTakesBackTheLastReady)
     EXPECT_EQ(TaggedField(send("/vbPHP/toorderloadtavrel.php", ""), "allcount"), "0");
     EXPECT_EQ(send("/Admin/functionedit.php", "&CheckT1=TO&CheckT2=ON"), "성공");
     EXPECT_NE(TaggedField(send("/vbPHP/toorderloadtavrel.php", ""), "allcount"), "0");
-    stop(demo);
 }
 
 TEST_F(ProgramsTest, DemoShopFindsMembersByPhoneAndSettlesTheirPoints)
 {
-    QProcess demo;
-    const QString base = startDemoShop(demo);
-    ASSERT_FALSE(base.isEmpty());
-    auto send = [&](const char* path, const QString& rest) { return post(base + path, kDemoAccount + rest.toUtf8()); };
+    ASSERT_TRUE(openDemoShop());
     auto lookup = [&](const QString& phone) {
         return send("/program/SearchMember1Detail6.php", "&textType=포장&phonet=" + phone);
     };
@@ -454,7 +449,7 @@ TEST_F(ProgramsTest, DemoShopFindsMembersByPhoneAndSettlesTheirPoints)
     EXPECT_EQ(lookup("01011112222").count("<menubrrs>"), 2);
     EXPECT_EQ(lookup("010-1111-2222").count("<menubrrs>"), 2);
     EXPECT_EQ(lookup("01000000000"), "없습니당");
-    EXPECT_EQ(post(base + "/program/SearchMember1Detail6.php", "ID=demo&PassWord=x&phonet=01011112222"), "로그인 실패");
+    EXPECT_EQ(post(demoBase + "/program/SearchMember1Detail6.php", "ID=demo&PassWord=x&phonet=01011112222"), "로그인 실패");
 
     // A settlement without points needs no code, and the next lookup shows what it earned.
     const int before = TaggedField(one, "pointnumbers").value_or("").toInt();
@@ -481,15 +476,11 @@ TEST_F(ProgramsTest, DemoShopFindsMembersByPhoneAndSettlesTheirPoints)
     EXPECT_TRUE(settle("1000", "2222").startsWith("완료"));
     // The code is spent with the settlement.
     EXPECT_EQ(settle("1000", "2222"), "문자열틀림");
-    stop(demo);
 }
 
 TEST_F(ProgramsTest, DemoShopSearchesMembersByNameOrPhoneAndShowsOneByNumber)
 {
-    QProcess demo;
-    const QString base = startDemoShop(demo);
-    ASSERT_FALSE(base.isEmpty());
-    auto send = [&](const char* path, const QString& rest) { return post(base + path, kDemoAccount + rest.toUtf8()); };
+    ASSERT_TRUE(openDemoShop());
     auto search = [&](const QString& text) { return send("/program/SearchMember1.php", "&textz=" + text); };
 
     // An empty text lists everyone: the store's members and the takeout orders' members.
@@ -507,7 +498,7 @@ TEST_F(ProgramsTest, DemoShopSearchesMembersByNameOrPhoneAndShowsOneByNumber)
     EXPECT_EQ(search("1111-2222").count("<menubrrs>"), 2);
     EXPECT_EQ(search("01011112222").count("<menubrrs>"), 2);
     EXPECT_EQ(search("없는 사람"), "");
-    EXPECT_EQ(post(base + "/program/SearchMember1.php", "ID=demo&PassWord=x&textz="), "로그인 실패");
+    EXPECT_EQ(post(demoBase + "/program/SearchMember1.php", "ID=demo&PassWord=x&textz="), "로그인 실패");
 
     // One member by number, with every field the detail windows read.
     const QString one = send("/program/SearchMember1Detail.php", "&numt=9001");
@@ -517,15 +508,11 @@ TEST_F(ProgramsTest, DemoShopSearchesMembersByNameOrPhoneAndShowsOneByNumber)
                           "snsf", "snsb", "snse"})
         EXPECT_TRUE(TaggedField(one, f).has_value()) << f;
     EXPECT_EQ(send("/program/SearchMember1Detail.php", "&numt=1"), "");
-    stop(demo);
 }
 
 TEST_F(ProgramsTest, DemoShopSellsPointsThatTheNextLookupShows)
 {
-    QProcess demo;
-    const QString base = startDemoShop(demo);
-    ASSERT_FALSE(base.isEmpty());
-    auto send = [&](const char* path, const QString& rest) { return post(base + path, kDemoAccount + rest.toUtf8()); };
+    ASSERT_TRUE(openDemoShop());
     auto held = [&] { return TaggedField(send("/program/SearchMember1Detail.php", "&numt=9001"), "pointnumbers"); };
 
     // The member of the shared phone, by number: its fields as the points window reads them.
@@ -540,17 +527,13 @@ TEST_F(ProgramsTest, DemoShopSellsPointsThatTheNextLookupShows)
     // An unknown member, no amount, another account: nothing bought.
     EXPECT_EQ(send("/program/PointBuyAdmin.php", "&type=현금&money=500&moneypay=500&phone=1"), "실패");
     EXPECT_EQ(send("/program/PointBuyAdmin.php", "&type=현금&money=&moneypay=&phone=9001"), "실패");
-    EXPECT_EQ(post(base + "/program/PointBuyAdmin.php", "ID=demo&PassWord=x&type=현금&money=500&phone=9001"), "로그인 실패");
+    EXPECT_EQ(post(demoBase + "/program/PointBuyAdmin.php", "ID=demo&PassWord=x&type=현금&money=500&phone=9001"), "로그인 실패");
     EXPECT_EQ(held(), QString::number(before + 257 + 11000));
-    stop(demo);
 }
 
 TEST_F(ProgramsTest, DemoShopRegistersAMemberAndInvitesToTheShop)
 {
-    QProcess demo;
-    const QString base = startDemoShop(demo);
-    ASSERT_FALSE(base.isEmpty());
-    auto send = [&](const char* path, const QString& rest) { return post(base + path, kDemoAccount + rest.toUtf8()); };
+    ASSERT_TRUE(openDemoShop());
 
     // Three levels, each with its rates, in the server's field order.
     const QString levels = send("/program/MemberLevelLoading.php", "");
@@ -595,5 +578,4 @@ TEST_F(ProgramsTest, DemoShopRegistersAMemberAndInvitesToTheShop)
     EXPECT_TRUE(TaggedField(again, "code").has_value());
     EXPECT_EQ(send("/program/RecommendPhoneShopRefresh.php", "&rid=" + TaggedField(again, "code").value_or("") + invite), "성공");
     EXPECT_EQ(send("/program/RecommendPhoneShop.php", "&totalPrice=0&paytype=현금&phonet=01077770003"), "이미가입");
-    stop(demo);
 }
