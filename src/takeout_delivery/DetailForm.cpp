@@ -25,13 +25,8 @@ QString detail::ConfigFilePath()
     return platform::JoinPath(platform::ProgramFolder(), QStringLiteral("Quenal.cfg"));
 }
 
-server_form::Frame detail::FrameOf(const DetailTraits& traits)
-{
-    return {traits.size, traits.skin, traits.titleWidth, traits.closeLabelX, traits.centreOn, traits.waitPicture};
-}
-
 DetailForm::DetailForm(const QString& name, const detail::DetailTraits& traits)
-    : ServerForm(name, detail::FrameOf(traits)), m_traits(traits)
+    : ServerForm(name, traits.frame), m_traits(traits)
 {
 }
 

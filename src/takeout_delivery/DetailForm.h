@@ -33,51 +33,37 @@ enum class CloseRule {
 };
 
 struct DetailTraits {
-    QString channel;        // "포장", "배달", "웨이팅", "예약"
-    int titleWidth;         // lblTitle's width in pixels
-    bool waitPicture;       // picWait at the first load and around requests
-    QString closeKey;       // key of section "Set"; "" for a window without a close setting
+    QString closeKey;           // key of section "Set"; "" for a window without a close setting
     CloseStore store;
     CloseRule rule;
-    QSize size;             // the window's size in pixels
-    QString skin;           // the background picture in the skin folder
-    QString centreOn;       // the window it is centred on; "" for over the order board
-    int closeLabelX;        // lblTerminate's left edge
+    server_form::Frame frame;   // size, skin, title, close label, placement, wait picture
 };
 
 // The four detail windows cover the board: 1024 x 768 at its corner, the one background.
 inline const QSize kBoardSize{1024, 768};
 inline const QString kDetailSkin = QStringLiteral("0404.gif");
-inline const DetailTraits TakeoutTraits{QStringLiteral("포장"), 155, true, QStringLiteral("AutoCancelTO"),
-                                        CloseStore::SettingsObject, CloseRule::WholeOne, kBoardSize, kDetailSkin, QString(), 965};
-inline const DetailTraits DeliveryTraits{QStringLiteral("배달"), 410, false, QStringLiteral("AutoCancelDe"),
-                                         CloseStore::IniFile, CloseRule::TextOne, kBoardSize, kDetailSkin, QString(), 965};
-inline const DetailTraits WaitingTraits{QStringLiteral("웨이팅"), 155, false, QStringLiteral("AutoCancelWait"),
-                                        CloseStore::SettingsObject, CloseRule::AnyButZero, kBoardSize, kDetailSkin, QString(), 965};
-inline const DetailTraits ReservationTraits{QStringLiteral("예약"), 410, true, QStringLiteral("AutoCancelWait"),
-                                            CloseStore::IniFile, CloseRule::TextOne, kBoardSize, kDetailSkin, QString(), 965};
+inline const DetailTraits TakeoutTraits{QStringLiteral("AutoCancelTO"), CloseStore::SettingsObject, CloseRule::WholeOne,
+                                        {kBoardSize, kDetailSkin, 155, 965, QString(), true}};
+inline const DetailTraits DeliveryTraits{QStringLiteral("AutoCancelDe"), CloseStore::IniFile, CloseRule::TextOne,
+                                         {kBoardSize, kDetailSkin, 410, 965, QString(), false}};
+inline const DetailTraits WaitingTraits{QStringLiteral("AutoCancelWait"), CloseStore::SettingsObject, CloseRule::AnyButZero,
+                                        {kBoardSize, kDetailSkin, 155, 965, QString(), false}};
+inline const DetailTraits ReservationTraits{QStringLiteral("AutoCancelWait"), CloseStore::IniFile, CloseRule::TextOne,
+                                            {kBoardSize, kDetailSkin, 410, 965, QString(), true}};
 // The waiting entry editor: a smaller window of the same frame, centred on the entry window, with
 // no wait picture and no close setting.
-inline const DetailTraits WaitEditTraits{QStringLiteral("웨이팅"), 155, false, QString(), CloseStore::SettingsObject,
-                                         CloseRule::AnyButZero, QSize(910, 405), QStringLiteral("0406.gif"),
-                                         QStringLiteral("frmWaitLoading"), 850};
+inline const DetailTraits WaitEditTraits{QString(), CloseStore::SettingsObject, CloseRule::AnyButZero,
+                                         {QSize(910, 405), QStringLiteral("0406.gif"), 155, 850,
+                                          QStringLiteral("frmWaitLoading"), false}};
 
 // The configuration file that ReadINI and WriteINI reach: the one g_Settings holds.
 QString ConfigFilePath();
-
-// The message of a request that got no answer.
-inline const QString& NoAnswerText = server_form::NoAnswerText;
-
-// The window frame of a detail window's traits.
-server_form::Frame FrameOf(const DetailTraits& traits);
 
 } // namespace detail
 
 class DetailForm : public ServerForm {
 public:
     DetailForm(const QString& name, const detail::DetailTraits& traits);
-
-    const detail::DetailTraits& traits() const { return m_traits; }
 
     // ---- set by the opener ----
     int g_MemberID = 0;
@@ -104,7 +90,7 @@ public:
         Nothing,         // stay as it is
     };
     // A request that changes the order: ServerOperation, then by `after`. No answer says
-    // NoAnswerText, keeps the window open and reloads it (the order's state is unknown). An answer
+    // the no-answer text, keeps the window open and reloads it (the order's state is unknown). An answer
     // shows doneText first where there is one. The wait picture stays up through the reload unless
     // dropWaitFirst. Returns false when the window was closed meanwhile.
     bool StateChange(const QString& logName, const QString& path, const Params& params,
