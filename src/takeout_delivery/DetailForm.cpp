@@ -62,7 +62,10 @@ void DetailForm::Form_Load()
         B1->setGeometry(L1->x() - 1, L1->y() - 1, L1->width() + 3, L1->height() + 3);
         B1->lower();
     });
-    eh.on(4, [&] { Load_OwnPanels(); });
+    eh.on(4, [&] {
+        HideActionPanels();
+        Load_OwnPanels();
+    });
     eh.on(5, [&] { LoadWaitPicture(); });
     eh.on(6, [&] { LoadShadow(); });
     eh.on(7, [&] {
@@ -177,6 +180,12 @@ bool DetailForm::CloseAfterChange()
 }
 
 void DetailForm::LoadOnFirstActivation() { LoadOrder(); }
+
+void DetailForm::LoadUnanswered()
+{
+    HideActionPanels();
+    NoAnswer();
+}
 
 QString DetailForm::LoadRequest(const QString& logName, const QString& path, const QString& numberParameter)
 {

@@ -75,6 +75,10 @@ public:
     // The window's loader (Load_포장데이터 ...): asks the server for the order and shows it. A
     // loader that got no answer keeps the fields, hides the action panels and calls NoAnswer().
     virtual bool LoadOrder() = 0;
+    // Hides the panels that would change the order's state: at window load, before the window's
+    // own panels, and whenever the window does not know the order's state (LoadUnanswered, or an
+    // answer that names no state it knows).
+    virtual void HideActionPanels() {}
 
     // ---- the order's requests ----
     // The loader's request: the order number as the one parameter, the two log lines under the
@@ -112,11 +116,15 @@ public:
     QString storedCloseSetting() const;
 
 protected:
+    // A load that got no answer: what the window shows stays, but no action panel is left offering
+    // a change on a state the window does not know; the no-answer text is said.
+    void LoadUnanswered();
     // Makes L1 (and B1 beside it) inside the given panel.
     void MakeMenuList(QWidget* parent, const QRect& geometry);
     void controlsDestroyed() final;
 
-    // Window load: the frame's steps, with the window's own panels as step 4.
+    // Window load: the frame's steps, with the action panels hidden and the window's own panels as
+    // step 4.
     void Form_Load() final;
     // The first activation loads the order.
     void LoadOnFirstActivation() final;

@@ -106,6 +106,7 @@ protected:
     void createOwnControls(platform::FormWindow* w) override;
     void ownControlsDestroyed() override;
     void Load_OwnPanels() override;
+    void HideActionPanels() override;
 
 private:
     // Sends a state word with its answer (and the minutes for an acceptance), says so, then closes
@@ -113,7 +114,6 @@ private:
     void ChangeState(const QString& procedure, platform::Panel* panel, const QString& YNt, bool withMinutes,
                      QLineEdit* answer);
     void OpenPhrases(const QString& procedure, const QString& caption);
-    void hideActionPanels();
     void wireEvents();
     bool m_minutesRewriting = false;
 };

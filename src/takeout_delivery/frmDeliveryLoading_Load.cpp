@@ -78,10 +78,6 @@ QString MinutesText(const QString& typed) { return compat::NumberText(compat::Va
 void frmDeliveryLoading::Load_OwnPanels()
 {
     fra수락거절답변->show();
-    // No action panel until a load has named a state the window knows: an unknown word at the
-    // first load offers no change on it.
-    fra수락거절->hide();
-    fra취소->hide();
     fra취소->move(fra취소->x(), fra수락거절->y());
 
     const QString file = detail::ConfigFilePath();
@@ -94,7 +90,7 @@ void frmDeliveryLoading::Load_OwnPanels()
     }
 }
 
-void frmDeliveryLoading::hideActionPanels()
+void frmDeliveryLoading::HideActionPanels()
 {
     if (fra수락거절) fra수락거절->hide();
     if (fra취소) fra취소->hide();
@@ -107,10 +103,7 @@ bool frmDeliveryLoading::Load_배달데이터()
         LoadReply(QStringLiteral("Load_배달데이터"), QStringLiteral("/Admin/deliveryorderload.php"), QStringLiteral("deliverynum"));
     if (!alive) return true;
     if (reply.isEmpty()) {
-        // No answer: what the window shows stays, but no change may go out on a state it does not
-        // know.
-        hideActionPanels();
-        NoAnswer();
+        LoadUnanswered();
         return true;
     }
     ShowDeliveryDetail(delivery_detail::ReadDeliveryDetail(reply));
@@ -141,7 +134,7 @@ void frmDeliveryLoading::ShowDeliveryDetail(const delivery_detail::DeliveryDetai
     });
     eh.on(14, [&] {
         if (!d.hasYN) {
-            hideActionPanels();
+            HideActionPanels();
             return;
         }
         const std::optional<delivery_detail::PanelsView> v = delivery_detail::PanelsOfState(d.YN);

@@ -140,11 +140,7 @@ void frmTOLoading::wireEvents()
     });
 }
 
-void frmTOLoading::Load_OwnPanels()
-{
-    hideActionPanels();
-    showFound(false);
-}
+void frmTOLoading::Load_OwnPanels() { showFound(false); }
 
 void frmTOLoading::showFound(bool found)
 {
@@ -157,7 +153,7 @@ void frmTOLoading::showFound(bool found)
         if (b) b->setEnabledFlag(found);
 }
 
-void frmTOLoading::hideActionPanels()
+void frmTOLoading::HideActionPanels()
 {
     for (int i : {10, 11, 12}) {
         if (Panel* p = frLayer[size_t(i)]) {

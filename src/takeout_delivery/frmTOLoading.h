@@ -137,13 +137,13 @@ protected:
     void createOwnControls(platform::FormWindow* w) override;
     void ownControlsDestroyed() override;
     void Load_OwnPanels() override;
+    void HideActionPanels() override;
 
 private:
     // An answered load of this opening named the order (its state word): only then do the payment
     // and place lists hold the order's own choice, and only then are their edits sent.
     bool m_found = false;
     void showFound(bool found);
-    void hideActionPanels();
     bool panelShown(takeout_detail::ActionPanel p) const;
     void wireEvents();
     void OpenPhrases(const QString& procedure, const QString& caption);

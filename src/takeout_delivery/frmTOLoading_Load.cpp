@@ -74,14 +74,13 @@ bool frmTOLoading::Load_포장데이터()
         LoadReply(QStringLiteral("Load_포장데이터"), QStringLiteral("/Admin/TOstateload.php"), QStringLiteral("TONum"), 2);
     if (!alive) return true;
     if (reply.isEmpty()) {
-        // No answer: what the window shows stays, but nothing may be sent on a state it does not
-        // know.
+        // No answer: nothing may be sent on a state the window does not know, the inputs of the
+        // in-progress panel and the menu edit included.
         if (Text1) Text1->setEnabled(false);
         if (Command2) Command2->setEnabledFlag(false);
         if (Command5) Command5->setEnabledFlag(false);
-        hideActionPanels();
         if (Command14) Command14->hide();
-        NoAnswer();
+        LoadUnanswered();
         return true;
     }
     ShowTakeoutDetail(takeout_detail::ReadTakeoutDetail(reply));
@@ -115,7 +114,7 @@ void frmTOLoading::ShowTakeoutDetail(const takeout_detail::TakeoutDetail& d)
         Command2->setEnabledFlag(false);
         Command5->setEnabledFlag(false);
     });
-    eh.on(11, [&] { hideActionPanels(); });
+    eh.on(11, [&] { HideActionPanels(); });
     eh.on(12, [&] { Command14->setVisible(d.state.menuEdit); });
     eh.on(13, [&] {
         if (d.state.inputs) {

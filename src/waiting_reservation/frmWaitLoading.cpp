@@ -85,7 +85,6 @@ void frmWaitLoading::createOwnControls(platform::FormWindow* w)
                           QRect(715, 26, 145, 30));
     cmd계산완료 = Button(frLayer[6], QStringLiteral("cmd계산완료"), QStringLiteral("계산완료"), QRect(715, 70, 145, 57));
 
-    showPanels(false);
     SetCloseBoxes({chk상태변경시_창닫기});
     wireEvents();
 }

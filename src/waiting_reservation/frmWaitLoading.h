@@ -100,6 +100,7 @@ protected:
     void createOwnControls(platform::FormWindow* w) override;
     void ownControlsDestroyed() override;
     void Load_OwnPanels() override;
+    void HideActionPanels() override { showPanels(false); }
 
 private:
     enum class Then { CloseOrReload, CloseOnly };

@@ -42,10 +42,7 @@ bool frmWaitLoading::Load_웨이팅데이터()
     // The window may have been closed while the request let window events run.
     if (!alive) return true;
     if (reply.isEmpty()) {
-        // No answer: what the window shows stays, but nothing may be sent on a state it does not
-        // know.
-        showPanels(false);
-        NoAnswer();
+        LoadUnanswered();
         return true;
     }
     ShowWaitingDetail(waiting_detail::ReadWaitingDetail(reply));

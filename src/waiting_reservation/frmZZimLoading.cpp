@@ -127,9 +127,6 @@ void frmZZimLoading::createOwnControls(platform::FormWindow* w)
     Command7 = Button(fra대기, S("Command7"), S("대기 상태"), QRect(520, 24, 456, 90));
 
     createEditPanels(w);
-    // No action panel until a load has named a state the window knows: an unknown word at the
-    // first load offers no change on it.
-    hideActionPanels();
 
     // At opening only the location (and the seat-style list) can be used until a load says more.
     for (QWidget* c : std::initializer_list<QWidget*>{Text1, Text4, Text5, Text6, Text7}) c->setEnabled(false);
@@ -174,7 +171,7 @@ platform::Panel* frmZZimLoading::actionPanel(ActionPanel p) const
     return nullptr;
 }
 
-void frmZZimLoading::hideActionPanels()
+void frmZZimLoading::HideActionPanels()
 {
     for (Panel* p : {fra수락거절, fra취소_계산완료, fra대기})
         if (p) p->hide();

@@ -204,6 +204,7 @@ protected:
     void createOwnControls(platform::FormWindow* w) override;
     void ownControlsDestroyed() override;
     void Load_OwnPanels() override;
+    void HideActionPanels() override;
 
 private:
     // One field save: the request under the button's name, then the reservation loaded again.
@@ -227,7 +228,6 @@ private:
     bool m_found = false;
 
     platform::Panel* actionPanel(zzim_detail::ActionPanel p) const;
-    void hideActionPanels();
     void wireEvents();
     void OpenPhrases(const QString& procedure, const QString& caption);
 };

@@ -99,11 +99,9 @@ bool frmZZimLoading::Load_예약데이터()
         LoadReply(QStringLiteral("Load_예약데이터"), QStringLiteral("/Admin/zzimstateload.php"), QStringLiteral("zzimnum"));
     if (!alive) return true;
     if (reply.isEmpty()) {
-        // No answer: everything shown and typed stays, so the staff lose nothing and may retry;
-        // but no panel is left offering a change on a state the window does not know (the
-        // reservation may have moved on since the last answered load).
-        hideActionPanels();
-        NoAnswer();
+        // No answer: everything shown and typed stays, so the staff lose nothing and may retry
+        // (the reservation may have moved on since the last answered load).
+        LoadUnanswered();
         return true;
     }
     ShowReservationDetail(zzim_detail::ReadReservationDetail(reply));
@@ -119,7 +117,7 @@ void frmZZimLoading::ShowReservationDetail(const zzim_detail::ReservationDetail&
     eh.on(2, [&] {
         // A reply without a state word leaves no panel: nothing may be sent on a state not known.
         if (!d.YN) {
-            hideActionPanels();
+            HideActionPanels();
             return;
         }
         if (d.state.known) {
@@ -134,7 +132,7 @@ void frmZZimLoading::ShowReservationDetail(const zzim_detail::ReservationDetail&
                 b->setEnabledFlag(true);
         }
         if (platform::Panel* shown = actionPanel(d.state.panel)) {
-            hideActionPanels();
+            HideActionPanels();
             shown->move(20, 605);
             shown->raise();
             shown->show();
