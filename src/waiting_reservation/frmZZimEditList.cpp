@@ -1,6 +1,7 @@
 #include "waiting_reservation/frmZZimEditList.h"
 #include "core/ErrorScope.h"
 #include "core/Log.h"
+#include "core/ServerForm.h"
 #include "core/StartUp.h"
 #include "core/WindowUtils.h"
 #include "core/lib_File.h"
@@ -105,12 +106,7 @@ void frmZZimEditList::Form_Load()
     ErrorScope eh(formName(), QStringLiteral("Form_Load"));
     platform::FormWindow* w = window();
     eh.on(1, [&] { w->setFixedSize(kWidth, kHeight); });
-    eh.on(2, [&] {
-        if (const platform::Form* opener = platform::Forms::find(QStringLiteral("frmZZimLoading"));
-            opener && opener->window())
-            w->move(opener->window()->x() + (opener->window()->width() - kWidth) / 2,
-                    opener->window()->y() + (opener->window()->height() - kHeight) / 2);
-    });
+    eh.on(2, [&] { server_form::CentreOver(w, QStringLiteral("frmZZimLoading")); });
     eh.on(3, [&] {
         const QString skin = platform::JoinPath(StartUp::g_SkinFolder, QStringLiteral("0408.gif"));
         const QImage picture =
@@ -146,12 +142,8 @@ void frmZZimEditList::Form_Activate()
     QCoreApplication::processEvents();
     if (!isLoaded()) return;
     window()->update();
-    const QString line = QStringLiteral("  [") + formName() + QStringLiteral("→Form_Activate] ");
-    if (!m_FirstActivated) {
-        lib_misc::WriteLog(line + QStringLiteral("Quit"));
-        return;
-    }
-    lib_misc::WriteLog(line + QStringLiteral("Enter"));
+    lib_misc::WriteLog(server_form::ActivationLine(formName(), m_FirstActivated));
+    if (!m_FirstActivated) return;
     m_FirstActivated = false;
     Load_수정내역();
 }
