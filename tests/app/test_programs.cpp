@@ -376,7 +376,7 @@ TEST_F(ProgramsTest, DemoShopKeepsEditedMenuLinesUnderTheirPlainNames)
     const QByteArray lines = "<menuliner><mnuname>짬뽕 (곱빼기) ( x1 )</mnuname><mnucount>2</mnucount>"
                              "<mnuprice>16000</mnuprice></menuliner><menuliner><mnuname>군만두 ( x2 )</mnuname>"
                              "<mnucount>1</mnucount><mnuprice>5000</mnuprice></menuliner>";
-    const auto number = TaggedField(send("/vbPHP/toorderloadtavrel.php", ""), "num");
+    const auto number = TaggedField(send("/vbPHP/toorderloadtavrel.php"), "num");
     ASSERT_TRUE(number);
     EXPECT_EQ(send("/vbPHP/tomenuorderEdit.php", "&tonum=" + number->toUtf8() + "&menu=" + lines), "성공");
     EXPECT_EQ(send("/vbPHP/Waittingorderedit.php",
@@ -397,7 +397,7 @@ TEST_F(ProgramsTest, DemoShopKeepsSwitchesAndTakesBackTheLastReady)
 
     // Nothing to take back yet; a ready order moves on, and revert takes it back once.
     EXPECT_EQ(send("/Admin/TOstateOldNew.php", "&checkname=포장타브렐"), "목록없음");
-    const QString list = send("/vbPHP/toorderloadtavrel.php", "");
+    const QString list = send("/vbPHP/toorderloadtavrel.php");
     const auto number = TaggedField(list, "num");
     ASSERT_TRUE(number);
     EXPECT_EQ(send("/Admin/TOstatechangeYN.php", "&YNt=H&reason=준비완료 되었습니다&zzimnum=" + number->toUtf8()), "성공");
@@ -412,12 +412,12 @@ TEST_F(ProgramsTest, DemoShopKeepsSwitchesAndTakesBackTheLastReady)
     EXPECT_EQ(send("/Admin/functionedit.php", "&CheckT1=TO&CheckT2=OFF"), "성공");
     EXPECT_EQ(send("/Admin/functionedit.php", "&CheckT1=TOWait&CheckT2=25"), "성공");
     EXPECT_EQ(send("/Admin/functionedit.php", "&CheckT1=TOWait&CheckT2=abc"), "실패");
-    const QString check = send("/Admin/functioncheck.php", "");
+    const QString check = send("/Admin/functioncheck.php");
     EXPECT_EQ(TaggedField(check, "takeoutYN"), "N");
     EXPECT_EQ(TaggedField(check, "TOTime"), "25");
-    EXPECT_EQ(TaggedField(send("/vbPHP/toorderloadtavrel.php", ""), "allcount"), "0");
+    EXPECT_EQ(TaggedField(send("/vbPHP/toorderloadtavrel.php"), "allcount"), "0");
     EXPECT_EQ(send("/Admin/functionedit.php", "&CheckT1=TO&CheckT2=ON"), "성공");
-    EXPECT_NE(TaggedField(send("/vbPHP/toorderloadtavrel.php", ""), "allcount"), "0");
+    EXPECT_NE(TaggedField(send("/vbPHP/toorderloadtavrel.php"), "allcount"), "0");
 }
 
 TEST_F(ProgramsTest, DemoShopFindsMembersByPhoneAndSettlesTheirPoints)
@@ -429,7 +429,7 @@ TEST_F(ProgramsTest, DemoShopFindsMembersByPhoneAndSettlesTheirPoints)
 
     // The phone of a takeout order with a member finds that member, under the order's name.
     QString member, phone, name;
-    for (const QString& rec : send("/vbPHP/toorderloadtavrel.php", "").split("<menubrrs>").mid(1)) {
+    for (const QString& rec : send("/vbPHP/toorderloadtavrel.php").split("<menubrrs>").mid(1)) {
         const QString detail = send("/Admin/TOstateload.php", "&TONum=" + TaggedField(rec, "num").value_or(""));
         if (TaggedField(detail, "mnums").value_or("").isEmpty()) continue;
         member = *TaggedField(detail, "mnums");
@@ -536,7 +536,7 @@ TEST_F(ProgramsTest, DemoShopRegistersAMemberAndInvitesToTheShop)
     ASSERT_TRUE(openDemoShop());
 
     // Three levels, each with its rates, in the server's field order.
-    const QString levels = send("/program/MemberLevelLoading.php", "");
+    const QString levels = send("/program/MemberLevelLoading.php");
     EXPECT_EQ(levels.count("<menubrrs>"), 3);
     EXPECT_TRUE(TaggedField(levels, "pointz").has_value());
     EXPECT_EQ(TaggedField(levels, "levelname"), QString("일반"));
