@@ -87,14 +87,10 @@ protected:
         QStringList lines = text.split('\n', Qt::SkipEmptyParts);
         return lines;
     }
-    // Waits (briefly, pumping nothing) until n copies have written their line.
+    // Waits (pumping nothing) until n copies have written their line.
     bool waitForLines(int n) const
     {
-        for (int i = 0; i < 2000; ++i) {
-            if (startedLines().size() >= n) return true;
-            ::usleep(2500);
-        }
-        return false;
+        return testenv::WaitForFolderChange(folder(), [&] { return startedLines().size() >= n; });
     }
     // Starts a copy as the shop would have: a child of this test, left uncollected once it ends.
     pid_t startCopy()

@@ -106,8 +106,10 @@ TEST_F(MemberAdd, TheTimerLoadsTheLevelsOnceByItself)
 {
     frmMemberAdd& f = open(QStringLiteral("01012345678"), false);
     EXPECT_TRUE(f.Timer1->isActive());
-    QTRY_COMPARE_WITH_TIMEOUT(f.Combo1->count(), 3, 3000);
-    QTest::qWait(250);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Combo1->count(), 3, 30000);
+    // Once stopped, the timer has nothing left to send: no wait on the clock can tell more.
+    EXPECT_FALSE(f.Timer1->isActive());
+    QCoreApplication::processEvents();
     EXPECT_EQ(server.count(kLevels), 1);
 }
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <unistd.h>
 #include "support/QtPrinters.h"
+#include "support/TestEnv.h"
 
 TEST(Processes, SnapshotHoldsThisProgramInProcessNumberOrder)
 {
@@ -62,7 +63,9 @@ TEST(Processes, AnEndedChildNotYetCollectedIsNoLongerRunning)
     ASSERT_GE(pid, 0);
     if (pid == 0) _exit(0);
     // Not collected: /proc keeps it as a zombie, under its command name, until waitpid.
-    for (int i = 0; i < 500 && stateOf(pid) != 'Z'; ++i) ::usleep(2000);
+    // Waits for the child's end without collecting it.
+    siginfo_t info{};
+    ASSERT_EQ(::waitid(P_PID, id_t(pid), &info, WEXITED | WNOWAIT), 0);
     EXPECT_EQ(stateOf(pid), 'Z');
     EXPECT_FALSE(listed(std::int32_t(pid)));
     int status = 0;
@@ -83,11 +86,10 @@ TEST(Processes, ADetachedStartOutlivesAndIsNoChildOfThisProgram)
     QFile::setPermissions(script, QFileDevice::ExeOwner | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ASSERT_TRUE(platform::StartDetached(script));
     QString out;
-    for (int i = 0; i < 2500 && out.isEmpty(); ++i) {
-        QFile f(dir.filePath("out.txt"));
-        if (f.open(QIODevice::ReadOnly)) out = QString::fromUtf8(f.readAll()).trimmed();
-        if (out.isEmpty()) ::usleep(2000);
-    }
+    testenv::WaitForFolderChange(dir.path(), [&] {
+        out = testenv::ReadFile(dir.filePath("out.txt")).trimmed();
+        return !out.isEmpty();
+    });
     const QStringList parts = out.split(' ');
     ASSERT_EQ(parts.size(), 3) << out.toStdString();
     EXPECT_NE(parts[1].toLongLong(), qint64(::getpid()));

@@ -15,7 +15,11 @@
 #include <QWidget>
 #include <QRegularExpression>
 #include <clocale>
+#include <QElapsedTimer>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace testenv {
 
@@ -54,6 +58,28 @@ void UnderEachLocale(const std::function<void()>& body)
         body();
         if (::testing::Test::HasFatalFailure()) return;
     }
+}
+
+bool WaitForFolderChange(const QString& folder, const std::function<bool()>& done, int limitMs)
+{
+    const int fd = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    if (fd < 0) return done();
+    // Watching first, then checking: a change between the two still wakes the wait.
+    ::inotify_add_watch(fd, QFile::encodeName(folder).constData(),
+                        IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO);
+    QElapsedTimer since;
+    since.start();
+    bool ok = done();
+    while (!ok && since.elapsed() < limitMs) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, int(limitMs - since.elapsed())) > 0) {
+            char events[4096];
+            while (::read(fd, events, sizeof events) > 0) {}
+        }
+        ok = done();
+    }
+    ::close(fd);
+    return ok;
 }
 
 QString ReadLog(const QString& channel) { return ReadFile(lib_misc::LogFilePath(channel)); }

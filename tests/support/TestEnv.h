@@ -28,6 +28,10 @@ QString ReadLog(const QString& channel = QString());
 // The lines of a log text without their time stamps and line ends, in order; a line whose text
 // holds line breaks stays one entry.
 QStringList LogEntries(const QString& text);
+// Waits until done() holds, checking it again whenever a file in the folder is created, written
+// or renamed (inotify), never on a timer. limitMs only ends a wait whose event never comes, as a
+// hang marker. Returns done()'s last answer.
+bool WaitForFolderChange(const QString& folder, const std::function<bool()>& done, int limitMs = 60000);
 // A left click at a point of the widget as the window system delivers it: queued until the
 // widget's thread takes its events (a wait that pumps events takes it). Safe from any thread, the
 // fake shop's handlers included: the mouse events are made in the widget's own thread.
