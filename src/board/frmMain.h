@@ -179,21 +179,9 @@ public:
     void SprL_DrawItem(int Index, int Col, int Row, QPainter* hDC, const QRect& rect);
     void SprR_DrawItem(int Index, int Col, int Row, QPainter* hDC, const QRect& rect);
 
-    // Board actions and switch saves hold one of these while they run, and so do the loaders. While
-    // one is held the board ignores its action controls (tabs, command buttons, switches, sort
-    // boxes, period options, the lists' double-clicks) and its refresh tick: a click or tick that
-    // arrives inside a request that lets window events run, or that waited in the queue for a
-    // blocking one, does nothing, then or later.
-    class BusyScope {
-    public:
-        explicit BusyScope(frmMain& f) : m_f(f) { ++m_f.m_busy; }
-        ~BusyScope() { --m_f.m_busy; }
-        BusyScope(const BusyScope&) = delete;
-        BusyScope& operator=(const BusyScope&) = delete;
-    private:
-        frmMain& m_f;
-    };
-    bool busy() const { return m_busy > 0; }
+    // Board actions and switch saves hold a Busy (platform::Form's) while they run, and so do the
+    // loaders. While one is held the board ignores its action controls (tabs, command buttons,
+    // switches, sort boxes, period options, the lists' double-clicks) and its refresh tick.
 
     // The clock's text for a moment: date, weekday without "요일", time with AM/PM in front.
     static QString ClockText(const QDateTime& t);
@@ -225,5 +213,4 @@ private:
     bool SaveMinutesBox(QLineEdit* box, const QString& procedure, const QString& checkName);
 
     QColor m_titleColor;   // invalid = system button-text colour
-    int m_busy = 0;        // board actions, switch saves and loaders running
 };

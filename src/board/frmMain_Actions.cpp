@@ -86,7 +86,7 @@ void frmMain::CMD_Click(int Index)
     // waited in the queue for it): the click does nothing.
     if (busy()) return;
 
-    BusyScope busyScope(*this);
+    Busy busyScope(*this);
     eh.on(3, [&] { button->setEnabledFlag(false); });
     eh.on(4, [&] { lib_misc::WriteLog(QStringLiteral("CMD_Click NextStep")); });
     eh.on(5, [&] {
@@ -227,7 +227,7 @@ void frmMain::p기능상태_Click(int Index)
         });
         Quietly([&] { PaintSeatHighlight(기능상태[4]); });
     } else {
-        BusyScope busyScope(*this);
+        Busy busyScope(*this);
         bool saved = false;
         Quietly([&] { saved = Save_기능상태(Index); });
         if (!saved) 기능상태[i] = !기능상태[i];

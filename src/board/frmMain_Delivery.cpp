@@ -13,7 +13,7 @@ using board::Quietly;
 
 bool frmMain::Load_배달()
 {
-    BusyScope busyScope(*this);
+    Busy busyScope(*this);
     const platform::KeepConnections oneConnection;   // the poll's requests share a kept connection
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_배달"));
     // 1, 2. The orders of the period the panel shows.

@@ -22,7 +22,7 @@ constexpr int kSeatColumn = 10, kReceivedColumn = 2;
 
 bool frmMain::Load_예약()
 {
-    BusyScope busyScope(*this);
+    Busy busyScope(*this);
     const platform::KeepConnections oneConnection;   // the poll's requests share a kept connection
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_예약"));
     // 1 to 3. The reservations of the period the panel shows.

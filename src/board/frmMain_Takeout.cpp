@@ -58,7 +58,7 @@ void frmMain::PrepareTakeoutGrids()
 
 bool frmMain::Load_포장()
 {
-    BusyScope busyScope(*this);
+    Busy busyScope(*this);
     const platform::KeepConnections oneConnection;   // the poll's requests share a kept connection
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_포장"));
 

@@ -20,7 +20,7 @@ const QColor kPhoneText(0, 0, 255), kPartyText(255, 0, 0);
 
 bool frmMain::Load_웨이팅()
 {
-    BusyScope busyScope(*this);
+    Busy busyScope(*this);
     const platform::KeepConnections oneConnection;   // the poll's requests share a kept connection
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_웨이팅"));
 

@@ -257,7 +257,7 @@ void ServerForm::NoAnswer()
 
 void ServerForm::Act(const QString& procedure, const std::function<void()>& action)
 {
-    if (m_busy > 0 || !isLoaded()) return;
+    if (busy() || !isLoaded()) return;
     Busy busy(*this);
     m_noAnswerSaid = false;
     Guarded(formName(), procedure, action);

@@ -92,9 +92,9 @@ public:
     void NoAnswer();
 
     // Runs a click of one of the window's own action controls: ignored while the window's request
-    // (or its load) is in flight; nothing it throws reaches Qt.
+    // (or its load) is in flight (busy()); nothing it throws reaches Qt.
     void Act(const QString& procedure, const std::function<void()>& action);
-    bool requestInFlight() const { return m_busy > 0; }
+    bool requestInFlight() const { return busy(); }
 
     // Shows a child window modally over a darkened copy of this window: setup sets the child's
     // members before it shows. Ignored while a request is in flight.
@@ -119,16 +119,6 @@ public:
     private:
         ServerForm& m_f;
         unsigned m_gen;
-    };
-    // Counts a request or load of the window in flight for as long as it lives (requestInFlight).
-    class Busy {
-    public:
-        explicit Busy(ServerForm& f) : m_f(f) { ++m_f.m_busy; }
-        ~Busy() { --m_f.m_busy; }
-        Busy(const Busy&) = delete;
-        Busy& operator=(const Busy&) = delete;
-    private:
-        ServerForm& m_f;
     };
 
 protected:
@@ -162,7 +152,6 @@ private:
     std::optional<QString> exchange(const QString& logName, const std::function<QString(const QString&)>& post);
 
     server_form::Frame m_frame;
-    int m_busy = 0;
     unsigned m_generation = 0;
     bool m_noAnswerSaid = false;
 };

@@ -68,6 +68,21 @@ public:
     void MakeTopmost();
     bool isTopmost() const;
 
+    // The window's own work in flight (a request, a load, an action): each piece holds a Busy while
+    // it runs, and while one is held the window ignores its own action controls and ticks (busy()).
+    // A click or tick that arrives inside a request that lets window events run, or that waited in
+    // the queue for a blocking one, then does nothing.
+    class Busy {
+    public:
+        explicit Busy(Form& f) : m_f(f) { ++m_f.m_busy; }
+        ~Busy() { --m_f.m_busy; }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+    private:
+        Form& m_f;
+    };
+    bool busy() const { return m_busy > 0; }
+
     // Where the window stands on the screen and its icon (a form not loaded has neither).
     QPoint position() const;
     QIcon icon() const;
@@ -103,6 +118,7 @@ private:
     FormWindow* m_window = nullptr;
     bool m_unloading = false;
     bool m_keyPreview = false;
+    int m_busy = 0;
     QObject* m_previewFilter = nullptr;
     void installPreview();
     void removePreview();

@@ -271,7 +271,7 @@ TEST_F(RefreshTest, TickDoesNothingWhileABoardActionRuns)
     b.JobNO = 0;
     forget();
     {
-        frmMain::BusyScope action(b);
+        frmMain::Busy action(b);
         EXPECT_TRUE(b.busy());
         b.Timer_Refresh_Timer();
         EXPECT_TRUE(server.requests().empty());
