@@ -7,6 +7,7 @@
 #include "core/lib_misc.h"
 #include "platform/ClickLabel.h"
 #include "platform/FileDialog.h"
+#include "platform/KeyFilter.h"
 #include "platform/Fonts.h"
 #include "platform/Panel.h"
 #include "platform/ProgramFolder.h"
@@ -14,14 +15,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <functional>
 
 namespace {
 
@@ -51,36 +49,6 @@ void showText(QPlainTextEdit* box, QString text)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box->setPlainText(text);
 }
-
-// Raises a key press for every key that types a character (Enter and Backspace included) or an
-// input method's committed text, before the box takes it. A KeyAscii set to 0 drops the key.
-class KeyPressHook : public QObject {
-public:
-    KeyPressHook(QWidget* box, std::function<void(int&)> handler) : QObject(box), m_handler(std::move(handler))
-    {
-        box->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        QString text;
-        if (e->type() == QEvent::KeyPress) {
-            text = static_cast<QKeyEvent*>(e)->text();
-        } else if (e->type() == QEvent::InputMethod) {
-            text = static_cast<QInputMethodEvent*>(e)->commitString();
-        } else {
-            return false;
-        }
-        if (text.isEmpty()) return false;
-        const char16_t c = text.at(0).unicode();
-        if (c < 0x20 && c != u'\r' && c != u'\b') return false;
-        if (c == 0x7f) return false;
-        int keyAscii = int(c);
-        try { m_handler(keyAscii); } catch (...) {}
-        return keyAscii == 0;
-    }
-private:
-    std::function<void(int&)> m_handler;
-};
 
 platform::Panel* whitePanel(QWidget* parent, const QString& name, const QRect& r)
 {
@@ -295,8 +263,10 @@ void frmSetting::wireEvents()
     QObject::connect(Slider1, &platform::Slider::Change, this, [this] {
         try { Slider1_Change(); } catch (...) {}
     });
-    new KeyPressHook(Text2, [this](int& k) { Text2_KeyPress(k); });
-    new KeyPressHook(Text3, [this](int& k) { Text3_KeyPress(k); });
+    // Enter and Backspace change the texts too: each key press writes the text as it was before it.
+    const auto keys = platform::KeyPressKeys::TypedEnterBackspace;
+    platform::InstallKeyPress(Text2, [this](int& k) { Text2_KeyPress(k); }, keys);
+    platform::InstallKeyPress(Text3, [this](int& k) { Text3_KeyPress(k); }, keys);
 }
 
 void frmSetting::controlsDestroyed()

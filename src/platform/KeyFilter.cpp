@@ -11,7 +11,10 @@ namespace {
 
 class KeyPressFilter : public QObject {
 public:
-    KeyPressFilter(KeyPressHook hook, QObject* parent) : QObject(parent), m_hook(std::move(hook)) {}
+    KeyPressFilter(KeyPressHook hook, KeyPressKeys keys, QObject* parent)
+        : QObject(parent), m_hook(std::move(hook)), m_keys(keys)
+    {
+    }
     bool eventFilter(QObject*, QEvent* e) override
     {
         try {
@@ -23,7 +26,8 @@ public:
             }
             if (e->type() == QEvent::InputMethod) {
                 const auto* im = static_cast<QInputMethodEvent*>(e);
-                return !im->preeditString().isEmpty() || dropKey(im->commitString());
+                const bool composing = !im->preeditString().isEmpty() && m_keys == KeyPressKeys::Typed;
+                return composing || dropKey(im->commitString());
             }
         } catch (...) {
             return true;
@@ -36,7 +40,7 @@ private:
     {
         bool typesSomething = false;
         for (QChar c : text)
-            if (c.unicode() >= 32 && c.unicode() != 127) typesSomething = true;
+            if (offered(c.unicode())) typesSomething = true;
         if (!typesSomething || !m_hook) return false;
         for (QChar c : text) {
             int KeyAscii = c.unicode();
@@ -45,15 +49,21 @@ private:
         }
         return false;
     }
+    bool offered(char16_t c) const
+    {
+        if (c == u'\r' || c == u'\b') return m_keys == KeyPressKeys::TypedEnterBackspace;
+        return c >= 32 && c != 127;
+    }
     KeyPressHook m_hook;
+    KeyPressKeys m_keys;
 };
 
 } // namespace
 
-QObject* InstallKeyPress(QWidget* box, KeyPressHook hook)
+QObject* InstallKeyPress(QWidget* box, KeyPressHook hook, KeyPressKeys keys)
 {
     if (!box) return nullptr;
-    auto* filter = new KeyPressFilter(std::move(hook), box);
+    auto* filter = new KeyPressFilter(std::move(hook), keys, box);
     box->installEventFilter(filter);
     return filter;
 }

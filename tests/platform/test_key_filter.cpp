@@ -116,3 +116,34 @@ TEST(KeyFilter, AHookThatLeavesTheKeyTypesItAndNoBoxIsNoFilter)
     EXPECT_EQ(box.text(), "a-1");
     EXPECT_EQ(platform::InstallKeyPress(nullptr, platform::DigitsOnly), nullptr);
 }
+
+// A text box's hook (the caller display's texts) also sees Enter and Backspace, and what an input
+// method is still composing shows in the box.
+TEST(KeyFilter, ATextBoxHookSeesEnterAndBackspaceAndLetsCompositionShow)
+{
+    // Installed first, so it sees what the hook's filter lets through to the box.
+    struct Spy : QObject {
+        int composing = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::InputMethod && !static_cast<QInputMethodEvent*>(e)->preeditString().isEmpty())
+                ++composing;
+            return false;
+        }
+    } spy;
+    QLineEdit box;
+    box.installEventFilter(&spy);
+    box.setText(QStringLiteral("ab"));
+    box.setCursorPosition(2);
+    std::vector<int> offered;
+    platform::InstallKeyPress(&box, [&](int& KeyAscii) { offered.push_back(KeyAscii); },
+                              platform::KeyPressKeys::TypedEnterBackspace);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClick(&box, Qt::Key_Left);
+    QInputMethodEvent composing(QStringLiteral("ㄱ"), {});
+    QApplication::sendEvent(&box, &composing);
+    EXPECT_EQ(offered, (std::vector<int>{8, 13}));
+    EXPECT_EQ(box.text(), QStringLiteral("a"));
+    EXPECT_EQ(spy.composing, 1);
+}
