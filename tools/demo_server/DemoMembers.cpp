@@ -21,13 +21,7 @@ std::recursive_mutex& storeMutex()
     return m;
 }
 
-// An amount or points as the console sends them: grouping commas and a trailing "원" dropped.
-double Amount(QString text)
-{
-    text.remove(QLatin1Char(','));
-    text.remove(QStringLiteral("원"));
-    return compat::Val(text);
-}
+using compat::ReadAmount;
 
 const QString kBreak = QStringLiteral("!줄바꿈!");
 
@@ -223,38 +217,39 @@ QString MemberStore::settle(const QString& nums, const QString& paytype, const Q
     std::lock_guard<std::recursive_mutex> lock(storeMutex());
     DemoMember* m = lookup(nums);
     if (!m) return QStringLiteral("회원없음");
-    const int points = int(Amount(pointNum));
+    const int points = int(ReadAmount(pointNum));
     const auto shortOf = [&](const QString& marker) {
         return marker + Field(QStringLiteral("pointnumbers"), QString::number(m->points)) +
                Field(QStringLiteral("minscore"), m->minscore) + CouponBlocks(m->coupons);
     };
     // Spending points needs the code the member was sent.
     if (points > 0 && (m->code.isEmpty() || confirm != m->code)) return QStringLiteral("문자열틀림");
-    if (points > 0 && points < Amount(m->minscore)) return QStringLiteral("최소포인트부족");
+    if (points > 0 && points < ReadAmount(m->minscore)) return QStringLiteral("최소포인트부족");
     if (points > m->points) return shortOf(QStringLiteral("포인트모잘람"));
     auto coupon = m->coupons.end();
     if (!couponNum.isEmpty()) {
         coupon = std::find_if(m->coupons.begin(), m->coupons.end(), [&](const DemoCoupon& c) { return c.num == couponNum; });
         if (coupon == m->coupons.end() || coupon->USE != QStringLiteral("Y")) return shortOf(QStringLiteral("쿠폰모잘람"));
     }
-    const double amount = Amount(totalPrice);
+    const double amount = ReadAmount(totalPrice);
     double pay = amount - points;
     double couponSaving = 0;
+    // A coupon's "10%" and "1000원" both read as their leading number.
     if (coupon != m->coupons.end()) {
-        const double d = Amount(QString(coupon->discount).remove(QLatin1Char('%')));
+        const double d = ReadAmount(coupon->discount);
         if (coupon->discountYN == QStringLiteral("Y"))
             pay -= coupon->discount.contains(QLatin1Char('%')) ? pay * (d / 100) : d;
     }
     const double base = m->PointUSE == QStringLiteral("1") ? pay : amount;
     if (coupon != m->coupons.end() && coupon->savingYN == QStringLiteral("Y")) {
-        const double s = Amount(QString(coupon->saving).remove(QLatin1Char('%')));
+        const double s = ReadAmount(coupon->saving);
         couponSaving = coupon->saving.contains(QLatin1Char('%')) ? std::floor(base * (s / 100)) : s;
     }
     const QString rate = paytype == QStringLiteral("카드")         ? m->pcard
                          : paytype == QStringLiteral("현금영수증") ? m->scashcard
                                                                   : m->pcash;
     const bool ordinary = (points == 0 && coupon == m->coupons.end()) || m->PointUSEYN == QStringLiteral("Y");
-    const int earned = int((ordinary ? std::floor(base * (Amount(rate) / 100)) : 0) + couponSaving);
+    const int earned = int((ordinary ? std::floor(base * (ReadAmount(rate) / 100)) : 0) + couponSaving);
     m->points += earned - points;
     if (coupon != m->coupons.end()) m->coupons.erase(coupon);
     m->code.clear();

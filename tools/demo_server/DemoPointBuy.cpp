@@ -12,9 +12,7 @@ using fakeshop::Request;
 
 QString BuyPoints(const QString& nums, const QString& money)
 {
-    QString text = money;
-    text.remove(QLatin1Char(','));
-    const std::optional<double> points = compat::ValChecked(text);
+    const std::optional<double> points = compat::ReadAmountChecked(money);
     // The store keeps whole points; a bonus of a fraction of a point is dropped.
     if (!points || *points <= 0 || *points > 1e9) return QStringLiteral("실패");
     const bool bought = DemoMemberStore().edit(nums, [&](DemoMember& m) {
