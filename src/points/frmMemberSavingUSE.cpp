@@ -316,24 +316,14 @@ void frmMemberSavingUSE::LoadOnFirstActivation()
     try { 번호_조회(); } catch (...) {}
 }
 
-void frmMemberSavingUSE::NarrowLayout()
+void frmMemberSavingUSE::ShowLayout(bool wide)
 {
     if (!isLoaded()) return;
-    picTerminate[1]->show();
-    shpVLine->show();
-    frLayer[0]->hide();
-    frLayer[1]->hide();
-    window()->setFixedWidth(kNarrow);
-}
-
-void frmMemberSavingUSE::WideLayout()
-{
-    if (!isLoaded()) return;
-    picTerminate[1]->hide();
-    shpVLine->hide();
-    frLayer[0]->show();
-    frLayer[1]->show();
-    window()->setFixedWidth(kWide);
+    picTerminate[1]->setVisible(!wide);
+    shpVLine->setVisible(!wide);
+    frLayer[0]->setVisible(wide);
+    frLayer[1]->setVisible(wide);
+    window()->setFixedWidth(wide ? kWide : kNarrow);
 }
 
 void frmMemberSavingUSE::CMD_Click(int Index)

@@ -102,10 +102,9 @@ public:
     bool Load_회원정보3();
 
     // ---- shared steps of the lookup and the loaders ----
-    // The narrow layout: phone row, close picture 1 and the border line; both panels hidden.
-    void NarrowLayout();
-    // The wide layout: member and payment panels, close picture 0.
-    void WideLayout();
+    // The narrow layout (phone row, close picture 1 and the border line; both panels hidden) or the
+    // wide one (member and payment panels, close picture 0).
+    void ShowLayout(bool wide);
     // The one-member fill: record, coupons and member panel cleared, then filled from the reply
     // (a field the reply lacks shows ""), "사용안함" chosen with its estimate; the payment and code
     // buttons act from now on. The layout is the caller's.

@@ -17,7 +17,7 @@
 bool frmMemberSavingUSE::번호_조회()
 {
     Alive alive(*this);
-    NarrowLayout();
+    ShowLayout(false);
     QCoreApplication::processEvents();
     if (!alive) return true;
     // A new lookup: until it answers with one member, nothing is paid or sent for the last one.
@@ -45,7 +45,7 @@ bool frmMemberSavingUSE::번호_조회()
     case points::LookupKind::OneMember:
         frLayer[3]->hide();
         FillMember(points::ReadMemberDetail(*reply));
-        if (alive) WideLayout();
+        if (alive) ShowLayout(true);
         return true;
     case points::LookupKind::MemberList:
         ShowMemberList(points::ReadMemberList(*reply));
