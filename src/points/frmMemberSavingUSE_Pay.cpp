@@ -15,6 +15,16 @@ namespace {
 
 const QString kSettlePath = QStringLiteral("/program/SavingUSECouponCash.php");
 
+// Per payment kind, in the order of PayKind: the procedure's name, the "paytype" sent, the question.
+struct PayTexts {
+    QString procedure, paytype, question;
+};
+const PayTexts kPayTexts[] = {
+    {QStringLiteral("현금_계산"), QStringLiteral("현금"), QStringLiteral("현금으로 계산하시겠습니까?")},
+    {QStringLiteral("카드_계산"), QStringLiteral("카드"), QStringLiteral("카드로 계산하시겠습니까?")},
+    {QStringLiteral("현금영수증_계산"), QStringLiteral("현금영수증"), QStringLiteral("현금영수증으로 계산하시겠습니까?")},
+};
+
 } // namespace
 
 void frmMemberSavingUSE::runEstimate()
@@ -94,15 +104,7 @@ bool frmMemberSavingUSE::settle(PayKind kind)
     // Only a member this opening's lookup answered for is paid for.
     if (!isLoaded() || !m_memberLoaded) return true;
     Alive alive(*this);
-    const QString procedure = kind == PayKind::Cash   ? QStringLiteral("현금_계산")
-                              : kind == PayKind::Card ? QStringLiteral("카드_계산")
-                                                      : QStringLiteral("현금영수증_계산");
-    const QString paytype = kind == PayKind::Cash   ? QStringLiteral("현금")
-                            : kind == PayKind::Card ? QStringLiteral("카드")
-                                                    : QStringLiteral("현금영수증");
-    const QString question = kind == PayKind::Cash   ? QStringLiteral("현금으로 계산하시겠습니까?")
-                             : kind == PayKind::Card ? QStringLiteral("카드로 계산하시겠습니까?")
-                                                     : QStringLiteral("현금영수증으로 계산하시겠습니까?");
+    const auto& [procedure, paytype, question] = kPayTexts[size_t(kind)];
 
     // Nothing below one won is settled (a negative amount would pay the customer).
     if (txt금액->text().isEmpty() || compat::ReadAmount(txt금액->text()) < 1) {
