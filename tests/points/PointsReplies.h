@@ -9,15 +9,12 @@ namespace pointstest {
 // default, one given with the value "-" is left out.
 inline QString Coupon(const replyfields::FieldList& changes = {})
 {
-    replyfields::FieldList f = {
+    const replyfields::FieldList f = {
         {"num", "501"},         {"couponname", "10% 할인"}, {"USE", "Y"},      {"discountYN", "Y"},
         {"discount", "10%"},    {"savingYN", "N"},          {"saving", ""},    {"giftYN", "N"},
         {"giftText", ""},       {"timeText", "D"},          {"time1", "2026-12-01"}, {"time2", "2026-12-31"},
     };
-    replyfields::FieldList kept;
-    for (const auto& kv : replyfields::Changed(std::move(f), changes))
-        if (kv.second != QStringLiteral("-")) kept.push_back(kv);
-    return QStringLiteral("<couponbrr>") + replyfields::Tagged(kept) + QStringLiteral("</couponbrr>");
+    return QStringLiteral("<couponbrr>") + replyfields::TaggedWith(f, changes) + QStringLiteral("</couponbrr>");
 }
 
 // The member's fields of a one-member reply, in the server's order (the name before the coupons).
@@ -36,10 +33,8 @@ inline replyfields::FieldList MemberFields()
 // all in one "<menubrrs>" block.
 inline QString OneMember(const replyfields::FieldList& changes = {}, const QString& coupons = Coupon())
 {
-    replyfields::FieldList kept;
-    for (const auto& kv : replyfields::Changed(MemberFields(), changes))
-        if (kv.second != QStringLiteral("-")) kept.push_back(kv);
-    return QStringLiteral("<menubrrs>") + replyfields::Tagged(kept) + coupons + QStringLiteral("</menubrrs>");
+    return QStringLiteral("<menubrrs>") + replyfields::TaggedWith(MemberFields(), changes) + coupons +
+           QStringLiteral("</menubrrs>");
 }
 
 // One member of a list reply.

@@ -19,25 +19,17 @@ inline const QString kBuy = QStringLiteral("/program/PointBuyAdmin.php");
 // The member detail reply with changes: a field given with the value "-" is left out.
 inline QString Member(const replyfields::FieldList& changes = {})
 {
-    replyfields::FieldList kept;
-    for (const auto& kv : replyfields::Changed({{"nums", "1234"},
-                                                {"name", "홍길동"},
-                                                {"sex", "남"},
-                                                {"phone", "010-1234-5678"},
-                                                {"pointnumbers", "3500"},
-                                                {"pcash", "3"}},
-                                               changes))
-        if (kv.second != QStringLiteral("-")) kept.push_back(kv);
-    return replyfields::Tagged(kept);
+    return replyfields::TaggedWith({{"nums", "1234"},
+                                    {"name", "홍길동"},
+                                    {"sex", "남"},
+                                    {"phone", "010-1234-5678"},
+                                    {"pointnumbers", "3500"},
+                                    {"pcash", "3"}},
+                                   changes);
 }
 
-// The takeout window the purchase window is centred over, found by its name.
-class StandInTakeout : public platform::Form {
-public:
-    StandInTakeout() : Form(QStringLiteral("frmTOLoading")) {}
-protected:
-    void createControls(platform::FormWindow* w) override { w->resize(1024, 768); }
-};
+// The takeout window the purchase window is centred over.
+using servedwindow::StandInTakeout;
 
 class ServedPointSellTest : public servedwindow::ServedWindowTest {
 protected:

@@ -1,5 +1,5 @@
 #pragma once
-// A points-window test against the loopback fake shop: the detail windows' fixture (logged-in
+// A points-window test against the loopback fake shop: the served window fixture (logged-in
 // shop, logs, message boxes, short limits), a stand-in takeout window the points window centres
 // on, and the window opened as the takeout window's payment completion opens it.
 #include "members/frmMemberAdd.h"
@@ -10,7 +10,7 @@
 #include "points/PointsReplies.h"
 #include "points/frmMemberSavingUSE.h"
 #include "points/frmPointSell.h"
-#include "takeout_delivery/ServedDetail.h"
+#include "support/ServedWindow.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,22 +22,11 @@ inline const QString kSettle = QStringLiteral("/program/SavingUSECouponCash.php"
 inline const QString kSendCode = QStringLiteral("/program/SendComfirmNumber.php");
 inline const QString kResendCode = QStringLiteral("/program/SendComfirmNumberRefresh.php");
 
-// A window standing in for the takeout window: the points window finds it by its name.
-class StandInTakeout : public platform::Form {
-public:
-    StandInTakeout() : Form(QStringLiteral("frmTOLoading")) {}
-protected:
-    void createControls(platform::FormWindow* w) override { w->resize(1024, 768); }
-};
+// The takeout window the points window centres on.
+using servedwindow::StandInTakeout;
 
-class ServedPointsTest : public detailtest::ServedDetailTest {
+class ServedPointsTest : public servedwindow::ServedWindowTest {
 protected:
-    void TearDown() override
-    {
-        platform::SetShowModalHandler({});
-        ServedDetailTest::TearDown();
-    }
-
     // Sets the window up as the takeout window does before it shows it: first activation pending,
     // "포장", the order's phone without "-", its total without "원", its member number.
     frmMemberSavingUSE& prepare(const QString& phone = QStringLiteral("01012345678"),

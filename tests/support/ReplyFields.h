@@ -31,4 +31,14 @@ inline FieldList Changed(FieldList fields, const FieldList& changes)
     return fields;
 }
 
+// name[value]name for the default fields with changes, where a change to the value "-" leaves
+// its field out of the reply.
+inline QString TaggedWith(FieldList fields, const FieldList& changes)
+{
+    FieldList kept;
+    for (auto& kv : Changed(std::move(fields), changes))
+        if (kv.second != QStringLiteral("-")) kept.push_back(std::move(kv));
+    return Tagged(kept);
+}
+
 } // namespace replyfields

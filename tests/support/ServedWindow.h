@@ -27,6 +27,14 @@ protected:
     void createControls(platform::FormWindow* w) override { w->resize(1024, 768); }
 };
 
+// A window standing in for the takeout window: the windows it opens find it by its name.
+class StandInTakeout : public platform::Form {
+public:
+    StandInTakeout() : Form(QStringLiteral("frmTOLoading")) {}
+protected:
+    void createControls(platform::FormWindow* w) override { w->resize(1024, 768); }
+};
+
 class ServedWindowTest : public testenv::ProgramTest {
 protected:
     void SetUp() override
