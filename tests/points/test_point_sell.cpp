@@ -3,10 +3,10 @@
 #include "points/ServedPointSell.h"
 #include "platform/ClickLabel.h"
 #include "platform/PanelButton.h"
+#include "support/LookGrab.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QSet>
 #include <QTemporaryDir>
 
 using fakeshop::Reply;
@@ -404,12 +404,8 @@ TEST_F(ServedPointSellTest, Look)
         enter(f, "10000", "10", 1, 1);
         const QImage shot = f.window()->grab().toImage();
         EXPECT_EQ(shot.size(), QSize(420, 560));
-        QSet<QRgb> colours;
-        for (int y = 0; y < shot.height(); y += 3)
-            for (int x = 0; x < shot.width(); x += 3) colours.insert(shot.pixel(x, y));
-        EXPECT_GT(colours.size(), 20);
-        const QString file = qEnvironmentVariable(variable);
-        if (!file.isEmpty()) EXPECT_TRUE(shot.save(file, "PNG")) << file.toStdString();
+        EXPECT_GT(testenv::Colours(shot), 20);
+        testenv::SaveWhereAsked(shot, variable);
         f.Unload();
     }
     StartUp::g_SkinFolder.clear();

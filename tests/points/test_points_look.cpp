@@ -5,7 +5,6 @@
 #include "points/ServedPoints.h"
 #include "support/LookGrab.h"
 #include <QImage>
-#include <QSet>
 
 using namespace pointstest;
 using testenv::Colours;

@@ -10,7 +10,8 @@ class PointsLookupTest : public ServedPointsTest {};
 
 TEST_F(PointsLookupTest, TheFirstActivationLooksTheMemberUpAndShowsThemWide)
 {
-    server.reply(kLookup, OneMember({}, Coupon() + Coupon({{"num", "502"}, {"couponname", "천원 할인"}, {"discount", "1000원"}})));
+    const QString member = OneMember({}, Coupon() + Coupon({{"num", "502"}, {"couponname", "천원 할인"}, {"discount", "1000원"}}));
+    server.reply(kLookup, member);
     int width = 0;
     frmMemberSavingUSE& f = openModal([&](frmMemberSavingUSE& w) { width = w.window()->width(); });
 
@@ -20,9 +21,7 @@ TEST_F(PointsLookupTest, TheFirstActivationLooksTheMemberUpAndShowsThemWide)
     const QString request = "번호_조회() ... " + url(kLookup) + "ID=shop&PassWord=****&textType=포장&phonet=01012345678";
     ASSERT_TRUE(main.contains(request)) << main.join("\n").toStdString();
     EXPECT_LT(main.indexOf("  [frmMemberSavingUSE→Form_Activate] Enter"), main.indexOf(request));
-    EXPECT_TRUE(logEntries("_XmlHttp").contains("번호_조회() ... ResponseStr:\r\n" +
-                                                OneMember({}, Coupon() + Coupon({{"num", "502"}, {"couponname", "천원 할인"},
-                                                                                  {"discount", "1000원"}}))));
+    EXPECT_TRUE(logEntries("_XmlHttp").contains("번호_조회() ... ResponseStr:\r\n" + member));
     EXPECT_EQ(width, 830);
     EXPECT_EQ(f.m_nums, "1234");
     EXPECT_EQ(f.m_PointUSEYN, "Y");
@@ -133,7 +132,9 @@ TEST_F(PointsLookupTest, EveryKindOfReplyLeavesASaneWindow)
         EXPECT_EQ(shown(f.frLayer[1]), c.wideMember);
         EXPECT_EQ(boxTexts(), c.messages);
         EXPECT_EQ(server.count(kLookup), 1);
-        if (c.wideMember) EXPECT_EQ(comboEntries(f), QStringList({"사용안함"}) + (c.reply.body.contains("<couponbrr>") ? QStringList{"10% 할인"} : QStringList{}));
+        if (c.wideMember) {
+            EXPECT_EQ(comboEntries(f), QStringList({"사용안함"}) + (c.reply.body.contains("<couponbrr>") ? QStringList{"10% 할인"} : QStringList{}));
+        }
         f.Unload();
     }
 }
