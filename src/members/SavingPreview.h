@@ -6,15 +6,10 @@
 
 namespace members {
 
-// The number a text holds, read as every amount, rate and points figure is read (grouping commas
-// and a trailing "원" dropped, then the leading number; 0 when the text does not begin with one).
-// Nothing when the number lies past the range of a double ("1E+400"): a preview then leaves its
-// texts as they were.
-std::optional<double> ReadNumber(const QString& text);
-
-// The points earned on `amount` at a saving rate of `rate` percent: the rate is divided by 100
-// first, the product taken in double precision and rounded down (100 at 57 earns 56). Nothing when
-// either number, or the product, lies past the range of a double.
+// The points earned on `amount` at a saving rate of `rate` percent, each read as every amount is
+// read (compat::ReadAmountChecked): the rate is divided by 100 first, the product taken in double
+// precision and rounded down (100 at 57 earns 56). Nothing when either number, or the product,
+// lies past the range of a double.
 std::optional<double> SavingPoints(const QString& amount, const QString& rate);
 
 // The amount box's text after normalisation: the text of its number ("" gives "0", "0012" gives
@@ -26,23 +21,21 @@ std::optional<QString> NormalisedAmount(const QString& text);
 // digits, exponent form from 1E+15 on.
 QString PointsText(double v);
 
-// The two lines of the registration window's preview, for the points of this purchase and the
-// customer's past points: "적립예정 : N P" + LF and "과거 적립건과 함께 (N + past)P 가 적립예정.".
-struct RegistrationPreview {
-    QString thisPurchase;   // Label9
-    QString withPast;       // Label12
+// The two lines of a preview: the points of this purchase (Label9) and those with the customer's
+// past points (the registration window's Label12, the dialog's Label2).
+struct PointsPreview {
+    QString thisPurchase;
+    QString withPast;
 };
-std::optional<RegistrationPreview> PreviewForRegistration(const QString& amount, const QString& rate,
-                                                          const QString& pastSaving);
+
+// The registration window's lines: "적립예정 : N P" + LF and "과거 적립건과 함께 (N + past)P 가 적립예정.".
+std::optional<PointsPreview> PreviewForRegistration(const QString& amount, const QString& rate,
+                                                    const QString& pastSaving);
 
 // The shop-join dialog's two lines: "적립예정 : N P" and "과거 적립예정 : past P , 도합적립예정 :
 // (N + past) P" (the past points shown as the text they are, "0" for none).
-struct InvitationPreview {
-    QString thisPurchase;   // Label9
-    QString withPast;       // Label2
-};
-std::optional<InvitationPreview> PreviewForInvitation(const QString& amount, const QString& rate,
-                                                      const QString& pastSaving);
+std::optional<PointsPreview> PreviewForInvitation(const QString& amount, const QString& rate,
+                                                  const QString& pastSaving);
 // The dialog's "this purchase" line alone (a rate written by the opener refreshes only that one).
 std::optional<QString> InvitationPurchaseLine(const QString& amount, const QString& rate);
 // The dialog's past-points line when the opener writes the past points (the amount is "0" then,
