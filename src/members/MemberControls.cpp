@@ -3,6 +3,7 @@
 #include "members/SavingPreview.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -57,6 +58,13 @@ QPixmap ClosePicture()
     QPainter p(&pm);
     DrawCloseMark(p, QPoint(32, 24), QColor(255, 255, 255));
     return pm;
+}
+
+QComboBox* PayTypeBox(QWidget* parent, const QRect& r)
+{
+    QComboBox* c = form_controls::DropDown(parent, QStringLiteral("Combo2"), members::PayWords(), r);
+    c->hide();
+    return c;
 }
 
 bool NormaliseAmountBox(QLineEdit* box)

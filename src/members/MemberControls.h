@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPainter;
@@ -41,6 +42,9 @@ void ShowPressed(platform::PanelButton* b, bool down);
 void DrawCloseMark(QPainter& p, const QPoint& centre, const QColor& colour);
 // The close picture the windows carry at their top-right corner, 65 x 48.
 QPixmap ClosePicture();
+
+// The hidden payment-type list "Combo2" of the windows that preview points, its entries PayWords().
+QComboBox* PayTypeBox(QWidget* parent, const QRect& r);
 
 // The amount box's normalisation: replaces its text by the text of its number ("" gives "0",
 // "007" gives "7"), the caret at the end. True when the text already stood so (the caller then

@@ -5,6 +5,22 @@
 
 namespace members {
 
+const QStringList& PayWords()
+{
+    static const QStringList words{QStringLiteral("현금"), QStringLiteral("카드"), QStringLiteral("현금영수증")};
+    return words;
+}
+
+QString RateOfPayment(int payIndex, const QString& cash, const QString& card, const QString& cashCard)
+{
+    switch (payIndex) {
+    case 0: return cash;
+    case 1: return card;
+    case 2: return cashCard;
+    default: return QString();
+    }
+}
+
 std::optional<double> SavingPoints(const QString& amount, const QString& rate)
 {
     const auto a = compat::ReadAmountChecked(amount);

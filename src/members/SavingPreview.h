@@ -2,9 +2,15 @@
 // The points a purchase earns at a member level's saving rates, as the registration window and the
 // shop-join dialog preview them, and the amount box's normalised text. Pure computations on texts.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace members {
+
+// The payment types, in the order of the windows' payment-type list: "현금", "카드", "현금영수증".
+const QStringList& PayWords();
+// The saving rate of the payment type at that place of PayWords(); "" for none.
+QString RateOfPayment(int payIndex, const QString& cash, const QString& card, const QString& cashCard);
 
 // The points earned on `amount` at a saving rate of `rate` percent, each read as every amount is
 // read (compat::ReadAmountChecked): the rate is divided by 100 first, the product taken in double

@@ -113,9 +113,7 @@ void frmMemberAdd::createOwnControls(platform::FormWindow* w)
     Text5 = CentredBox(frLayer[7], QStringLiteral("Text5"), QRect(105, 49, 113, 25));
     Text5->setText(QStringLiteral("0"));
     Label(frLayer[7], QStringLiteral("Label6"), QStringLiteral("원"), QRect(220, 55, 20, 17), 11);
-    Combo2 = DropDown(frLayer[7], QStringLiteral("Combo2"),
-                      {QStringLiteral("현금"), QStringLiteral("카드"), QStringLiteral("현금영수증")}, QRect(249, 49, 129, 29));
-    Combo2->hide();
+    Combo2 = member_controls::PayTypeBox(frLayer[7], QRect(249, 49, 129, 29));
 
     CMD[1] = member_controls::PanelButton(panel, 1, QStringLiteral("인증번호 전송"), QRect(15, 500, 406, 52));
     // The code row lies over the send button, in its place.

@@ -1,6 +1,7 @@
 // The registration window's three steps: the phone check (with the shop-join dialog and the
 // widening to the registration panel), the sign-up code, and the creation of the member.
 #include "members/MemberAddReplies.h"
+#include "members/SavingPreview.h"
 #include "members/frmMemberAdd.h"
 #include "members/frmMsgboxSignUp.h"
 #include "core/Reply.h"
@@ -177,8 +178,7 @@ bool frmMemberAdd::회원_생성()
     const QString snst = SnsConsentText(Ticked(Check1), Ticked(Check2), Ticked(Check3), Ticked(Check4));
     const QString levelfrozen = Ticked(Check5) ? QStringLiteral("Y") : QStringLiteral("N");
     const QString sex = Option1->isChecked() ? QStringLiteral("남성") : QStringLiteral("여성");
-    static const QStringList payWords{QStringLiteral("현금"), QStringLiteral("카드"), QStringLiteral("현금영수증")};
-    const QString paytype = payWords.value(Combo2->currentIndex());
+    const QString paytype = PayWords().value(Combo2->currentIndex());
     const QString birthcheck = Option3->isChecked() ? QStringLiteral("양력") : QStringLiteral("음력");
     const QString pointcheck = Ticked(Check6) ? QStringLiteral("Y") : QStringLiteral("N");
     // Without a level loaded, the level goes out empty rather than missing.

@@ -71,12 +71,7 @@ void frmMemberAdd::Combo2_Click() { ShowPreview(); }
 
 QString frmMemberAdd::Rate() const
 {
-    switch (Combo2 ? Combo2->currentIndex() : -1) {
-    case 0: return PerCash;
-    case 1: return PerCard;
-    case 2: return PerCashCard;
-    default: return QString();
-    }
+    return RateOfPayment(Combo2 ? Combo2->currentIndex() : -1, PerCash, PerCard, PerCashCard);
 }
 
 void frmMemberAdd::ShowPreview()

@@ -91,9 +91,7 @@ void frmMsgboxSignUp::createOwnControls(platform::FormWindow* w)
     Label2 = Label(row, QStringLiteral("Label2"), QStringLiteral("과거 적립예정 : 0P , 도합적립예정 : 0P"),
                    QRect(25, 118, 409, 20), 10);
     Label2->setStyleSheet(QStringLiteral("color:#808080"));
-    Combo2 = DropDown(row, QStringLiteral("Combo2"), {QStringLiteral("현금"), QStringLiteral("카드"), QStringLiteral("현금영수증")},
-                      QRect(330, 81, 100, 24));
-    Combo2->hide();
+    Combo2 = member_controls::PayTypeBox(row, QRect(330, 81, 100, 24));
 
     CMD[2] = member_controls::PanelButton(frLayer[0], 2, QStringLiteral("초청장 발송"), QRect(15, 180, 441, 57));
     QLabel* note = Label(frLayer[0], QStringLiteral("Label1"), QStringLiteral("적립된 포인트는 가입후 사용가능합니다."),
@@ -255,19 +253,10 @@ void frmMsgboxSignUp::Option3_Click()
 
 QString frmMsgboxSignUp::Rate() const
 {
-    switch (Combo2 ? Combo2->currentIndex() : -1) {
-    case 0: return PerCash;
-    case 1: return PerCard;
-    case 2: return PerCashCard;
-    default: return QString();
-    }
+    return members::RateOfPayment(Combo2 ? Combo2->currentIndex() : -1, PerCash, PerCard, PerCashCard);
 }
 
-QString frmMsgboxSignUp::PayWord() const
-{
-    static const QStringList words{QStringLiteral("현금"), QStringLiteral("카드"), QStringLiteral("현금영수증")};
-    return words.value(Combo2 ? Combo2->currentIndex() : -1);
-}
+QString frmMsgboxSignUp::PayWord() const { return members::PayWords().value(Combo2 ? Combo2->currentIndex() : -1); }
 
 void frmMsgboxSignUp::ShowPurchaseLine()
 {
