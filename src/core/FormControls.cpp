@@ -6,17 +6,24 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace form_controls {
 
 QFont BodyFont(double points, bool bold) { return platform::WindowFont(QStringLiteral("맑은 고딕"), points, bold); }
 
-platform::Panel* FramedPanel(QWidget* parent, const QString& name, const QRect& r)
+platform::Panel* WhitePanel(QWidget* parent, const QString& name, const QRect& r)
 {
     auto* p = new platform::Panel(parent);
     p->setObjectName(name);
     p->setGeometry(r);
     p->setBackColor(QColor(255, 255, 255));
+    return p;
+}
+
+platform::Panel* FramedPanel(QWidget* parent, const QString& name, const QRect& r)
+{
+    platform::Panel* p = WhitePanel(parent, name, r);
     p->setBorder(QColor(210, 205, 196), 1);
     return p;
 }
@@ -69,14 +76,27 @@ QLineEdit* TextBox(QWidget* parent, const QString& name, const QRect& r)
     return t;
 }
 
+namespace {
+template <class B>
+B* Toggle(QWidget* parent, const QString& name, const QString& caption, const QPoint& at)
+{
+    auto* b = new B(caption, parent);
+    b->setObjectName(name);
+    b->move(at);
+    b->setFont(BodyFont(10));
+    b->adjustSize();
+    return b;
+}
+} // namespace
+
 QCheckBox* CheckBox(QWidget* parent, const QString& name, const QString& caption, const QPoint& at)
 {
-    auto* c = new QCheckBox(caption, parent);
-    c->setObjectName(name);
-    c->move(at);
-    c->setFont(BodyFont(10));
-    c->adjustSize();
-    return c;
+    return Toggle<QCheckBox>(parent, name, caption, at);
+}
+
+QRadioButton* OptionButton(QWidget* parent, const QString& name, const QString& caption, const QPoint& at)
+{
+    return Toggle<QRadioButton>(parent, name, caption, at);
 }
 
 QComboBox* DropDown(QWidget* parent, const QString& name, const QStringList& entries, const QRect& r)

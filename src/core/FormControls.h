@@ -1,7 +1,7 @@
 #pragma once
 // The controls the server windows are built of, in the windows' one look: framed white panels, a
-// field with its caption on the left, labels, panel buttons, text boxes, check boxes and drop-down
-// lists, each given the object name the window's code and the phrase picker find it by.
+// field with its caption on the left, labels, panel buttons, text boxes, check boxes, option buttons
+// and drop-down lists, each given the object name the window's code and the phrase picker find it by.
 #include "platform/PanelButton.h"
 #include <QRect>
 #include <QString>
@@ -15,6 +15,7 @@ class QComboBox;
 class QFont;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QWidget;
 namespace platform {
 class Panel;
@@ -23,6 +24,8 @@ class Panel;
 namespace form_controls {
 
 QFont BodyFont(double points = 11, bool bold = false);
+platform::Panel* WhitePanel(QWidget* parent, const QString& name, const QRect& r);
+// A white panel in a thin frame.
 platform::Panel* FramedPanel(QWidget* parent, const QString& name, const QRect& r);
 QLabel* Label(QWidget* parent, const QString& name, const QString& text, const QRect& r, double points = 11,
               bool bold = false);
@@ -33,7 +36,9 @@ QLabel* Field(QWidget* w, const QString& caption, const QRect& r, const QString&
 platform::Panel* CaptionTile(QWidget* panel, int n, const QString& caption, int width = 98);
 platform::PanelButton* Button(QWidget* parent, const QString& name, const QString& caption, const QRect& r);
 QLineEdit* TextBox(QWidget* parent, const QString& name, const QRect& r);
+// A check box or an option button at a place, sized to its caption.
 QCheckBox* CheckBox(QWidget* parent, const QString& name, const QString& caption, const QPoint& at);
+QRadioButton* OptionButton(QWidget* parent, const QString& name, const QString& caption, const QPoint& at);
 QComboBox* DropDown(QWidget* parent, const QString& name, const QStringList& entries, const QRect& r);
 
 // Wires each button's click to the window's event procedure; nothing a procedure throws reaches Qt.

@@ -29,16 +29,6 @@ const server_form::Frame kFrame{QSize(1024, 768), QStringLiteral("0404.gif"), 15
                                 QStringLiteral("frmTOLoading"), false};
 constexpr int kNarrow = 465, kWide = 1024, kHeight = 768;
 
-QRadioButton* Option(QWidget* parent, const QString& name, const QString& caption, const QPoint& at)
-{
-    auto* o = new QRadioButton(caption, parent);
-    o->setObjectName(name);
-    o->move(at);
-    o->setFont(BodyFont(10));
-    o->adjustSize();
-    return o;
-}
-
 QLineEdit* CentredBox(QWidget* parent, const QString& name, const QRect& r)
 {
     QLineEdit* t = TextBox(parent, name, r);
@@ -68,15 +58,15 @@ void frmMemberAdd::createOwnControls(platform::FormWindow* w)
 
     frLayer[2] = CaptionedRow(panel, QStringLiteral("frLayer(2)"), QRect(15, 65, 405, 57), QStringLiteral("생년월일"), 2);
     txt생년월일 = CentredBox(frLayer[2], QStringLiteral("txt생년월일"), QRect(105, 6, 121, 27));
-    Option3 = Option(frLayer[2], QStringLiteral("Option3"), QStringLiteral("양력"), QPoint(255, 6));
-    Option4 = Option(frLayer[2], QStringLiteral("Option4"), QStringLiteral("음력"), QPoint(311, 6));
+    Option3 = OptionButton(frLayer[2], QStringLiteral("Option3"), QStringLiteral("양력"), QPoint(255, 6));
+    Option4 = OptionButton(frLayer[2], QStringLiteral("Option4"), QStringLiteral("음력"), QPoint(311, 6));
     Option3->setChecked(true);
     Label1[1] = Label(frLayer[2], QStringLiteral("Label1(1)"), QStringLiteral("예시: 19901231 (정확하게 입력)"),
                       QRect(110, 38, 290, 17), 9.75, true);
 
     frLayer[3] = CaptionedRow(panel, QStringLiteral("frLayer(3)"), QRect(15, 130, 405, 42), QStringLiteral("성      별"), 3);
-    Option1 = Option(frLayer[3], QStringLiteral("Option1"), QStringLiteral("남성"), QPoint(110, 7));
-    Option2 = Option(frLayer[3], QStringLiteral("Option2"), QStringLiteral("여성"), QPoint(170, 7));
+    Option1 = OptionButton(frLayer[3], QStringLiteral("Option1"), QStringLiteral("남성"), QPoint(110, 7));
+    Option2 = OptionButton(frLayer[3], QStringLiteral("Option2"), QStringLiteral("여성"), QPoint(170, 7));
     Option1->setChecked(true);
     Check6 = CheckBox(frLayer[3], QStringLiteral("Check6"), QStringLiteral("포인트선물가능"), QPoint(254, 7));
 

@@ -35,15 +35,6 @@ QLabel* valueLabel(QWidget* parent, const QString& name, const QRect& r, double 
     return l;
 }
 
-platform::Panel* whitePanel(QWidget* parent, const QString& name, const QRect& r)
-{
-    auto* p = new platform::Panel(parent);
-    p->setObjectName(name);
-    p->setGeometry(r);
-    p->setBackColor(QColor(255, 255, 255));
-    return p;
-}
-
 } // namespace
 
 frmMemberAdminForm::frmMemberAdminForm() : ServerForm(QStringLiteral("frmMemberAdminForm"), kFrame) {}
@@ -58,7 +49,7 @@ void frmMemberAdminForm::createOwnControls(platform::FormWindow* w)
 
 void frmMemberAdminForm::createSearchPanel(platform::FormWindow* w)
 {
-    Frame1 = whitePanel(w, QStringLiteral("Frame1"), QRect(15, 70, 529, 681));
+    Frame1 = form_controls::WhitePanel(w, QStringLiteral("Frame1"), QRect(15, 70, 529, 681));
     Command8 = button(Frame1, QStringLiteral("Command8"), QStringLiteral("회원추가"), QRect(7, 10, 145, 49), 18);
     Command12 = button(Frame1, QStringLiteral("Command12"), QStringLiteral("전체검색"), QRect(403, 20, 101, 41), 14.25);
 
@@ -86,7 +77,7 @@ void frmMemberAdminForm::createSearchPanel(platform::FormWindow* w)
 
 void frmMemberAdminForm::createDetailPanel(platform::FormWindow* w)
 {
-    Frame2 = whitePanel(w, QStringLiteral("Frame2"), QRect(549, 70, 459, 681));
+    Frame2 = form_controls::WhitePanel(w, QStringLiteral("Frame2"), QRect(549, 70, 459, 681));
 
     frLabel[1] = form_controls::FramedPanel(Frame2, QStringLiteral("frLabel(1)"), QRect(10, 10, 439, 46));
     lblLabel[12] = form_controls::Label(frLabel[1], QStringLiteral("lblLabel(12)"), QStringLiteral("회원정보"),

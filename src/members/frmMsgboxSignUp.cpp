@@ -36,12 +36,11 @@ QPixmap PlainDialogBackdrop()
     return pm;
 }
 
+// An option button of the payment-type row, in a place of its own size.
 QRadioButton* Option(QWidget* parent, const QString& name, const QString& caption, const QRect& r)
 {
-    auto* o = new QRadioButton(caption, parent);
-    o->setObjectName(name);
-    o->setGeometry(r);
-    o->setFont(BodyFont(10));
+    QRadioButton* o = OptionButton(parent, name, caption, r.topLeft());
+    o->resize(r.size());
     return o;
 }
 
