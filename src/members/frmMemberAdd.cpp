@@ -16,7 +16,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QTimer>
 
 using namespace form_controls;
@@ -224,7 +223,7 @@ void frmMemberAdd::Form_Load()
     eh.on(1, [&] { w->setWindowIcon(server_form::BoardIcon()); });
     eh.on(2, [&] { w->setFixedSize(kWide, kHeight); });
     eh.on(3, [&] {
-        if (m_Caller == QStringLiteral("포장")) server_form::CentreOver(w, QStringLiteral("frmTOLoading"));
+        if (m_Caller == QStringLiteral("포장")) PlaceWindow();
     });
     eh.on(4, [&] {
         LoadBackdrop();
@@ -241,11 +240,9 @@ void frmMemberAdd::Form_Load()
         txt생년월일->clear();
         txt인증번호->clear();
     });
+    // Nothing runs on the list's own change: the preview runs once, here.
     eh.on(6, [&] {
-        {
-            const QSignalBlocker quiet(Combo2);
-            Combo2->setCurrentIndex(0);
-        }
+        Combo2->setCurrentIndex(0);
         Combo2_Click();
     });
     eh.on(7, [&] {

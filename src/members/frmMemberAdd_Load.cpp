@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSignalBlocker>
 #include <QTimer>
 
 using namespace members;
@@ -42,17 +41,15 @@ void frmMemberAdd::Timer1_Timer()
 
 void frmMemberAdd::ShowLevels(const LevelList& levels)
 {
-    {
-        const QSignalBlocker quiet(Combo1);
-        for (const MemberLevel& l : levels.levels) {
-            Combo1->addItem(l.levelname);
-            List1->addItem(l.levelnum);
-            L1->addRowCells({l.num, l.levelnum, l.levelname, RateCell(l.cash), RateCell(l.card), RateCell(l.cashcard), l.point});
-        }
-        if (levels.pointz) Label11->setText(QStringLiteral("총 : ") + *levels.pointz + QStringLiteral("P"));
-        if (Combo1->count() == 0) return;
-        Combo1->setCurrentIndex(0);
+    // Only a choice of the staff runs the level choice on its own: the first level's runs here.
+    for (const MemberLevel& l : levels.levels) {
+        Combo1->addItem(l.levelname);
+        List1->addItem(l.levelnum);
+        L1->addRowCells({l.num, l.levelnum, l.levelname, RateCell(l.cash), RateCell(l.card), RateCell(l.cashcard), l.point});
     }
+    if (levels.pointz) Label11->setText(QStringLiteral("총 : ") + *levels.pointz + QStringLiteral("P"));
+    if (Combo1->count() == 0) return;
+    Combo1->setCurrentIndex(0);
     Combo1_Click();
 }
 

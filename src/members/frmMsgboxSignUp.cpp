@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
-#include <QSignalBlocker>
 
 using namespace form_controls;
 using platform::Panel;
@@ -150,7 +149,7 @@ void frmMsgboxSignUp::Form_Load()
     eh.on(2, [&] { w->setFixedSize(kWidth, kUnfolded); });
     // Centred while unfolded: folded, it takes the top of that place.
     eh.on(3, [&] {
-        if (m_Caller == QStringLiteral("포장")) server_form::CentreOver(w, QStringLiteral("frmTOLoading"));
+        if (m_Caller == QStringLiteral("포장")) PlaceWindow();
     });
     eh.on(4, [&] {
         const QPixmap skin = server_form::SkinPicture(frame().skin);
@@ -159,11 +158,9 @@ void frmMsgboxSignUp::Form_Load()
         lblTitle->hide();
         lblTerminate->raise();
     });
+    // Nothing runs on the list's own change: the preview runs once, here.
     eh.on(5, [&] {
-        {
-            const QSignalBlocker quiet(Combo2);
-            Combo2->setCurrentIndex(0);
-        }
+        Combo2->setCurrentIndex(0);
         Combo2_Click();
     });
     eh.on(6, [&] { w->setFixedSize(kWidth, kFolded); });
