@@ -45,7 +45,7 @@ MemberDetail ReadMemberDetail(const QString& reply)
     MemberDetail d;
     const QStringView r(reply);
     for (const auto& [target, tag] : texts) d.*target = field(r, QString::fromLatin1(tag));
-    d.memo.replace(LineBreakToken, QStringLiteral("\r\n"));
+    d.memo = WithLineBreaks(d.memo);
     for (const auto& [target, tag] : flags) d.*target = field(r, QString::fromLatin1(tag)) == QStringLiteral("Y");
     return d;
 }
