@@ -25,12 +25,19 @@ platform::PanelButton* button(QWidget* parent, const QString& name, const QStrin
     return b;
 }
 
-QLabel* valueLabel(QWidget* parent, const QString& name, const QRect& r, double points)
+// A caption or value of the detail panel: centred, dark grey.
+QLabel* greyLabel(QWidget* parent, const QString& name, const QString& text, const QRect& r, double points)
 {
-    QLabel* l = form_controls::Label(parent, name, QString(), r);
+    QLabel* l = form_controls::Label(parent, name, text, r);
     l->setFont(mapo(points));
     l->setAlignment(Qt::AlignCenter);
     l->setStyleSheet(QStringLiteral("color:#505050"));
+    return l;
+}
+
+QLabel* valueLabel(QWidget* parent, const QString& name, const QRect& r, double points)
+{
+    QLabel* l = greyLabel(parent, name, QString(), r, points);
     l->setTextFormat(Qt::PlainText);   // shown as the server sent it
     return l;
 }
@@ -118,20 +125,13 @@ void frmMemberAdminForm::createDetailPanel(platform::FormWindow* w)
         auto* strip = new platform::Panel(tile);
         strip->setGeometry(0, 0, 108, 27);
         strip->setBackColor(QColor(242, 242, 242));
-        lblLabel[i] = form_controls::Label(strip, QStringLiteral("lblLabel(%1)").arg(i), QString::fromUtf8(tiles[i].caption),
-                                           QRect(0, 0, 108, 27));
-        lblLabel[i]->setFont(mapo(11.25));
-        lblLabel[i]->setAlignment(Qt::AlignCenter);
-        lblLabel[i]->setStyleSheet(QStringLiteral("color:#505050"));
+        lblLabel[i] = greyLabel(strip, QStringLiteral("lblLabel(%1)").arg(i), QString::fromUtf8(tiles[i].caption),
+                                QRect(0, 0, 108, 27), 11.25);
         *tiles[i].value = valueLabel(tile, QString::fromUtf8(tiles[i].name), QRect(0, 35, 108, 27), 12.75);
     }
 
     frLabel[6] = form_controls::FramedPanel(Frame2, QStringLiteral("frLabel(6)"), QRect(10, 400, 439, 83));
-    lblLabel[11] = form_controls::Label(frLabel[6], QStringLiteral("lblLabel(11)"), QStringLiteral("메 모"),
-                                        QRect(5, 5, 65, 73));
-    lblLabel[11]->setFont(mapo(11.25));
-    lblLabel[11]->setAlignment(Qt::AlignCenter);
-    lblLabel[11]->setStyleSheet(QStringLiteral("color:#505050"));
+    lblLabel[11] = greyLabel(frLabel[6], QStringLiteral("lblLabel(11)"), QStringLiteral("메 모"), QRect(5, 5, 65, 73), 11.25);
     txt메모 = new QPlainTextEdit(frLabel[6]);
     txt메모->setObjectName(QStringLiteral("txt메모"));
     txt메모->setGeometry(75, 5, 358, 73);
