@@ -179,32 +179,22 @@ void frmMsgboxSignUp::SetPhoneT(const QString& caption)
     if (PhoneT) PhoneT->setText(caption);
 }
 
-void frmMsgboxSignUp::SetPerCashT(const QString& caption)
+void frmMsgboxSignUp::SetInput(QLabel* label, const QString& caption, void (frmMsgboxSignUp::*change)())
 {
-    if (!PerCashT) return;
-    PerCashT->setText(caption);
-    PerCashT_Change();
+    if (!label) return;
+    label->setText(caption);
+    (this->*change)();
 }
 
-void frmMsgboxSignUp::Setpercardt(const QString& caption)
-{
-    if (!percardt) return;
-    percardt->setText(caption);
-    percardt_Change();
-}
-
+void frmMsgboxSignUp::SetPerCashT(const QString& caption) { SetInput(PerCashT, caption, &frmMsgboxSignUp::PerCashT_Change); }
+void frmMsgboxSignUp::Setpercardt(const QString& caption) { SetInput(percardt, caption, &frmMsgboxSignUp::percardt_Change); }
 void frmMsgboxSignUp::Setpercashcardt(const QString& caption)
 {
-    if (!percashcardt) return;
-    percashcardt->setText(caption);
-    percashcardt_Change();
+    SetInput(percashcardt, caption, &frmMsgboxSignUp::percashcardt_Change);
 }
-
 void frmMsgboxSignUp::Setpastsavingt(const QString& caption)
 {
-    if (!pastsavingt) return;
-    pastsavingt->setText(caption);
-    pastsavingt_Change();
+    SetInput(pastsavingt, caption, &frmMsgboxSignUp::pastsavingt_Change);
 }
 
 void frmMsgboxSignUp::CMD_Click(int Index)

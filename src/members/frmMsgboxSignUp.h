@@ -77,6 +77,8 @@ protected:
 
 private:
     void wireEvents();
+    // Writes an input label's caption and runs its change procedure.
+    void SetInput(QLabel* label, const QString& caption, void (frmMsgboxSignUp::*change)());
     QString Rate() const;
     QString PayWord() const;
     void ShowPurchaseLine();
