@@ -110,4 +110,11 @@ QComboBox* DropDown(QWidget* parent, const QString& name, const QStringList& ent
     return c;
 }
 
+void ShowPressed(platform::PanelButton* b, bool down, const QColor& upColour, const QColor& downColour)
+{
+    if (!b || !b->enabledFlag()) return;
+    b->setBevel(down ? platform::PanelButton::Bevel::Flat : platform::PanelButton::Bevel::Raised);
+    b->setBackColor(down ? downColour : upColour);
+}
+
 } // namespace form_controls

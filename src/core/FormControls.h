@@ -3,6 +3,7 @@
 // field with its caption on the left, labels, panel buttons, text boxes, check boxes, option buttons
 // and drop-down lists, each given the object name the window's code and the phrase picker find it by.
 #include "platform/PanelButton.h"
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,10 @@ QLineEdit* TextBox(QWidget* parent, const QString& name, const QRect& r);
 QCheckBox* CheckBox(QWidget* parent, const QString& name, const QString& caption, const QPoint& at);
 QRadioButton* OptionButton(QWidget* parent, const QString& name, const QString& caption, const QPoint& at);
 QComboBox* DropDown(QWidget* parent, const QString& name, const QStringList& entries, const QRect& r);
+
+// A panel button's pressed look: flat in `downColour` while the mouse holds it, raised in
+// `upColour` after. A disabled (or missing) button keeps its look.
+void ShowPressed(platform::PanelButton* b, bool down, const QColor& upColour, const QColor& downColour);
 
 // Wires each button's click to the window's event procedure; nothing a procedure throws reaches Qt.
 template <class F>

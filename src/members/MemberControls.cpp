@@ -36,12 +36,7 @@ platform::PanelButton* PanelButton(QWidget* parent, int index, const QString& ca
     return b;
 }
 
-void ShowPressed(platform::PanelButton* b, bool down)
-{
-    if (!b || !b->enabledFlag()) return;
-    b->setBevel(down ? platform::PanelButton::Bevel::Flat : platform::PanelButton::Bevel::Raised);
-    b->setBackColor(down ? kButtonDown : kButtonUp);
-}
+void ShowPressed(platform::PanelButton* b, bool down) { form_controls::ShowPressed(b, down, kButtonUp, kButtonDown); }
 
 void DrawCloseMark(QPainter& p, const QPoint& centre, const QColor& colour)
 {

@@ -34,8 +34,7 @@ platform::Panel* CaptionedRow(QWidget* parent, const QString& name, const QRect&
 platform::PanelButton* PanelButton(QWidget* parent, int index, const QString& caption, const QRect& r,
                                    double points = 15.75);
 
-// An enabled button looks pressed while the mouse holds it and raised after; a disabled one keeps
-// its look.
+// The pressed look (form_controls::ShowPressed) in these windows' colours.
 void ShowPressed(platform::PanelButton* b, bool down);
 
 // The close mark the artwork carries: an X of 22 pixels around `centre`.
