@@ -318,7 +318,9 @@ TEST_F(MemberAdd, SendCodeStates)
         frmMemberAdd& f = revealed();
         answers = r.answers;
         for (size_t i = 0; i < r.replies.size(); ++i) f.CMD_Click(1);
-        if (r.answers.front() == platform::vbNo) EXPECT_EQ(server.count(kSendCode), 0);
+        if (r.answers.front() == platform::vbNo) {
+            EXPECT_EQ(server.count(kSendCode), 0);
+        }
         EXPECT_EQ(boxTexts(), r.messages);
         EXPECT_EQ(server.count(kResendCode), r.resends);
         EXPECT_EQ(f.CMD[1]->isVisibleTo(f.window()), r.sendShown);

@@ -205,9 +205,10 @@ TEST_F(SignUpDialog, InvitationOutcomes)
             EXPECT_EQ(server.last(kInvite).body, kBody + "&totalPrice=15000&paytype=카드&phonet=01012345678");
         }
         EXPECT_EQ(server.count(kInviteAgain), r.resends);
-        if (r.resends)
+        if (r.resends) {
             EXPECT_EQ(server.last(kInviteAgain).body,
                       kBody + "&rid=" + r.rid + "&totalPrice=15000&paytype=카드&phonet=01012345678");
+        }
         EXPECT_EQ(d.isLoaded(), r.stillOpen);
         if (d.isLoaded()) d.lblTerminate_Click();
     }
