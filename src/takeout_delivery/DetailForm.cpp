@@ -117,8 +117,15 @@ void DetailForm::readCloseSetting()
 
 void DetailForm::showCloseSetting(int value)
 {
-    for (QCheckBox* b : m_closeBoxes)
-        if (b) b->setChecked(value == 1);
+    // A stored 2 is the boxes' third, grey state: it does not close (only 1 does), and the staff
+    // see it is neither plain setting. The grey state is only ever shown, never reached by a click:
+    // a click on a grey box ticks it, and from then on the boxes toggle between the two.
+    const bool grey = value == 2;
+    for (QCheckBox* b : m_closeBoxes) {
+        if (!b) continue;
+        b->setTristate(grey);
+        b->setCheckState(grey ? Qt::PartiallyChecked : value == 1 ? Qt::Checked : Qt::Unchecked);
+    }
 }
 
 QString DetailForm::storedCloseSetting() const
@@ -143,10 +150,11 @@ void DetailForm::SetCloseBoxes(std::vector<QCheckBox*> boxes)
 void DetailForm::CloseBox_Click(int index)
 {
     if (index < 0 || size_t(index) >= m_closeBoxes.size() || !m_closeBoxes[size_t(index)]) return;
-    const int value = m_closeBoxes[size_t(index)]->isChecked() ? 1 : 0;
+    // The box's value as the setting stores it: a grey box (isChecked() is true for it) is 2.
+    const Qt::CheckState state = m_closeBoxes[size_t(index)]->checkState();
+    const int value = state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0;
     if (int* copy = closeSettingCopy()) *copy = value;
-    for (QCheckBox* b : m_closeBoxes)
-        if (b && b->isChecked() != (value == 1)) b->setChecked(value == 1);
+    showCloseSetting(value);
     // A lost setting would close or keep windows against the staff's choice: a failed save is
     // logged.
     ErrorScope eh(formName(), QStringLiteral("Check_Click"));

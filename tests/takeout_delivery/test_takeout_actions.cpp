@@ -111,9 +111,11 @@ TEST_F(TakeoutActions, BackToWaitingAsksAndAlwaysReloads)
 
 TEST_F(TakeoutActions, OnlyTheWholeNumberOneCloses)
 {
-    struct Row { const char* stored; bool closes; bool logsError; };
-    const Row rows[] = {{"1", true, false}, {"0", false, false}, {"", false, false},
-                        {"2", false, false}, {"abc", false, true}, {nullptr, false, false}};
+    // Both boxes show the stored value; a 2 is their third, grey state, which does not close.
+    struct Row { const char* stored; bool closes; bool logsError; Qt::CheckState shown; };
+    const Row rows[] = {{"1", true, false, Qt::Checked},          {"0", false, false, Qt::Unchecked},
+                        {"", false, false, Qt::Unchecked},        {"2", false, false, Qt::PartiallyChecked},
+                        {"abc", false, true, Qt::Unchecked},      {nullptr, false, false, Qt::Unchecked}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.stored ? r.stored : "(missing)");
         QFile::remove(path("Quenal.cfg"));
@@ -125,7 +127,8 @@ TEST_F(TakeoutActions, OnlyTheWholeNumberOneCloses)
         EXPECT_EQ(testenv::ReadLog().contains("e)frmTOLoading->Form_Load[Erl:=8, Eno:=13]\r\n   Type mismatch"),
                   r.logsError);
         forget();
-        EXPECT_EQ(f.Check2->isChecked(), r.closes);
+        EXPECT_EQ(f.Check2->checkState(), r.shown);
+        EXPECT_EQ(f.Check3->checkState(), r.shown);
         f.Command4_Click();
         EXPECT_EQ(server.count(kState), 1);
         EXPECT_EQ(f.isLoaded(), !r.closes);
@@ -150,6 +153,34 @@ TEST_F(TakeoutActions, TheTwoBoxesMirrorStoreAndCountAtTheNextChange)
     EXPECT_FALSE(g.Check2->isChecked());
     EXPECT_EQ(g.m_AutoCancelTO, 0);
     EXPECT_EQ(lib_INI::ReadINI("Set", "AutoCancelTO", path("Quenal.cfg")), "0");
+}
+
+TEST_F(TakeoutActions, AGreyBoxStaysGreyUntilAClickTicksBothAndTheGreyIsNeverReachedAgain)
+{
+    setClose("2");
+    frmTOLoading& f = opened("대기");
+    ASSERT_EQ(f.m_AutoCancelTO, 2);
+    // A change reloads; the grey stays on both boxes and in the file.
+    f.Command4_Click();
+    ASSERT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.Check2->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(f.Check3->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(lib_INI::ReadINI("Set", "AutoCancelTO", path("Quenal.cfg")), "2");
+
+    QTest::mouseClick(f.Check2, Qt::LeftButton, {}, QPoint(8, f.Check2->height() / 2));
+    EXPECT_EQ(f.Check2->checkState(), Qt::Checked);
+    EXPECT_EQ(f.Check3->checkState(), Qt::Checked);
+    EXPECT_EQ(f.m_AutoCancelTO, 1);
+    EXPECT_EQ(lib_INI::ReadINI("Set", "AutoCancelTO", path("Quenal.cfg")), "1");
+    // Two more clicks go off and on again, never through the grey.
+    for (Qt::CheckState expected : {Qt::Unchecked, Qt::Checked}) {
+        QTest::mouseClick(f.Check2, Qt::LeftButton, {}, QPoint(8, f.Check2->height() / 2));
+        EXPECT_EQ(f.Check2->checkState(), expected);
+        EXPECT_EQ(f.Check3->checkState(), expected);
+        EXPECT_EQ(lib_INI::ReadINI("Set", "AutoCancelTO", path("Quenal.cfg")), expected == Qt::Checked ? "1" : "0");
+    }
+    f.Command4_Click();
+    EXPECT_FALSE(f.isLoaded());
 }
 
 TEST_F(TakeoutActions, AnAnsweredRefusalOrErrorPageStillClosesOrReloads)
