@@ -39,6 +39,18 @@ public:
     QString m_nums, m_PointUSEYN, m_PointUSE, m_pcash, m_pcard, m_scashcard, m_minscore;
     // ---- the chosen coupon's discount and saving texts ("0" for none) ----
     QString m_discount, m_saving;
+    // ---- the same values under the names the member loaders know them by: references, never copies ----
+    QString& 회원번호 = m_nums;
+    QString& 사용시적립YN = m_PointUSEYN;
+    QString& 적립기준 = m_PointUSE;
+    QString& 현금적립률 = m_pcash;
+    QString& 카드적립률 = m_pcard;
+    QString& 현금영수증적립률 = m_scashcard;
+    QString& 쿠폰할인값 = m_discount;
+    QString& 쿠폰적립값 = m_saving;
+    // Whether the member's points reach the least usable points, as the last one-member fill found
+    // (commas read whole). No control follows it: the coupon choice decides the send-code button.
+    bool m_pointsReachMinimum = false;
 
     // ---- controls ----
     std::array<platform::ClickLabel*, 2> picTerminate{};   // (0) wide layout, (1) narrow layout
@@ -105,10 +117,14 @@ public:
     // The narrow layout (phone row, close picture 1 and the border line; both panels hidden) or the
     // wide one (member and payment panels, close picture 0).
     void ShowLayout(bool wide);
+    // Who fills the window with one member: the lookup by phone also puts the member's phone into
+    // the phone box and writes every part of the rates line; a member loader leaves the phone box
+    // as it is and writes only the rates the reply names.
+    enum class FillBy { Lookup, Loader };
     // The one-member fill: record, coupons and member panel cleared, then filled from the reply
     // (a field the reply lacks shows ""), "사용안함" chosen with its estimate; the payment and code
     // buttons act from now on. The layout is the caller's.
-    void FillMember(const points::MemberDetail& member);
+    void FillMember(const points::MemberDetail& member, FillBy by = FillBy::Lookup);
     // Rebuilds the coupon list ("사용안함" and its empty row first, then one entry and row per
     // coupon, each starting empty); the selection is the caller's.
     void StoreCoupons(const std::vector<points::CouponRow>& coupons);
@@ -142,5 +158,7 @@ private:
     bool settle(PayKind kind);
     bool sendCode(bool resend);
     void runEstimate();
+    // The three member loaders are one procedure: `which` (1 to 3) picks the endpoint and the key.
+    bool loadMemberDetail(int which);
     bool m_memberLoaded = false;
 };

@@ -1,6 +1,7 @@
 // The member lookup by phone number and the one-member fill it shares with the member loaders.
 #include "core/ErrorScope.h"
 #include "core/Log.h"
+#include "core/compat.h"
 #include "members/frmMemberAdd.h"
 #include "platform/Dialogs.h"
 #include "platform/ListView.h"
@@ -110,7 +111,7 @@ void frmMemberSavingUSE::StoreCoupons(const std::vector<points::CouponRow>& coup
     L1->addRowsCells(rows);
 }
 
-void frmMemberSavingUSE::FillMember(const points::MemberDetail& m)
+void frmMemberSavingUSE::FillMember(const points::MemberDetail& m, FillBy by)
 {
     if (!isLoaded()) return;
     // Every field starts empty: what the reply lacks shows "", never the previous member's value.
@@ -124,17 +125,19 @@ void frmMemberSavingUSE::FillMember(const points::MemberDetail& m)
     Label14->setText(m.birthday);
     Label17->setText(m.phone);
     // The phone box holds what the staff typed until the member's own number replaces it.
-    if (!m.missing.contains(QStringLiteral("phone"))) txt번호->setText(QString(m.phone).remove(QLatin1Char('-')));
+    if (by == FillBy::Lookup && !m.missing.contains(QStringLiteral("phone")))
+        txt번호->setText(QString(m.phone).remove(QLatin1Char('-')));
     Label19->setText(m.level);
     Text8->setPlainText(m.memo);
     lbl보유->setText(QStringLiteral("보유 : ") + m.pointnumbers);
     m_pcard = m.pcard;
     m_pcash = m.pcash;
     m_scashcard = m.scashcard;
-    lbl적립1->setText(points::RatesLine(m));
+    lbl적립1->setText(by == FillBy::Lookup ? points::RatesLine(m) : points::FoundRatesLine(m));
     Label21->setText(m.minscore);
     Label4->setText(m.minscore + QStringLiteral("포인트이상 사용가능."));
     m_minscore = m.minscore;
+    m_pointsReachMinimum = compat::ReadAmount(m.pointnumbers) >= compat::ReadAmount(m.minscore);
     Check1->setChecked(m.snsi);
     Check2->setChecked(m.snsf);
     Check3->setChecked(m.snsb);

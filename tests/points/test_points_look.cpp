@@ -2,9 +2,16 @@
 // member, and wide with the code frame after a code was sent. Each grab is saved as a PNG where an
 // environment variable names the file (LOOK_POINTS_LIST_PNG, LOOK_POINTS_MEMBER_PNG,
 // LOOK_POINTS_CODE_PNG), to be looked at; the test checks only that the grab shows the window.
+// The point purchase window over it, as its "포인트 구매" opens it, is a grab of the screen
+// (LOOK_POINT_SELL_OVER_PNG), taken on a real display only.
 #include "points/ServedPoints.h"
 #include "support/LookGrab.h"
+#include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
 
 using namespace pointstest;
 using testenv::Colours;
@@ -40,4 +47,31 @@ TEST_F(PointsLookTest, NarrowWithAListWideWithAMemberAndWithTheCodeFrame)
     const QImage code = f.window()->grab().toImage();
     EXPECT_GT(Colours(code), 10);
     SaveWhereAsked(code, "LOOK_POINTS_CODE_PNG");
+}
+
+TEST_F(PointsLookTest, PointPurchaseOverTheWindow)
+{
+    platform::Forms::get<StandInTakeout>().Load();
+    server.reply("/program/SearchMember1Detail.php",
+                 replyfields::Tagged({{"phone", "010-1234-5678"}, {"name", "홍길동"}, {"sex", "남"}, {"pointnumbers", "3500"}}));
+    frmMemberSavingUSE& f = openMember();
+    QString after;
+    childOpen = [&](platform::Form& child) {
+        auto& sell = dynamic_cast<frmPointSell&>(child);
+        sell.txt충전금액->setText("10000");
+        sell.Combo1->setCurrentIndex(1);   // "덤"
+        sell.txt추가충전금액->setText("10");
+        after = sell.lbl충전후포인트->text();
+        if (qEnvironmentVariableIsSet("LOOK_POINT_SELL_OVER_PNG")) {
+            QTest::qWait(300);   // the display paints what was typed
+            if (QScreen* screen = QGuiApplication::primaryScreen()) {
+                const QImage shot = screen->grabWindow(0).toImage();
+                EXPECT_GT(Colours(shot), 10);
+                SaveWhereAsked(shot, "LOOK_POINT_SELL_OVER_PNG");
+            }
+        }
+    };
+    f.CMD_Click(6);
+    EXPECT_EQ(children, QStringList({"frmPointSell"}));
+    EXPECT_EQ(after, "13510");   // 3500 held + 10000 bought + 10 bonus
 }

@@ -139,20 +139,29 @@ TEST_F(PointsWindowTest, TheCodeBoxKeepsDigitsAndEnterInThePhoneBoxLooksUp)
 
 TEST_F(PointsWindowTest, PointPurchaseGetsTheMemberAndNothingIsReloadedAfterIt)
 {
+    const QString detail = QStringLiteral("/program/SearchMember1Detail.php");
+    server.reply(detail, replyfields::Tagged({{"phone", "010-1234-5678"}, {"name", "홍길동"}, {"sex", "남"},
+                                              {"pointnumbers", "3500"}}));
     frmMemberSavingUSE& f = openMember();
-    QString pht, caller;
+    QString pht, caller, phone, held;
     bool first = false;
     childOpen = [&](platform::Form& child) {
         auto& sell = dynamic_cast<frmPointSell&>(child);
         pht = sell.pht->text();
         caller = sell.m_Caller;
         first = sell.m_FirstActivated;
+        phone = sell.lbl폰->text();
+        held = sell.lbl보유포인트->text();
     };
     f.CMD_Click(6);
     EXPECT_EQ(children, QStringList({"frmPointSell"}));
     EXPECT_EQ(pht, "1234");
     EXPECT_EQ(caller, "포장");
-    EXPECT_FALSE(first);   // its first activation ran
+    EXPECT_FALSE(first);   // its first activation ran, and loaded the member of that number
+    ASSERT_EQ(server.count(detail), 1);
+    EXPECT_EQ(server.last(detail).body, "ID=shop&PassWord=pw1234&numt=1234");
+    EXPECT_EQ(phone, "010-1234-5678");
+    EXPECT_EQ(held, "3500");
     EXPECT_EQ(server.count(kLookup), 0);
     EXPECT_EQ(f.lbl보유->text(), "보유 : 3500");
 }
