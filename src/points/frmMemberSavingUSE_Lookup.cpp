@@ -83,6 +83,7 @@ void frmMemberSavingUSE::clearRecord()
     m_pcard.clear();
     m_scashcard.clear();
     m_minscore.clear();
+    m_pointsReachMinimum = false;
 }
 
 void frmMemberSavingUSE::clearMember()

@@ -30,11 +30,13 @@ TEST_F(PointsLookupTest, TheFirstActivationLooksTheMemberUpAndShowsThemWide)
     EXPECT_EQ(f.m_pcard, "2");
     EXPECT_EQ(f.m_scashcard, "1");
     EXPECT_EQ(f.m_minscore, "1000");
+    EXPECT_TRUE(f.m_pointsReachMinimum);   // 3500 points, 1000 the least
     // The members outlive the window; its next load resets them.
     f.Unload();
     EXPECT_EQ(f.m_nums, "1234");
     prepare();
     EXPECT_EQ(f.m_nums, "");
+    EXPECT_FALSE(f.m_pointsReachMinimum);
 }
 
 TEST_F(PointsLookupTest, OneMemberFillsThePanelsTheRecordAndTheCouponsInStep)
