@@ -262,7 +262,7 @@ void BM_Poll(benchmark::State& state)
         state.SetIterationTime(times.add(start, b, 0));
     }
     times.report(state);
-    state.counters["rows"] = f.L2[0]->topLevelItemCount();
+    state.counters["rows"] = f.L2[0]->rowCount();
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(b.replies[b.orders].toUtf8().size()) * 2);
 }
 BENCHMARK(BM_Poll)->Arg(50)->Arg(200)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -290,7 +290,7 @@ void BM_ChannelPoll(benchmark::State& state)
     b.busyChannel = 0;
     load();   // back to the short list, so the next case starts from the same board
     times.report(state);
-    state.counters["rows"] = f.L2[std::size_t(channel)]->topLevelItemCount();
+    state.counters["rows"] = f.L2[std::size_t(channel)]->rowCount();
 }
 BENCHMARK(BM_ChannelPoll)
     ->ArgsProduct({{1, 2, 3}, {50, 200, 1000, 10000}})
@@ -306,7 +306,7 @@ void BM_ParseAndFill(benchmark::State& state)
         f.PrepareTakeoutGrids();
         f.ShowTakeoutOrders(reply);
     }
-    state.counters["rows"] = f.L2[0]->topLevelItemCount();
+    state.counters["rows"] = f.L2[0]->rowCount();
 }
 BENCHMARK(BM_ParseAndFill)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 #include "core/Http.h"
 #include "platform/Form.h"
 #include "platform/ImageList.h"
+#include "platform/ListView.h"
 #include "platform/Memory.h"
 #include <QColor>
 #include <QDateTime>
@@ -26,7 +27,6 @@ class QPainter;
 class QRect;
 class QRadioButton;
 class QTimer;
-class QTreeWidgetItem;
 
 namespace platform {
 class ClickLabel;
@@ -135,14 +135,15 @@ public:
     // whether it sorts.
     bool ClearLists(int ch, int byTimeColumn = -1);
     // The line rows into L2(ch), main rows (checkColumn reads "main") given their look, and the
-    // totals into L1(ch) with their positions.
-    void FillLineViews(int ch, const orderlines::Views& views, int checkColumn,
-                       const std::function<void(QTreeWidgetItem*, const QFont& listFont)>& mainLook);
+    // totals into L1(ch) with their positions. The look of a main row's cell, by its column.
+    using MainRowLook = void (*)(int col, platform::ListView::CellLook& look);
+    void FillLineViews(int ch, const orderlines::Views& views, int checkColumn, MainRowLook mainLook);
     // Main rows of the takeout and delivery lists: blue item text, bold item and columns 1 to 5.
-    static void BlueBoldMainRow(QTreeWidgetItem* item, const QFont& listFont);
+    static void BlueBoldMainRow(int col, platform::ListView::CellLook& look);
     // The striped background of L2(ch) from the marker in its last column: a yellowish band for
     // "Odd" rows, a bluish one for the others; the text of columns firstText to lastText grey on
-    // "Odd" rows and darker on the others (none when lastText < firstText).
+    // "Odd" rows and darker on the others (none when lastText < firstText). The stripes are part of
+    // the list's row look until its next fill.
     void PaintStripes(int ch, int firstText = 1, int lastText = 0);
 
     // Board actions (the command panel, switches and ready/revert live in frmMain_Actions.cpp).
@@ -213,4 +214,5 @@ private:
     bool SaveMinutesBox(QLineEdit* box, const QString& procedure, const QString& checkName);
 
     QColor m_titleColor;   // invalid = system button-text colour
+    std::array<bool, 4> m_striped{};   // L2(ch)'s row look paints the stripes
 };

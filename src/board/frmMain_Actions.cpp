@@ -307,7 +307,7 @@ QString frmMain::pickedGridOrder(int ch) const
     const QModelIndexList picked = grid->selectionModel()->selectedIndexes();
     if (picked.isEmpty()) return QString();
     const int row = picked.first().row() + 1;   // the grid counts its rows from 1
-    return grid->verticalHeaderItem(row - 1) ? grid->cellText(0, row) : QString();
+    return grid->hasRowHeaderText(row) ? grid->cellText(0, row) : QString();
 }
 
 int frmMain::주문_준비완료()

@@ -60,8 +60,7 @@ bool frmMain::ClearLists(int ch, int byTimeColumn)
     return byTime;
 }
 
-void frmMain::FillLineViews(int ch, const orderlines::Views& views, int checkColumn,
-                            const std::function<void(QTreeWidgetItem*, const QFont&)>& mainLook)
+void frmMain::FillLineViews(int ch, const orderlines::Views& views, int checkColumn, MainRowLook mainLook)
 {
     const std::size_t i = std::size_t(ch);
     Quietly([&] {
@@ -69,10 +68,14 @@ void frmMain::FillLineViews(int ch, const orderlines::Views& views, int checkCol
         rows.reserve(qsizetype(views.lines.size()));
         for (const QStringList& row : views.lines) rows.append(row);
         platform::ListView* lines = Need(L2.at(i));
-        const QFont font = lines->font();
-        lines->addRowsCells(rows, [&](int, QTreeWidgetItem* item) {
-            if (item->text(checkColumn) == QLatin1String("main")) mainLook(item, font);
+        // The look comes from each row's own kind when the row is shown.
+        lines->setRowLook([checkColumn, mainLook](const QStringList& cells, int col) {
+            platform::ListView::CellLook look;
+            if (mainLook && cells.value(checkColumn) == QLatin1String("main")) mainLook(col, look);
+            return look;
         });
+        m_striped[i] = false;
+        lines->addRowsCells(rows);
     });
     Quietly([&] {
         QList<QStringList> rows;
@@ -83,26 +86,24 @@ void frmMain::FillLineViews(int ch, const orderlines::Views& views, int checkCol
     });
 }
 
-void frmMain::BlueBoldMainRow(QTreeWidgetItem* item, const QFont& listFont)
+void frmMain::BlueBoldMainRow(int col, platform::ListView::CellLook& look)
 {
-    QFont bold = listFont;
-    bold.setBold(true);
-    item->setForeground(0, kMainText);
-    for (int c = 0; c <= 5; ++c) item->setFont(c, bold);
+    if (col == 0) look.text = kMainText;
+    if (col <= 5) look.bold = true;
 }
 
 void frmMain::PaintStripes(int ch, int firstText, int lastText)
 {
     platform::ListView* list = Need(L2.at(std::size_t(ch)));
-    const int columns = list->columnCount();
-    const int marker = columns - 1;
-    for (int r = 0; r < list->rowCount(); ++r) {
-        Quietly([&] {
-            QTreeWidgetItem* item = list->topLevelItem(r);
-            const bool odd = item->text(marker) == QLatin1String("Odd");
-            const QBrush band(odd ? kOddBand : kEvenBand);
-            for (int c = 0; c < columns; ++c) item->setBackground(c, band);
-            for (int c = firstText; c <= lastText && c < columns; ++c) item->setForeground(c, odd ? kOddText : kEvenText);
-        });
-    }
+    // Painted once per fill: the bands follow the rows' markers whatever the list's width.
+    if (m_striped.at(std::size_t(ch))) return;
+    const int marker = list->columnCount() - 1;
+    list->setRowLook([inner = list->rowLook(), marker, firstText, lastText](const QStringList& cells, int col) {
+        platform::ListView::CellLook look = inner ? inner(cells, col) : platform::ListView::CellLook{};
+        const bool odd = cells.value(marker) == QLatin1String("Odd");
+        look.back = odd ? kOddBand : kEvenBand;
+        if (col >= firstText && col <= lastText) look.text = odd ? kOddText : kEvenText;
+        return look;
+    });
+    m_striped[std::size_t(ch)] = true;
 }

@@ -8,7 +8,6 @@
 #include "core/lib_misc.h"
 #include "platform/Http.h"
 #include "platform/ListView.h"
-#include <QTreeWidgetItem>
 
 using board::Need;
 using board::Quietly;
@@ -54,9 +53,12 @@ void frmMain::ShowReservations(const QString& listReply)
         platform::ListView* list = Need(L2[3]);
         list->setSortColumn(kReceivedColumn);
         const bool highlight = 기능상태[4];
-        list->addRowsCells(rows, [&](int, QTreeWidgetItem* item) {
-            const QColor text = highlight && item->text(kSeatColumn).isEmpty() ? kNoSeatText : kText;
-            for (int c = 0; c <= 11; ++c) item->setForeground(c, text);
+        // The seat option as it stands now: switching it later marks the cells one by one.
+        list->setRowLook([highlight](const QStringList& cells, int col) {
+            platform::ListView::CellLook look;
+            if (col <= 11) look.text = highlight && cells.value(kSeatColumn).isEmpty() ? kNoSeatText : kText;
+            return look;
         });
+        list->addRowsCells(rows);
     });
 }

@@ -7,7 +7,6 @@
 #include "core/StartUp.h"
 #include "platform/Http.h"
 #include "platform/ListView.h"
-#include <QTreeWidgetItem>
 
 using board::Need;
 using board::Quietly;
@@ -63,9 +62,9 @@ void frmMain::ShowWaitingEntries(const QString& listReply)
     // 9. Line rows and totals; on main rows the phone in blue and the party in red.
     orderlines::Views views;
     Quietly([&] { views = waiting::BuildViews(entries); });
-    FillLineViews(1, views, 6, [](QTreeWidgetItem* item, const QFont&) {
-        item->setForeground(1, kPhoneText);
-        item->setForeground(2, kPartyText);
+    FillLineViews(1, views, 6, [](int col, platform::ListView::CellLook& look) {
+        if (col == 1) look.text = kPhoneText;
+        if (col == 2) look.text = kPartyText;
     });
     // 10. The striped background; the text of columns 3 to 8 by stripe.
     Quietly([&] { PaintStripes(1, 3, 8); });

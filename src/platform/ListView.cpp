@@ -1,11 +1,140 @@
 #include "platform/ListView.h"
 #include "platform/ShownText.h"
+#include <QAbstractItemModel>
+#include <QBrush>
+#include <QFont>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
 
 namespace platform {
+
+// The rows of a list as plain texts. Colours and fonts are not stored per cell: they are worked out
+// when the view asks, from the row look and the few marks set on single cells.
+class ListViewModel : public QAbstractItemModel {
+public:
+    struct OwnMark {
+        std::optional<QColor> text;
+        std::optional<bool> bold;
+    };
+    struct Row {
+        QStringList cells;
+        std::vector<OwnMark> own;   // empty until a cell of the row gets a mark of its own
+    };
+
+    explicit ListViewModel(ListView* list) : QAbstractItemModel(list), m_list(list) {}
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override
+    {
+        if (parent.isValid() || row < 0 || column < 0 || row >= int(rows.size()) || column >= int(headings.size()))
+            return {};
+        return createIndex(row, column);
+    }
+    QModelIndex parent(const QModelIndex&) const override { return {}; }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(headings.size());
+    }
+    bool hasChildren(const QModelIndex& parent = {}) const override { return !parent.isValid() && !rows.empty(); }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (!index.isValid()) return Qt::NoItemFlags;
+        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid()) return {};
+        const int r = index.row(), c = index.column();
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return text(r, c);
+        case Qt::TextAlignmentRole:
+            return int(m_list->itemAlignment(c));
+        case Qt::ForegroundRole:
+        case Qt::BackgroundRole: {
+            const ListView::CellLook l = look(r, c);
+            const QColor& colour = role == Qt::ForegroundRole ? l.text : l.back;
+            return colour.isValid() ? QVariant(QBrush(colour)) : QVariant();
+        }
+        case Qt::FontRole: {
+            std::optional<bool> bold = ownMark(r, c).bold;
+            if (!bold && look(r, c).bold) bold = true;
+            if (!bold) return {};
+            // Only the weight: the rest comes from the list's font when the cell is drawn.
+            QFont f;
+            f.setBold(*bold);
+            return f;
+        }
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section < 0 || section >= int(headings.size())) return {};
+        if (role == Qt::DisplayRole) return headings[section];
+        if (role == Qt::TextAlignmentRole) return int(m_list->itemAlignment(section));
+        return {};
+    }
+
+    QString text(int r, int c) const
+    {
+        if (r < 0 || r >= int(rows.size()) || c < 0) return QString();
+        const QStringList& cells = rows[std::size_t(r)].cells;
+        return c < cells.size() ? cells[c] : QString();
+    }
+
+    OwnMark ownMark(int r, int c) const
+    {
+        const std::vector<OwnMark>& own = rows[std::size_t(r)].own;
+        return std::size_t(c) < own.size() ? own[std::size_t(c)] : OwnMark{};
+    }
+
+    OwnMark& ownMarkToSet(int r, int c)
+    {
+        std::vector<OwnMark>& own = rows[std::size_t(r)].own;
+        if (own.size() <= std::size_t(c)) own.resize(std::size_t(c) + 1);
+        return own[std::size_t(c)];
+    }
+
+    ListView::CellLook look(int r, int c) const
+    {
+        const Row& row = rows[std::size_t(r)];
+        ListView::CellLook l = rowLook ? rowLook(row.cells, c) : ListView::CellLook{};
+        if (std::size_t(c) < row.own.size()) {
+            const OwnMark& own = row.own[std::size_t(c)];
+            if (own.text) l.text = *own.text;
+            if (own.bold) l.bold = *own.bold;
+        }
+        return l;
+    }
+
+    void cellChanged(int r, int c)
+    {
+        const QModelIndex i = index(r, c);
+        emit dataChanged(i, i);
+    }
+
+    void beginReset() { beginResetModel(); }
+    void endReset() { endResetModel(); }
+    void beginInsert(int first, int last) { beginInsertRows({}, first, last); }
+    void endInsert() { endInsertRows(); }
+    void beginInsertColumn(int col) { beginInsertColumns({}, col, col); }
+    void endInsertColumn() { endInsertColumns(); }
+
+    std::vector<Row> rows;
+    QStringList headings;
+    ListView::RowLook rowLook;
+
+private:
+    ListView* m_list;
+};
+
 namespace {
 
 // Gives every row the list's fixed height, whatever its text or font.
@@ -33,10 +162,13 @@ Qt::Alignment toQt(ListView::Align a)
     return Qt::AlignLeft;
 }
 
+bool keyLess(const QString& a, const QString& b) { return QStringView(a).compare(b, Qt::CaseSensitive) < 0; }
+
 } // namespace
 
-ListView::ListView(QWidget* parent) : QTreeWidget(parent)
+ListView::ListView(QWidget* parent) : QTreeView(parent), m_model(new ListViewModel(this))
 {
+    setModel(m_model);
     setRootIsDecorated(false);
     setIndentation(0);
     setItemsExpandable(false);
@@ -46,24 +178,25 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTextElideMode(Qt::ElideRight);
-    setColumnCount(0);
     setItemDelegate(new RowHeightDelegate(this));
+    header()->setSectionsClickable(false);
     header()->setStretchLastSection(false);
     header()->setMinimumSectionSize(0);
     header()->setSectionsMovable(false);
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+ListView::~ListView() = default;
+
 int ListView::addColumn(const QString& heading, int width, Align align)
 {
     const int col = columnCount();
     // The first column of a report list always sits on the left.
     if (col == 0) align = Align::Left;
+    m_model->beginInsertColumn(col);
     m_align.push_back(align);
-    setColumnCount(col + 1);
-    QTreeWidgetItem* h = headerItem();
-    h->setText(col, heading);
-    h->setTextAlignment(col, toQt(align) | Qt::AlignVCenter);
+    m_model->headings.append(heading);
+    m_model->endInsertColumn();
     header()->setSectionResizeMode(col, QHeaderView::Interactive);
     setColumnWidthPx(col, width);
     return col;
@@ -71,15 +204,17 @@ int ListView::addColumn(const QString& heading, int width, Align align)
 
 void ListView::clearColumns()
 {
-    clear();
+    m_model->beginReset();
+    m_model->rows.clear();
+    m_model->headings.clear();
     m_align.clear();
-    setColumnCount(0);
+    m_model->endReset();
 }
 
 QString ListView::columnHeading(int col) const
 {
     if (col < 0 || col >= columnCount()) return QString();
-    return headerItem()->text(col);
+    return m_model->headings[col];
 }
 
 int ListView::columnWidthPx(int col) const { return header()->sectionSize(col); }
@@ -109,59 +244,71 @@ void ListView::setRowHeight(int px)
 
 Qt::Alignment ListView::itemAlignment(int col) const { return toQt(columnAlign(col)) | Qt::AlignVCenter; }
 
+int ListView::rowCount() const { return int(m_model->rows.size()); }
+
 int ListView::addRow(const QString& text)
 {
-    auto* item = new QTreeWidgetItem(this);
-    for (int c = 0; c < columnCount(); ++c) item->setTextAlignment(c, itemAlignment(c));
-    item->setText(0, text);
-    return indexOfTopLevelItem(item);
+    const int r = rowCount();
+    m_model->beginInsert(r, r);
+    ListViewModel::Row row;
+    if (columnCount() > 0) row.cells.append(text);
+    m_model->rows.push_back(std::move(row));
+    m_model->endInsert();
+    return r;
 }
 
 void ListView::setCell(int row, int col, const QString& text)
 {
-    QTreeWidgetItem* item = topLevelItem(row);
-    if (!item || col < 0 || col >= columnCount()) return;
-    item->setText(col, text);
+    if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount()) return;
+    QStringList& cells = m_model->rows[std::size_t(row)].cells;
+    while (cells.size() <= col) cells.append(QString());
+    cells[col] = text;
+    m_model->cellChanged(row, col);
 }
 
 QString ListView::cell(int row, int col) const
 {
-    const QTreeWidgetItem* item = topLevelItem(row);
-    if (!item || col < 0 || col >= columnCount()) return QString();
-    return item->text(col);
+    if (col >= columnCount()) return QString();
+    return m_model->text(row, col);
+}
+
+QStringList ListView::rowCells(int row) const
+{
+    QStringList out;
+    if (row < 0 || row >= rowCount()) return out;
+    out.reserve(columnCount());
+    for (int c = 0; c < columnCount(); ++c) out.append(m_model->text(row, c));
+    return out;
+}
+
+void ListView::clearRows()
+{
+    m_model->beginReset();
+    m_model->rows.clear();
+    m_model->endReset();
 }
 
 int ListView::selectedRow() const
 {
-    const QTreeWidgetItem* item = currentItem();
-    if (!item || !item->isSelected()) return -1;
-    return indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !selectionModel() || !selectionModel()->isSelected(current)) return -1;
+    return current.row();
 }
 
 void ListView::selectRow(int row)
 {
-    QTreeWidgetItem* item = topLevelItem(row);
-    if (!item) return;
-    setCurrentItem(item);
-    item->setSelected(true);
-}
-
-QTreeWidgetItem* ListView::makeItem(const QStringList& cells) const
-{
-    auto* item = new QTreeWidgetItem();
-    const int n = columnCount();
-    for (int c = 0; c < n; ++c) item->setTextAlignment(c, itemAlignment(c));
-    for (int c = 0; c < n && c < cells.size(); ++c) item->setText(c, cells[c]);
-    return item;
+    if (row < 0 || row >= rowCount()) return;
+    const QModelIndex i = m_model->index(row, 0);
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 // The place of a new row with this key among sorted rows: after every row whose key is not greater.
-int ListView::sortedPlace(const QString& key) const
+static int sortedPlace(const std::vector<ListViewModel::Row>& rows, int col, const QString& key)
 {
-    int lo = 0, hi = topLevelItemCount();
+    int lo = 0, hi = int(rows.size());
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (QStringView(key).compare(topLevelItem(mid)->text(m_sortCol), Qt::CaseSensitive) < 0) hi = mid;
+        if (keyLess(key, rows[std::size_t(mid)].cells.value(col))) hi = mid;
         else lo = mid + 1;
     }
     return lo;
@@ -169,84 +316,120 @@ int ListView::sortedPlace(const QString& key) const
 
 int ListView::addRowCells(const QStringList& cells)
 {
-    QTreeWidgetItem* item = makeItem(cells);
-    if (m_sortCol >= 0) {
-        const int at = sortedPlace(item->text(m_sortCol));
-        insertTopLevelItem(at, item);
-        return at;
-    }
-    addTopLevelItem(item);
-    return topLevelItemCount() - 1;
+    const int before = rowCount();
+    addRowsCells({cells});
+    if (m_sortCol < 0 || before == 0) return rowCount() - 1;
+    // Where the row went: after every row whose key is not greater.
+    const QString key = cells.value(m_sortCol);
+    int at = before;
+    while (at > 0 && keyLess(key, m_model->rows[std::size_t(at - 1)].cells.value(m_sortCol))) --at;
+    return at;
 }
 
-void ListView::addRowsCells(const QList<QStringList>& rows) { addRowsCells(rows, {}); }
-
-void ListView::addRowsCells(const QList<QStringList>& rows, const std::function<void(int, QTreeWidgetItem*)>& look)
+void ListView::addRowsCells(const QList<QStringList>& rows)
 {
     if (rows.isEmpty()) return;
-    QList<QTreeWidgetItem*> items;
-    items.reserve(rows.size());
-    for (int i = 0; i < rows.size(); ++i) {
-        items.append(makeItem(rows[i]));
-        if (look) look(i, items.back());
-    }
-    if (m_sortCol >= 0 && topLevelItemCount() > 0) {
-        for (QTreeWidgetItem* item : items) insertTopLevelItem(sortedPlace(item->text(m_sortCol)), item);
+    const int n = columnCount();
+    auto rowOf = [n](const QStringList& cells) {
+        ListViewModel::Row row;
+        row.cells = cells.size() > n ? cells.mid(0, n) : cells;
+        return row;
+    };
+    std::vector<ListViewModel::Row>& store = m_model->rows;
+    if (m_sortCol >= 0 && !store.empty()) {
+        // Each row to its place among the sorted ones.
+        for (const QStringList& cells : rows) {
+            ListViewModel::Row row = rowOf(cells);
+            const int at = sortedPlace(store, m_sortCol, row.cells.value(m_sortCol));
+            m_model->beginInsert(at, at);
+            store.insert(store.begin() + at, std::move(row));
+            m_model->endInsert();
+        }
         return;
+    }
+    std::vector<ListViewModel::Row> added;
+    added.reserve(std::size_t(rows.size()));
+    for (const QStringList& cells : rows) added.push_back(rowOf(cells));
+    if (m_sortCol >= 0) {
+        const int col = m_sortCol;
+        std::stable_sort(added.begin(), added.end(), [col](const ListViewModel::Row& a, const ListViewModel::Row& b) {
+            return keyLess(a.cells.value(col), b.cells.value(col));
+        });
+    }
+    const int first = int(store.size());
+    m_model->beginInsert(first, first + int(added.size()) - 1);
+    store.insert(store.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    m_model->endInsert();
+}
+
+void ListView::setRows(QList<QStringList> rows)
+{
+    const int n = columnCount();
+    std::vector<ListViewModel::Row> fresh;
+    fresh.reserve(std::size_t(rows.size()));
+    for (QStringList& cells : rows) {
+        if (cells.size() > n) cells.resize(n);
+        fresh.push_back({std::move(cells), {}});
     }
     if (m_sortCol >= 0) {
         const int col = m_sortCol;
-        std::stable_sort(items.begin(), items.end(), [col](QTreeWidgetItem* a, QTreeWidgetItem* b) {
-            return QStringView(a->text(col)).compare(b->text(col), Qt::CaseSensitive) < 0;
+        std::stable_sort(fresh.begin(), fresh.end(), [col](const ListViewModel::Row& a, const ListViewModel::Row& b) {
+            return keyLess(a.cells.value(col), b.cells.value(col));
         });
     }
-    addTopLevelItems(items);
+    m_model->beginReset();
+    m_model->rows.swap(fresh);
+    m_model->endReset();
 }
 
 void ListView::setSortColumn(int col)
 {
     m_sortCol = col >= 0 && col < columnCount() ? col : -1;
-    if (m_sortCol < 0 || topLevelItemCount() < 2) return;
-    QList<QTreeWidgetItem*> items;
-    while (topLevelItemCount() > 0) items.append(takeTopLevelItem(0));
+    if (m_sortCol < 0 || rowCount() < 2) return;
     const int c = m_sortCol;
-    std::stable_sort(items.begin(), items.end(), [c](QTreeWidgetItem* a, QTreeWidgetItem* b) {
-        return QStringView(a->text(c)).compare(b->text(c), Qt::CaseSensitive) < 0;
-    });
-    addTopLevelItems(items);
+    // Rows move as a whole: a kept pick would point at another order, so the list starts unpicked.
+    m_model->beginReset();
+    std::stable_sort(m_model->rows.begin(), m_model->rows.end(),
+                     [c](const ListViewModel::Row& a, const ListViewModel::Row& b) {
+                         return keyLess(a.cells.value(c), b.cells.value(c));
+                     });
+    m_model->endReset();
+}
+
+void ListView::setRowLook(RowLook look)
+{
+    m_model->rowLook = std::move(look);
+    if (rowCount() > 0 && columnCount() > 0)
+        emit m_model->dataChanged(m_model->index(0, 0), m_model->index(rowCount() - 1, columnCount() - 1));
+}
+
+const ListView::RowLook& ListView::rowLook() const { return m_model->rowLook; }
+
+ListView::CellLook ListView::cellLook(int row, int col) const
+{
+    if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount()) return {};
+    return m_model->look(row, col);
 }
 
 void ListView::setCellForeColor(int row, int col, const QColor& c)
 {
-    QTreeWidgetItem* item = topLevelItem(row);
-    if (!item || col < 0 || col >= columnCount()) return;
-    if (c.isValid()) item->setForeground(col, c);
-    else item->setData(col, Qt::ForegroundRole, QVariant());
+    if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount()) return;
+    m_model->ownMarkToSet(row, col).text = c;
+    m_model->cellChanged(row, col);
 }
 
-QColor ListView::cellForeColor(int row, int col) const
-{
-    const QTreeWidgetItem* item = topLevelItem(row);
-    if (!item || col < 0 || col >= columnCount()) return QColor();
-    const QVariant v = item->data(col, Qt::ForegroundRole);
-    return v.isValid() ? v.value<QBrush>().color() : QColor();
-}
+QColor ListView::cellForeColor(int row, int col) const { return cellLook(row, col).text; }
+
+QColor ListView::cellBackColor(int row, int col) const { return cellLook(row, col).back; }
 
 void ListView::setCellBold(int row, int col, bool on)
 {
-    QTreeWidgetItem* item = topLevelItem(row);
-    if (!item || col < 0 || col >= columnCount()) return;
-    QFont f = font();
-    f.setBold(on);
-    item->setFont(col, f);
+    if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount()) return;
+    m_model->ownMarkToSet(row, col).bold = on;
+    m_model->cellChanged(row, col);
 }
 
-bool ListView::cellBold(int row, int col) const
-{
-    const QTreeWidgetItem* item = topLevelItem(row);
-    if (!item || col < 0 || col >= columnCount()) return false;
-    return item->font(col).bold();
-}
+bool ListView::cellBold(int row, int col) const { return cellLook(row, col).bold; }
 
 ListView::KeepSelection::KeepSelection(ListView* list) : m_list(list)
 {
@@ -275,9 +458,8 @@ ListView::KeepSelection::~KeepSelection()
         const int row = same >= 0 ? same : first;
         if (row >= 0) {
             list->selectRow(row);
-        } else {
-            list->clearSelection();
-            list->setCurrentItem(nullptr);
+        } else if (list->selectionModel()) {
+            list->selectionModel()->clear();
         }
     } else if (list->selectionModel()) {
         // Nothing was picked: the rebuilt list shows no row as current either.
@@ -293,13 +475,13 @@ ListView::KeepSelection::~KeepSelection()
 void ListView::focusInEvent(QFocusEvent* e)
 {
     const bool hadCurrent = currentIndex().isValid();
-    QTreeWidget::focusInEvent(e);
+    QTreeView::focusInEvent(e);
     if (!hadCurrent && selectionModel()) selectionModel()->clearCurrentIndex();
 }
 
 void ListView::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    QTreeWidget::mouseDoubleClickEvent(e);
+    QTreeView::mouseDoubleClickEvent(e);
     if (e->button() == Qt::LeftButton) emit rowDoubleClicked();
 }
 

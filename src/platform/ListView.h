@@ -1,21 +1,31 @@
 #pragma once
-// A list in report form on QTreeWidget: one line per row, columns with headings, widths in pixels
-// (a width of 0 hides a column without removing it), a per-column alignment that applies to the
-// heading and to every cell of the column (column 0 is always left-aligned) and a fixed row height.
-// Rows hold the row's own text in column 0 and sub-items after it.
+// A list in report form: one line per row, columns with headings, widths in pixels (a width of 0
+// hides a column without removing it), a per-column alignment that applies to the heading and to
+// every cell of the column (column 0 is always left-aligned) and a fixed row height. Rows hold the
+// row's own text in column 0 and sub-items after it.
+//
+// The rows are plain texts in a table model behind a QTreeView: adding a thousand rows or replacing
+// them all is one notice to the view, and a cell's colours and boldness are worked out when it is
+// shown, from its row's own texts (the list's row look) or from a mark set on that one cell.
+#include <QColor>
 #include <QPointer>
-#include <QTreeWidget>
+#include <QStringList>
+#include <QTreeView>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
 
-class ListView : public QTreeWidget {
+class ListViewModel;
+
+class ListView : public QTreeView {
     Q_OBJECT
 public:
     enum class Align { Left, Right, Center };
 
     explicit ListView(QWidget* parent = nullptr);
+    ~ListView() override;
 
     // Columns (the column headers of the list).
     int addColumn(const QString& heading, int width, Align align = Align::Left);
@@ -33,11 +43,13 @@ public:
     int rowHeight() const { return m_rowHeight; }
 
     // Rows: index 0 is the first row.
-    int rowCount() const { return topLevelItemCount(); }
+    int rowCount() const;
     int addRow(const QString& text);
     void setCell(int row, int col, const QString& text);
     QString cell(int row, int col) const;
-    void clearRows() { clear(); }
+    // The texts of a row, column 0 first (as many as the list has columns; empty past the end).
+    QStringList rowCells(int row) const;
+    void clearRows();
     int selectedRow() const;   // -1 when none
     void selectRow(int row);
 
@@ -46,19 +58,33 @@ public:
     // the order they were added in. Returns the index of the last row added (-1 for none).
     int addRowCells(const QStringList& cells);
     void addRowsCells(const QList<QStringList>& rows);
-    // The same, letting the caller give each new row its look (colours, fonts) before it joins the
-    // list: row is the index into rows.
-    void addRowsCells(const QList<QStringList>& rows, const std::function<void(int row, QTreeWidgetItem* item)>& look);
+    // Replaces every row by these (sorted as above while the list sorts), in one notice to the view.
+    void setRows(QList<QStringList> rows);
     // Keeps the rows sorted ascending by the text of a column (compared by code unit) from now on,
     // the present rows included; -1 switches sorting off (rows stay where they are).
     void setSortColumn(int col);
     int sortColumn() const { return m_sortCol; }
 
+    // The look of a cell: its text and background colours (invalid: the list's own) and bold text.
+    struct CellLook {
+        QColor text, back;
+        bool bold = false;
+    };
+    // The look of every cell worked out from its row's texts (a kind or stripe mark the row
+    // carries) whenever the cell is shown; an empty function leaves every cell plain. A colour or
+    // boldness set on one cell (below) goes before it.
+    using RowLook = std::function<CellLook(const QStringList& cells, int col)>;
+    void setRowLook(RowLook look);
+    const RowLook& rowLook() const;
+
     // The look of one cell: its text colour (invalid: the list's own) and bold text.
     void setCellForeColor(int row, int col, const QColor& c);
     QColor cellForeColor(int row, int col) const;
+    QColor cellBackColor(int row, int col) const;
     void setCellBold(int row, int col, bool on);
     bool cellBold(int row, int col) const;
+    // The look a cell shows (its own marks over the row look).
+    CellLook cellLook(int row, int col) const;
 
     // Keeps the staff's pick across a rebuild of the rows: made before the rows are cleared, gone
     // once they are filled again. The picked row is found again by the text of its column 0 (an
@@ -89,11 +115,10 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
 
 private:
+    friend class ListViewModel;
     Qt::Alignment itemAlignment(int col) const;
 
-    QTreeWidgetItem* makeItem(const QStringList& cells) const;
-    int sortedPlace(const QString& key) const;
-
+    ListViewModel* m_model = nullptr;
     std::vector<Align> m_align;
     int m_rowHeight = 0;
     int m_sortCol = -1;

@@ -3,7 +3,9 @@
 #include "platform/RunError.h"
 #include <QHeaderView>
 #include <QPainter>
-#include <QSignalBlocker>
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <functional>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
@@ -118,8 +120,113 @@ private:
     SpreadGrid* m_grid;
 };
 
-SpreadGrid::SpreadGrid(QWidget* parent) : QTableWidget(parent)
+// The grid's rows: texts, the row-header text and the row's own colours. Cells without a value of
+// their own answer nothing, as an empty cell of a spreadsheet does.
+class SpreadGridModel : public QAbstractTableModel {
+public:
+    struct Row {
+        std::optional<QString> header;   // unset: the row's number
+        QStringList cells;               // columns 1, 2, ...; shorter when the rest is empty
+        QColor back, text;
+    };
+
+    explicit SpreadGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(heads.size()); }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid()) return {};
+        const Row& row = rows[std::size_t(index.row())];
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return index.column() < row.cells.size() ? QVariant(row.cells[index.column()]) : QVariant();
+        case Qt::BackgroundRole:
+            return row.back.isValid() ? QVariant(QBrush(row.back)) : QVariant();
+        case Qt::ForegroundRole:
+            return row.text.isValid() ? QVariant(QBrush(row.text)) : QVariant();
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole || section < 0) return {};
+        const std::optional<QString>* text = nullptr;
+        if (orientation == Qt::Horizontal && section < int(heads.size())) text = &heads[std::size_t(section)];
+        if (orientation == Qt::Vertical && section < int(rows.size())) text = &rows[std::size_t(section)].header;
+        if (!text) return {};
+        return *text ? QVariant(**text) : QVariant(section + 1);
+    }
+
+    void cellChanged(int r, int c) { emit dataChanged(index(r, c), index(r, c)); }
+    void rowChanged(int r)
+    {
+        if (!heads.empty()) emit dataChanged(index(r, 0), index(r, int(heads.size()) - 1));
+    }
+    void setRowCount(int n)
+    {
+        const int now = int(rows.size());
+        if (n == now) return;
+        if (n == 0) {
+            beginResetModel();
+            std::vector<Row>().swap(rows);
+            endResetModel();
+        } else if (n < now) {
+            beginRemoveRows({}, n, now - 1);
+            rows.resize(std::size_t(n));
+            endRemoveRows();
+        } else {
+            beginInsertRows({}, now, n - 1);
+            rows.resize(std::size_t(n));
+            endInsertRows();
+        }
+    }
+    void setColumnCount(int n)
+    {
+        const int now = int(heads.size());
+        if (n == now) return;
+        if (n < now) {
+            beginRemoveColumns({}, n, now - 1);
+            heads.resize(std::size_t(n));
+            for (Row& r : rows)
+                if (r.cells.size() > n) r.cells.resize(n);
+            endRemoveColumns();
+        } else {
+            beginInsertColumns({}, now, n - 1);
+            heads.resize(std::size_t(n));
+            endInsertColumns();
+        }
+    }
+    void appendRows(std::vector<Row>&& added)
+    {
+        if (added.empty()) return;
+        const int first = int(rows.size());
+        beginInsertRows({}, first, first + int(added.size()) - 1);
+        rows.insert(rows.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+        endInsertRows();
+    }
+    void reorder(const std::function<void()>& sort)
+    {
+        emit layoutAboutToBeChanged();
+        sort();
+        emit layoutChanged();
+    }
+
+    std::vector<Row> rows;
+    std::vector<std::optional<QString>> heads;   // the header row's texts, column 1 first
+};
+
+SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), m_model(new SpreadGridModel(this))
 {
+    setModel(m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -131,10 +238,18 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableWidget(parent)
     setWordWrap(true);
     // A double-click anywhere in the grid, heading row and row headers included, in the grid's
     // own numbering.
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) { emit dblClick(c + 1, r + 1); });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& i) { emit dblClick(i.column() + 1, i.row() + 1); });
     connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int c) { emit dblClick(c + 1, 0); });
     connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int r) { emit dblClick(0, r + 1); });
 }
+
+SpreadGrid::~SpreadGrid() = default;
+
+int SpreadGrid::maxRows() const { return int(m_model->rows.size()); }
+int SpreadGrid::maxCols() const { return int(m_model->heads.size()); }
+void SpreadGrid::setMaxRows(int n) { m_model->setRowCount(n < 0 ? 0 : n); }
+void SpreadGrid::setMaxCols(int n) { m_model->setColumnCount(n < 0 ? 0 : n); }
 
 void SpreadGrid::setTabStop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
 
@@ -142,77 +257,56 @@ QString SpreadGrid::cellText(int col, int row) const
 {
     if (col < 0 || row < 0 || col > columnCount() || row > rowCount()) return QString();
     if (row == 0 && col == 0) return QString();
-    if (row == 0) {
-        const QTableWidgetItem* h = horizontalHeaderItem(col - 1);
-        return h ? h->text() : QString();
-    }
-    if (col == 0) {
-        const QTableWidgetItem* h = verticalHeaderItem(row - 1);
-        return h ? h->text() : QString::number(row);
-    }
-    const QTableWidgetItem* it = item(row - 1, col - 1);
-    return it ? it->text() : QString();
+    if (row == 0) return m_model->heads[std::size_t(col - 1)].value_or(QString());
+    const SpreadGridModel::Row& r = m_model->rows[std::size_t(row - 1)];
+    if (col == 0) return r.header ? *r.header : QString::number(row);
+    return r.cells.value(col - 1);
 }
 
 void SpreadGrid::setCellText(int col, int row, const QString& text)
 {
     if (col < 0 || row < 0 || col > columnCount() || row > rowCount() || (row == 0 && col == 0)) return;
     if (row == 0) {
-        setHorizontalHeaderItem(col - 1, new QTableWidgetItem(text));
+        m_model->heads[std::size_t(col - 1)] = text;
+        emit m_model->headerDataChanged(Qt::Horizontal, col - 1, col - 1);
     } else if (col == 0) {
-        setVerticalHeaderItem(row - 1, new QTableWidgetItem(text));
-    } else if (QTableWidgetItem* it = item(row - 1, col - 1)) {
-        it->setText(text);
+        m_model->rows[std::size_t(row - 1)].header = text;
+        emit m_model->headerDataChanged(Qt::Vertical, row - 1, row - 1);
     } else {
-        setItem(row - 1, col - 1, new QTableWidgetItem(text));
+        QStringList& cells = m_model->rows[std::size_t(row - 1)].cells;
+        while (cells.size() < col) cells.append(QString());
+        cells[col - 1] = text;
+        m_model->cellChanged(row - 1, col - 1);
     }
+}
+
+bool SpreadGrid::hasRowHeaderText(int row) const
+{
+    return row >= 1 && row <= rowCount() && m_model->rows[std::size_t(row - 1)].header.has_value();
 }
 
 int SpreadGrid::addRow(const QStringList& cells)
 {
-    const int r = rowCount();
-    insertRow(r);
-    const int n = std::min<int>(int(cells.size()), columnCount() + 1);
-    if (n > 0) setVerticalHeaderItem(r, new QTableWidgetItem(cells[0]));
-    for (int c = 1; c < n; ++c) setItem(r, c - 1, new QTableWidgetItem(cells[c]));
-    return r + 1;
+    addRows({{cells, {}, {}}});
+    return rowCount();
 }
 
 void SpreadGrid::addRows(const std::vector<RowData>& rows)
 {
     if (rows.empty()) return;
-    const int first = rowCount(), cols = columnCount();
-    setRowCount(first + int(rows.size()));
-    {
-        // Cell by cell the model would announce every cell; the block is announced once below.
-        const QSignalBlocker quiet(model());
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const RowData& r = rows[i];
-            const int row = first + int(i);
-            const int n = std::min<int>(int(r.cells.size()), cols + 1);
-            if (n > 0) setVerticalHeaderItem(row, new QTableWidgetItem(r.cells[0]));
-            for (int c = 1; c <= cols; ++c) {
-                if (c >= n && !r.back.isValid() && !r.text.isValid()) break;
-                auto* it = new QTableWidgetItem(c < n ? r.cells[c] : QString());
-                if (r.back.isValid()) it->setBackground(r.back);
-                if (r.text.isValid()) it->setForeground(r.text);
-                setItem(row, c - 1, it);
-            }
-        }
+    const int cols = columnCount();
+    std::vector<SpreadGridModel::Row> added;
+    added.reserve(rows.size());
+    for (const RowData& r : rows) {
+        SpreadGridModel::Row row;
+        const int n = std::min<int>(int(r.cells.size()), cols + 1);
+        if (n > 0) row.header = r.cells[0];
+        if (n > 1) row.cells = r.cells.mid(1, n - 1);
+        row.back = r.back;
+        row.text = r.text;
+        added.push_back(std::move(row));
     }
-    const int last = rowCount() - 1;
-    if (cols > 0) emit model()->dataChanged(model()->index(first, 0), model()->index(last, cols - 1));
-    emit model()->headerDataChanged(Qt::Vertical, first, last);
-}
-
-QTableWidgetItem* SpreadGrid::ensureItem(int col, int row)
-{
-    QTableWidgetItem* it = item(row - 1, col - 1);
-    if (!it) {
-        it = new QTableWidgetItem();
-        setItem(row - 1, col - 1, it);
-    }
-    return it;
+    m_model->appendRows(std::move(added));
 }
 
 SpreadGrid::CellFormat SpreadGrid::columnFormat(int col) const
@@ -250,32 +344,25 @@ void SpreadGrid::setHeaderColors(const QColor& back, const QColor& text)
 void SpreadGrid::setRowColor(int row, const QColor& back, const QColor& text)
 {
     if (row < 1 || row > rowCount()) return;
-    for (int c = 1; c <= columnCount(); ++c) {
-        QTableWidgetItem* it = ensureItem(c, row);
-        it->setBackground(back);
-        it->setForeground(text);
-    }
+    SpreadGridModel::Row& r = m_model->rows[std::size_t(row - 1)];
+    r.back = back;
+    r.text = text;
+    m_model->rowChanged(row - 1);
 }
 
-QColor SpreadGrid::cellColor(int col, int row, int role, const QColor& odd, const QColor& even) const
+QColor SpreadGrid::cellColor(int col, int row, bool back) const
 {
     if (col < 1 || row < 1 || col > columnCount() || row > rowCount()) return QColor();
-    if (const QTableWidgetItem* it = item(row - 1, col - 1)) {
-        const QVariant v = it->data(role);
-        if (v.isValid()) return v.value<QBrush>().color();
-    }
-    return row % 2 == 1 ? odd : even;
+    const SpreadGridModel::Row& r = m_model->rows[std::size_t(row - 1)];
+    const QColor& own = back ? r.back : r.text;
+    if (own.isValid()) return own;
+    const bool odd = row % 2 == 1;
+    return back ? (odd ? m_oddBack : m_evenBack) : (odd ? m_oddText : m_evenText);
 }
 
-QColor SpreadGrid::cellBackColor(int col, int row) const
-{
-    return cellColor(col, row, Qt::BackgroundRole, m_oddBack, m_evenBack);
-}
+QColor SpreadGrid::cellBackColor(int col, int row) const { return cellColor(col, row, true); }
 
-QColor SpreadGrid::cellForeColor(int col, int row) const
-{
-    return cellColor(col, row, Qt::ForegroundRole, m_oddText, m_evenText);
-}
+QColor SpreadGrid::cellForeColor(int col, int row) const { return cellColor(col, row, false); }
 
 void SpreadGrid::setColWidthPx(int col, int px)
 {
@@ -327,36 +414,26 @@ void SpreadGrid::setOwnerDrawn(int col, int row, bool on)
 
 void SpreadGrid::sortRows(int col, bool ascending)
 {
-    const int rows = rowCount(), cols = columnCount();
-    if (rows < 2 || col < 0 || col > cols) return;
-    struct Row {
+    const int rows = rowCount();
+    if (rows < 2 || col < 0 || col > columnCount()) return;
+    // Each row moves whole, its height with it.
+    struct Keyed {
         QString key;
-        QTableWidgetItem* header;
-        std::vector<QTableWidgetItem*> cells;
         int height;
+        SpreadGridModel::Row row;
     };
-    std::vector<Row> all;
+    std::vector<Keyed> all;
     all.reserve(std::size_t(rows));
-    for (int r = 0; r < rows; ++r) {
-        Row row;
-        row.key = cellText(col, r + 1);
-        row.header = takeVerticalHeaderItem(r);
-        row.height = verticalHeader()->sectionSize(r);
-        row.cells.reserve(std::size_t(cols));
-        for (int c = 0; c < cols; ++c) row.cells.push_back(takeItem(r, c));
-        all.push_back(std::move(row));
-    }
-    std::stable_sort(all.begin(), all.end(), [ascending](const Row& a, const Row& b) {
+    for (int r = 0; r < rows; ++r)
+        all.push_back({cellText(col, r + 1), verticalHeader()->sectionSize(r), m_model->rows[std::size_t(r)]});
+    std::stable_sort(all.begin(), all.end(), [ascending](const Keyed& a, const Keyed& b) {
         const int cmp = QStringView(a.key).compare(QStringView(b.key), Qt::CaseSensitive);
         return ascending ? cmp < 0 : cmp > 0;
     });
-    for (int r = 0; r < rows; ++r) {
-        Row& row = all[std::size_t(r)];
-        if (row.header) setVerticalHeaderItem(r, row.header);
-        for (int c = 0; c < cols; ++c)
-            if (row.cells[std::size_t(c)]) setItem(r, c, row.cells[std::size_t(c)]);
-        verticalHeader()->resizeSection(r, row.height);
-    }
+    m_model->reorder([&] {
+        for (int r = 0; r < rows; ++r) m_model->rows[std::size_t(r)] = std::move(all[std::size_t(r)].row);
+    });
+    for (int r = 0; r < rows; ++r) verticalHeader()->resizeSection(r, all[std::size_t(r)].height);
 }
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
-// A spreadsheet grid on QTableWidget. Row and column numbers are 1-based like the grid it stands in
-// for; row 0 and column 0 are the header row and the row-header column.
+// A spreadsheet grid on QTableView. Row and column numbers are 1-based like the grid it stands in
+// for; row 0 and column 0 are the header row and the row-header column. Its rows are plain texts
+// with their row's colours in a table model: adding a thousand rows or emptying the grid is one
+// notice to the view, not one item per cell.
 //
 // Besides cells it keeps what the order board asks of a spreadsheet control: a format per column
 // (cell type, alignments, wrapping, number and check-box settings), an addressed cell (the control's
@@ -12,14 +14,16 @@
 #include <QPixmap>
 #include <QSet>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
 #include <array>
 #include <optional>
 #include <utility>
 
 namespace platform {
 
-class SpreadGrid : public QTableWidget {
+class SpreadGridModel;
+
+class SpreadGrid : public QTableView {
     Q_OBJECT
 public:
     enum class CellType { Edit = 1, StaticText = 5, ComboBox = 8, Picture = 9, CheckBox = 10, Number = 13 };
@@ -46,19 +50,22 @@ public:
     };
 
     explicit SpreadGrid(QWidget* parent = nullptr);
+    ~SpreadGrid() override;
 
     // Whether Tab stops on the grid.
     void setTabStop(bool on);
     bool tabStop() const { return focusPolicy() & Qt::TabFocus; }
 
-    int maxRows() const { return rowCount(); }
-    int maxCols() const { return columnCount(); }
-    void setMaxRows(int n) { setRowCount(n < 0 ? 0 : n); }
-    void setMaxCols(int n) { setColumnCount(n < 0 ? 0 : n); }
+    int maxRows() const;
+    int maxCols() const;
+    void setMaxRows(int n);
+    void setMaxCols(int n);
 
     // Text of a cell; row 0 is the header row, column 0 the row header.
     QString cellText(int col, int row) const;
     void setCellText(int col, int row, const QString& text);
+    // Whether a row's header cell holds a text of its own (else it shows the row's number).
+    bool hasRowHeaderText(int row) const;
     // Adds a row at the end with the texts of columns 0, 1, 2 ... (fewer texts leave the rest
     // empty); returns its row number.
     int addRow(const QStringList& cells);
@@ -127,9 +134,13 @@ signals:
 private:
     friend class SpreadHeader;
     friend class SpreadDelegate;
-    QTableWidgetItem* ensureItem(int col, int row);
-    // A cell's own colour in the role, else the row's alternating one (invalid outside the grid).
-    QColor cellColor(int col, int row, int role, const QColor& odd, const QColor& even) const;
+    friend class SpreadGridModel;
+    int rowCount() const { return maxRows(); }
+    int columnCount() const { return maxCols(); }
+    // A row's own colour in the role, else the row's alternating one (invalid outside the grid).
+    QColor cellColor(int col, int row, bool back) const;
+
+    SpreadGridModel* m_model = nullptr;
 
     int m_row = 0, m_col = 0;
     std::vector<CellFormat> m_formats;   // index = column (0 unused)

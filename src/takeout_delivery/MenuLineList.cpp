@@ -5,7 +5,6 @@
 #include "platform/Fonts.h"
 #include "platform/ListView.h"
 #include <QLabel>
-#include <QTreeWidgetItem>
 
 namespace menu_lines {
 
@@ -71,16 +70,16 @@ void FillMenuLines(platform::ListView* list, QLabel* totalLabel, const MenuLines
         QList<QStringList> cells;
         cells.reserve(qsizetype(lines.rows.size()));
         for (const Row& r : lines.rows) cells.push_back(r.cells());
-        list->addRowsCells(cells, [&](int row, QTreeWidgetItem* item) {
-            const bool main = lines.rows[size_t(row)].kind == QStringLiteral("main");
-            const QColor colour = QColor::fromRgb(main ? kMainRowColour : kOptionRowColour);
-            for (int c = 0; c < 3; ++c) {
-                item->setForeground(c, colour);
-                QFont f = item->font(c);
-                f.setBold(main);
-                item->setFont(c, f);
-            }
+        // The look of a row by the kind in its hidden fourth column.
+        list->setRowLook([](const QStringList& rowCells, int col) {
+            platform::ListView::CellLook look;
+            if (col >= 3) return look;
+            const bool main = rowCells.value(3) == QLatin1String("main");
+            look.text = QColor::fromRgb(main ? kMainRowColour : kOptionRowColour);
+            look.bold = main;
+            return look;
         });
+        list->addRowsCells(cells);
     }
     if (totalLabel && lines.total) totalLabel->setText(*lines.total);
 }

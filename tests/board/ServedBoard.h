@@ -90,11 +90,7 @@ inline void ExpectRows(const platform::ListView* l, const QList<QStringList>& ro
     for (int r = 0; r < int(rows.size()); ++r) EXPECT_EQ(RowOf(l, r), rows[r]) << l->objectName().toStdString() << " row " << r;
 }
 // The background and text colours of a list cell (invalid: the list's own).
-inline QColor BackOf(const platform::ListView* l, int r, int c)
-{
-    const QBrush b = l->topLevelItem(r)->background(c);
-    return b.style() == Qt::NoBrush ? QColor() : b.color();
-}
+inline QColor BackOf(const platform::ListView* l, int r, int c) { return l->cellBackColor(r, c); }
 inline QColor TextOf(const platform::ListView* l, int r, int c) { return l->cellForeColor(r, c); }
 
 // A board in a temporary program folder with its configuration file and a fixed clock.

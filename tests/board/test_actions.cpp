@@ -405,7 +405,7 @@ TEST_F(ActionsTest, LayoutButtonsSwitchBetweenSplitAndWideAndRepaintTheStripes)
         EXPECT_EQ(b.F2[c.ch]->geometry(), QRect(339, 14, 670, 31));
         const QColor want[4] = {{255, 255, 224}, {255, 255, 224}, {247, 251, 255}, {255, 255, 224}};
         for (int r = 0; r < 4; ++r)
-            EXPECT_EQ(b.L2[c.ch]->topLevelItem(r)->background(1).color(), want[r]) << r;
+            EXPECT_EQ(b.L2[c.ch]->cellBackColor(r, 1), want[r]) << r;
     }
 }
 

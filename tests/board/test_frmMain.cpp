@@ -553,7 +553,7 @@ TEST_F(BoardTest, OrderListsOfEveryChannel)
         platform::ListView* lv = b.L2[i];
         lv->addRow("1");
         QApplication::processEvents();
-        EXPECT_EQ(lv->visualItemRect(lv->topLevelItem(0)).height(), 32);
+        EXPECT_EQ(lv->visualRect(lv->model()->index(0, 1)).height(), 32);
         const QImage head = lv->header()->grab().toImage();
         EXPECT_EQ(QColor(head.pixel(lv->header()->sectionPosition(1) + 2, 2)), QColor(238, 243, 253));
         lv->clearRows();

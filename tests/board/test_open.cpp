@@ -148,7 +148,7 @@ TEST_F(OpenTest, NoOrderUnderTheClickOpensNothing)
         SCOPED_TRACE(c.name);
         frmMain& b = showOn(c.channel, c.rows);
         b.L2[c.channel]->clearSelection();
-        b.L2[c.channel]->setCurrentItem(nullptr);
+        b.L2[c.channel]->setCurrentIndex(QModelIndex());
         if (c.selected >= 0) b.L2[c.channel]->selectRow(c.selected);
         b.Timer_Refresh->stop();
         // A window that opened before keeps its number and is not shown again.

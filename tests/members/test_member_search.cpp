@@ -300,7 +300,7 @@ TEST_F(MemberChoosing, ARealDoubleClickOnARowLoadsIt)
 {
     server.reply(kDetail, replyfields::Tagged(FullDetail()));
     platform::ListView* l = win().L1;
-    const QRect r = l->visualItemRect(l->topLevelItem(0));
+    const QRect r = l->visualRect(l->model()->index(0, 1));
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     EXPECT_EQ(server.count(kDetail), 1);
     EXPECT_EQ(server.last(kDetail).form.value("numt"), "7");

@@ -143,9 +143,9 @@ TEST_F(ListViewTest, ColumnsKeepHeadingsWidthsAndAlignments)
         lv.setCell(row, c, QStringLiteral("x"));
         EXPECT_EQ(lv.columnWidthPx(c), want[c].w) << c;
         EXPECT_EQ(lv.columnAlign(c), want[c].a) << c;
-        const auto itemAlign = Qt::Alignment(lv.topLevelItem(row)->textAlignment(c));
+        const auto itemAlign = Qt::Alignment(lv.model()->index(row, c).data(Qt::TextAlignmentRole).toInt());
         EXPECT_EQ(itemAlign & Qt::AlignHorizontal_Mask, want[c].qt) << "cell " << c;
-        const auto headAlign = Qt::Alignment(lv.headerItem()->textAlignment(c));
+        const auto headAlign = Qt::Alignment(lv.model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
         EXPECT_EQ(headAlign & Qt::AlignHorizontal_Mask, want[c].qt) << "heading " << c;
     }
     EXPECT_FALSE(lv.header()->isSectionHidden(0));   // a zero-width column is still there
@@ -161,8 +161,8 @@ TEST_F(ListViewTest, RowsTakeTheFixedHeight)
     lv.addRow("2");
     lv.show();
     QApplication::processEvents();
-    EXPECT_EQ(lv.visualItemRect(lv.topLevelItem(0)).height(), 32);
-    EXPECT_EQ(lv.visualItemRect(lv.topLevelItem(1)).top(), lv.visualItemRect(lv.topLevelItem(0)).top() + 32);
+    EXPECT_EQ(lv.visualRect(lv.model()->index(0, 1)).height(), 32);
+    EXPECT_EQ(lv.visualRect(lv.model()->index(1, 1)).top(), lv.visualRect(lv.model()->index(0, 1)).top() + 32);
 }
 
 TEST_F(ListViewTest, SelectionAndBorder)
@@ -205,7 +205,7 @@ TEST_F(ListViewTest, RebuildKeepsThePickedRowByItsNumberAndTheScrollPosition)
             for (const QString& k : c.after) lv.addRowCells({k});
         }
         EXPECT_EQ(lv.selectedRow(), c.want);
-        EXPECT_EQ(lv.selectedItems().size(), c.want >= 0 ? 1 : 0);
+        EXPECT_EQ(lv.selectionModel()->selectedRows().size(), c.want >= 0 ? 1 : 0);
     }
 
     // A long list scrolled down stays scrolled where it was, even with the picked row elsewhere.
@@ -225,6 +225,121 @@ TEST_F(ListViewTest, RebuildKeepsThePickedRowByItsNumberAndTheScrollPosition)
     }
     EXPECT_EQ(lv.selectedRow(), 3);
     EXPECT_EQ(lv.verticalScrollBar()->value(), scrolled);
+}
+
+TEST_F(ListViewTest, OneResetRebuildKeepsThePickByNumberAndTheScrollPosition)
+{
+    // setRows replaces every row in one reset, sorted while the list sorts; the pick follows its
+    // order number to the row's new place and the scroll position stays.
+    struct Case {
+        const char* what;
+        int sortColumn;
+        QList<QStringList> before;
+        int picked;
+        QList<QStringList> after;
+        int want;
+    };
+    const Case cases[] = {
+        {"moved down by new rows", -1, {{"5"}, {"6"}}, 1, {{"3"}, {"4"}, {"5"}, {"6"}}, 3},
+        {"second row of the order", -1, {{"5"}, {"6", "a"}, {"6", "b"}}, 2, {{"6", "a"}, {"6", "b"}}, 1},
+        {"gone", -1, {{"5"}, {"6"}}, 0, {{"6"}}, -1},
+        {"sorted into place", 1, {{"7", "b"}, {"8", "c"}}, 0, {{"8", "c"}, {"9", "a"}, {"7", "b"}}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        lv.setSortColumn(-1);
+        lv.setRows(c.before);
+        lv.setSortColumn(c.sortColumn);
+        if (c.picked >= 0) lv.selectRow(c.picked);
+        {
+            const ListView::KeepSelection keep(&lv);
+            lv.setRows(c.after);
+        }
+        EXPECT_EQ(lv.rowCount(), int(c.after.size()));
+        EXPECT_EQ(lv.selectedRow(), c.want);
+    }
+    lv.setSortColumn(-1);
+
+    lv.setRowHeight(20);
+    lv.show();
+    QList<QStringList> rows;
+    for (int i = 0; i < 200; ++i) rows.append({QString::number(1000 + i)});
+    lv.setRows(rows);
+    lv.selectRow(150);
+    QApplication::processEvents();
+    lv.verticalScrollBar()->setValue(lv.verticalScrollBar()->maximum() / 3);
+    const int scrolled = lv.verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    rows.prepend({QStringLiteral("999")});
+    {
+        const ListView::KeepSelection keep(&lv);
+        lv.setRows(rows);
+    }
+    EXPECT_EQ(lv.selectedRow(), 151);
+    EXPECT_EQ(lv.cell(151, 0), "1150");
+    EXPECT_EQ(lv.verticalScrollBar()->value(), scrolled);
+}
+
+TEST_F(ListViewTest, ColoursAndBoldComeFromTheRowsOwnMarks)
+{
+    // A look by kind (column 3 "main": blue and bold) and stripe (column 4 "Odd": yellow band, grey
+    // text), worked out per row; a mark set on one cell goes before it until the rows are replaced.
+    const QColor blue(0, 0, 255), yellow(255, 255, 224), grey(80, 80, 80), band(247, 251, 255);
+    lv.setRowLook([&](const QStringList& cells, int col) {
+        ListView::CellLook look;
+        const bool odd = cells.value(4) == "Odd";
+        look.back = odd ? yellow : band;
+        if (col == 2) look.text = grey;
+        if (cells.value(3) == "main") {
+            if (col == 0) look.text = blue;
+            look.bold = col <= 1;
+        }
+        return look;
+    });
+    lv.setRows({{"1", "a", "", "main", "Odd"}, {"1", "b", "", "sub", "Odd"}, {"2", "c", "", "main", ""}});
+    lv.setCellForeColor(1, 1, QColor(255, 0, 0));
+    lv.setCellBold(0, 1, false);
+    lv.setCellForeColor(2, 2, QColor());   // the list's own colour over the look's grey
+    struct Cell {
+        int row, col;
+        QColor text, back;
+        bool bold;
+    };
+    const Cell cells[] = {
+        {0, 0, blue, yellow, true},  {0, 1, {}, yellow, false},           {0, 2, grey, yellow, false},
+        {1, 0, {}, yellow, false},   {1, 1, QColor(255, 0, 0), yellow, false}, {1, 2, grey, yellow, false},
+        {2, 0, blue, band, true},    {2, 1, {}, band, true},               {2, 2, {}, band, false},
+    };
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << " col " << c.col);
+        EXPECT_EQ(lv.cellForeColor(c.row, c.col), c.text);
+        EXPECT_EQ(lv.cellBackColor(c.row, c.col), c.back);
+        EXPECT_EQ(lv.cellBold(c.row, c.col), c.bold);
+        // What the view is given to paint.
+        const QModelIndex i = lv.model()->index(c.row, c.col);
+        const QVariant fore = i.data(Qt::ForegroundRole), back = i.data(Qt::BackgroundRole);
+        EXPECT_EQ(fore.isValid() ? fore.value<QBrush>().color() : QColor(), c.text);
+        EXPECT_EQ(back.isValid() ? back.value<QBrush>().color() : QColor(), c.back);
+        const QVariant font = i.data(Qt::FontRole);
+        EXPECT_EQ(font.isValid() && font.value<QFont>().bold(), c.bold);
+    }
+
+    // Painted: the band behind a row and the blue of a main row's number.
+    lv.setColumnWidthPx(0, 40);
+    lv.show();
+    QApplication::processEvents();
+    const QImage img = lv.viewport()->grab().toImage();
+    const QRect first = lv.visualRect(lv.model()->index(0, 1));
+    EXPECT_EQ(QColor(img.pixel(first.right() - 2, first.top() + 1)), yellow);
+    const QRect third = lv.visualRect(lv.model()->index(2, 1));
+    EXPECT_EQ(QColor(img.pixel(third.right() - 2, third.top() + 1)), band);
+
+    // A rebuild drops the marks of single cells; the look follows the new rows' own kinds.
+    lv.setRows({{"3", "d", "", "sub", ""}, {"1", "b", "", "main", "Odd"}});
+    EXPECT_EQ(lv.cellForeColor(1, 1), QColor());
+    EXPECT_TRUE(lv.cellBold(1, 1));
+    EXPECT_FALSE(lv.cellBold(0, 0));
+    EXPECT_EQ(lv.cellBackColor(0, 0), band);
 }
 
 TEST_F(ListViewTest, NoRowIsCurrentUntilTheStaffPick)

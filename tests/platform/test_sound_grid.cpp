@@ -3,6 +3,7 @@
 #include "platform/ListView.h"
 #include "platform/Sound.h"
 #include "platform/SpreadGrid.h"
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
@@ -103,6 +104,47 @@ TEST(SpreadGridRows, SortMovesRowsAsUnitsAndKeepsEqualKeysInOrder)
     g.setMaxRows(0);
     EXPECT_EQ(g.maxRows(), 0);
     EXPECT_EQ(g.cellText(1, 1), "");
+}
+
+TEST(SpreadGridRows, ColoursComeFromTheRowOrTheAlternatingPair)
+{
+    // Rows added with colours of their own keep them in every cell, texts or not; the others take
+    // the grid's alternating pair by their place. Emptying and filling again starts afresh.
+    platform::SpreadGrid g;
+    g.setMaxCols(3);
+    const QColor oddBack(255, 255, 245), evenBack(255, 249, 239), oddText(0, 0, 0), evenText(39, 99, 140);
+    g.setRowColors(oddBack, oddText, evenBack, evenText);
+    const QColor ownBack(255, 0, 0), ownText(0, 0, 255);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        g.setMaxRows(0);
+        g.addRows({{{"1", "a"}, ownBack, ownText}, {{"2", "b", "c"}, {}, {}}, {{"3"}, {}, {}}, {{"4"}, {}, ownText}});
+        ASSERT_EQ(g.maxRows(), 4);
+        struct Cell {
+            int col, row;
+            QColor back, text;
+        };
+        const Cell cells[] = {
+            {1, 1, ownBack, ownText}, {3, 1, ownBack, ownText},   // past the row's texts too
+            {2, 2, evenBack, evenText}, {1, 3, oddBack, oddText}, {3, 4, evenBack, ownText},
+        };
+        for (const Cell& c : cells) {
+            EXPECT_EQ(g.cellBackColor(c.col, c.row), c.back) << c.col << "," << c.row;
+            EXPECT_EQ(g.cellForeColor(c.col, c.row), c.text) << c.col << "," << c.row;
+        }
+        EXPECT_EQ(g.cellText(0, 3), "3");
+        EXPECT_EQ(g.cellText(2, 2), "c");
+        EXPECT_EQ(g.cellText(3, 1), "");
+    }
+    // Painted: the own background of row 1 and the even colour of row 2.
+    g.resize(400, 300);
+    g.setRowHeightPx(-1, 30);
+    g.show();
+    QApplication::processEvents();
+    const QImage img = g.viewport()->grab().toImage();
+    const QRect r1 = g.visualRect(g.model()->index(0, 2)), r2 = g.visualRect(g.model()->index(1, 0));
+    EXPECT_EQ(QColor(img.pixel(r1.center())), ownBack);
+    EXPECT_EQ(QColor(img.pixel(r2.left() + 2, r2.bottom() - 2)), evenBack);
 }
 
 TEST(ListViewRows, SortedInsertionKeepsEqualKeysInOrder)

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
 using namespace detailtest;
@@ -24,10 +23,8 @@ const QString kState = QStringLiteral("/Admin/deliverystatechangeYN.php");
 QStringList rowsOf(const platform::ListView* l)
 {
     QStringList rows;
-    for (int i = 0; i < l->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* it = l->topLevelItem(i);
-        rows << it->text(0) + "|" + it->text(1) + "|" + it->text(2) + "|" + it->text(3);
-    }
+    for (int i = 0; i < l->rowCount(); ++i)
+        rows << l->cell(i, 0) + "|" + l->cell(i, 1) + "|" + l->cell(i, 2) + "|" + l->cell(i, 3);
     return rows;
 }
 } // namespace
@@ -227,7 +224,7 @@ TEST_F(Delivery, LoadWithoutAnAnswerKeepsTheFieldsAndOffersNothing)
         server.reply(kLoad, bad);
         f.Load_배달데이터();
         EXPECT_TRUE(f.fra수락거절->isHidden());
-        EXPECT_EQ(f.L1->topLevelItemCount(), 0);
+        EXPECT_EQ(f.L1->rowCount(), 0);
     }
 }
 
