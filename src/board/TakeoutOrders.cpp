@@ -62,4 +62,13 @@ orderlines::Views BuildViews(const std::vector<Order>& orders, bool memoOneLine)
         });
 }
 
+orderlines::Views WithMemoOnOneLine(orderlines::Views views)
+{
+    // Only main rows carry the request text (column 8); option rows leave it empty.
+    constexpr qsizetype kMemo = 8;
+    for (QStringList& row : views.lines)
+        if (row.size() > kMemo && row[kMemo].contains(QStringLiteral("\r\n"))) row[kMemo] = orderlines::OneLine(row[kMemo]);
+    return views;
+}
+
 } // namespace takeout

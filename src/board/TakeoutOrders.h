@@ -41,5 +41,8 @@ void SortByDaytimes(std::vector<Order>& orders);
 // Option rows have only columns 0 to 5 and 9 set (6 to 8 empty). memoOneLine: the list views show
 // the request text on one line, the grid views with its breaks.
 orderlines::Views BuildViews(const std::vector<Order>& orders, bool memoOneLine);
+// The views built with the request text's breaks (memoOneLine false) as BuildViews of the same
+// orders with memoOneLine true gives them.
+orderlines::Views WithMemoOnOneLine(orderlines::Views views);
 
 } // namespace takeout

@@ -130,6 +130,21 @@ public:
     // the first one as the channel's count, then the tab captions.
     void ShowCounts(std::span<QLabel* const> labels, const QString& reply, const std::vector<const char*>& tags,
                     int channel);
+    // A channel's lists rebuilt from a reply: the order the staff picked in L2(ch) stays picked, and
+    // each of L1, L2 and L3 shows its new rows in one reset when this goes.
+    class ListsRebuild {
+    public:
+        ListsRebuild(frmMain& f, int ch)
+            : m_keep(f.L2.at(std::size_t(ch))), m_l1(f.L1.at(std::size_t(ch))), m_l2(f.L2.at(std::size_t(ch))),
+              m_l3(f.L3.at(std::size_t(ch)))
+        {
+        }
+
+    private:
+        // Destroyed in reverse: the resets first, then the pick is put back.
+        platform::ListView::KeepSelection m_keep;
+        platform::ListView::OneReset m_l1, m_l2, m_l3;
+    };
     // Empties the channel's three lists; with byTimeColumn >= 0, keeps its hidden store sorted by
     // that column when the takeout sort box shows "남은시간순", else in reply order. Returns
     // whether it sorts.

@@ -31,8 +31,8 @@ bool frmMain::Load_배달()
 
 void frmMain::ShowDeliveryOrders(const QString& listReply)
 {
-    // The order the staff picked stays picked through the rebuild.
-    const platform::ListView::KeepSelection keep(L2[2]);
+    // The order the staff picked stays picked through the rebuild, which the lists show at once.
+    const ListsRebuild rebuild(*this, 2);
     // 3. The delivery switch comes with the list.
     Quietly([&] { ShowSwitch(3, orderlines::Field(listReply, QStringLiteral("DeliveryYN"))); });
     // 4. Counts, the channel's count and the tabs.

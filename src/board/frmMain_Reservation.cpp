@@ -38,8 +38,8 @@ bool frmMain::Load_예약()
 
 void frmMain::ShowReservations(const QString& listReply)
 {
-    // The order the staff picked stays picked through the rebuild.
-    const platform::ListView::KeepSelection keep(L2[3]);
+    // The order the staff picked stays picked through the rebuild, which the lists show at once.
+    const ListsRebuild rebuild(*this, 3);
     // 4. The number of reservation records (-1 for no reply at all) is the channel's count.
     Quietly([&] { ChannelCount[3] = lib_misc::ToLong(lib_misc::CountOf(listReply, QStringLiteral("<menubrrs>"))); });
     Quietly([&] { Init_CMD(); });

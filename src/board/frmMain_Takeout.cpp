@@ -98,8 +98,8 @@ bool frmMain::Load_포장()
 
 void frmMain::ShowTakeoutOrders(const QString& listReply)
 {
-    // The order the staff picked stays picked through the rebuild.
-    const platform::ListView::KeepSelection keep(L2[0]);
+    // The order the staff picked stays picked through the rebuild, which the lists show at once.
+    const ListsRebuild rebuild(*this, 0);
     // 6. Counts, the channel's count and the tabs.
     ShowCounts(lbl포장_갯수, listReply, {"allcount", "scount", "ycount", "pcount", "sbcount", "fcount"}, 0);
     // 7, 8. Empty the lists; order by time ("남은시간순") or as the server sent them.
@@ -111,11 +111,7 @@ void frmMain::ShowTakeoutOrders(const QString& listReply)
     std::vector<takeout::Order> gridOrders;   // orders with a number, the hidden grid's rows
     for (const auto& o : orders)
         if (!o.num.isEmpty()) gridOrders.push_back(o);
-    std::vector<takeout::Order> listOrders = orders;
-    if (byTime) {
-        takeout::SortByDaytimes(gridOrders);
-        takeout::SortByDaytimes(listOrders);
-    }
+    if (byTime) takeout::SortByDaytimes(gridOrders);
     Quietly([&] {
         std::vector<SpreadGrid::RowData> rows;
         rows.reserve(gridOrders.size());
@@ -132,8 +128,12 @@ void frmMain::ShowTakeoutOrders(const QString& listReply)
     });
 
     // 10 to 12. The grid views: totals and line rows, each row coloured by its order's stripe.
+    orderlines::Views gridViews;
+    bool gridViewsBuilt = false;
     Quietly([&] {
-        const orderlines::Views v = takeout::BuildViews(gridOrders, false);
+        gridViews = takeout::BuildViews(gridOrders, false);
+        gridViewsBuilt = true;
+        const orderlines::Views& v = gridViews;
         std::vector<SpreadGrid::RowData> totals, lines;
         totals.reserve(v.totals.size());
         for (const auto& [name, count] : v.totals) totals.push_back({{QString(), name, count}, {}, {}});
@@ -146,9 +146,19 @@ void frmMain::ShowTakeoutOrders(const QString& listReply)
         Need(SprR[0])->addRows(lines);
     });
 
-    // 13. The list views, in the hidden list's order; main rows in blue and bold.
+    // 13. The list views, in the hidden list's order; main rows in blue and bold. When every order
+    // has a number, those are the grid's orders in the grid's order: the grid's rows serve, with
+    // the request text on one line.
     orderlines::Views listViews;
-    Quietly([&] { listViews = takeout::BuildViews(listOrders, true); });
+    Quietly([&] {
+        if (gridViewsBuilt && gridOrders.size() == orders.size()) {
+            listViews = takeout::WithMemoOnOneLine(std::move(gridViews));
+            return;
+        }
+        std::vector<takeout::Order> listOrders = orders;
+        if (byTime) takeout::SortByDaytimes(listOrders);
+        listViews = takeout::BuildViews(listOrders, true);
+    });
     FillLineViews(0, listViews, 5, BlueBoldMainRow);
 }
 

@@ -46,8 +46,8 @@ bool frmMain::Load_웨이팅()
 
 void frmMain::ShowWaitingEntries(const QString& listReply)
 {
-    // The entry the staff picked stays picked through the rebuild.
-    const platform::ListView::KeepSelection keep(L2[1]);
+    // The entry the staff picked stays picked through the rebuild, which the lists show at once.
+    const ListsRebuild rebuild(*this, 1);
     // 5. Counts, the channel's count and the tabs.
     ShowCounts(lbl웨이팅_갯수, listReply, {"allcount", "scount", "acount", "hcount", "fcount"}, 1);
     // 6, 7. Empty the lists; order by the entry's time ("남은시간순") or as the server sent them.

@@ -114,18 +114,33 @@ public:
         return l;
     }
 
+    // The notices to the view. While a rebuild is open (openRebuild), the rows change without
+    // them: the view hears of the whole rebuild once, as one reset, when it closes.
     void cellChanged(int r, int c)
     {
+        if (m_rebuilds > 0) return;
         const QModelIndex i = index(r, c);
         emit dataChanged(i, i);
     }
-
-    void beginReset() { beginResetModel(); }
-    void endReset() { endResetModel(); }
-    void beginInsert(int first, int last) { beginInsertRows({}, first, last); }
-    void endInsert() { endInsertRows(); }
-    void beginInsertColumn(int col) { beginInsertColumns({}, col, col); }
-    void endInsertColumn() { endInsertColumns(); }
+    void allChanged()
+    {
+        if (m_rebuilds > 0 || rows.empty() || headings.isEmpty()) return;
+        emit dataChanged(index(0, 0), index(int(rows.size()) - 1, int(headings.size()) - 1));
+    }
+    void beginReset() { if (m_rebuilds == 0) beginResetModel(); }
+    void endReset() { if (m_rebuilds == 0) endResetModel(); }
+    void beginInsert(int first, int last) { if (m_rebuilds == 0) beginInsertRows({}, first, last); }
+    void endInsert() { if (m_rebuilds == 0) endInsertRows(); }
+    void beginInsertColumn(int col) { if (m_rebuilds == 0) beginInsertColumns({}, col, col); }
+    void endInsertColumn() { if (m_rebuilds == 0) endInsertColumns(); }
+    void openRebuild()
+    {
+        if (m_rebuilds++ == 0) beginResetModel();
+    }
+    void closeRebuild()
+    {
+        if (m_rebuilds > 0 && --m_rebuilds == 0) endResetModel();
+    }
 
     std::vector<Row> rows;
     QStringList headings;
@@ -133,6 +148,7 @@ public:
 
 private:
     ListView* m_list;
+    int m_rebuilds = 0;
 };
 
 namespace {
@@ -399,8 +415,7 @@ void ListView::setSortColumn(int col)
 void ListView::setRowLook(RowLook look)
 {
     m_model->rowLook = std::move(look);
-    if (rowCount() > 0 && columnCount() > 0)
-        emit m_model->dataChanged(m_model->index(0, 0), m_model->index(rowCount() - 1, columnCount() - 1));
+    m_model->allChanged();
 }
 
 const ListView::RowLook& ListView::rowLook() const { return m_model->rowLook; }
@@ -442,6 +457,16 @@ ListView::KeepSelection::KeepSelection(ListView* list) : m_list(list)
     m_key = list->cell(row, 0);
     for (int r = 0; r < row; ++r)
         if (list->cell(r, 0) == m_key) ++m_occurrence;
+}
+
+ListView::OneReset::OneReset(ListView* list) : m_list(list)
+{
+    if (list) list->m_model->openRebuild();
+}
+
+ListView::OneReset::~OneReset()
+{
+    if (ListView* list = m_list.data()) list->m_model->closeRebuild();
 }
 
 ListView::KeepSelection::~KeepSelection()

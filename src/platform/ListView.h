@@ -105,6 +105,20 @@ public:
         int m_occurrence = 0;
         int m_scrollV = 0, m_scrollH = 0;
     };
+    // While one lives, the rows' changes (emptied, added, marked, a new row look) reach the view as
+    // one reset when it goes: a rebuild of a thousand rows is one notice, and the view never sees
+    // the list half built. Made after a KeepSelection of the same list, so that the pick is put
+    // back once the view knows the new rows.
+    class OneReset {
+    public:
+        explicit OneReset(ListView* list);
+        ~OneReset();
+        OneReset(const OneReset&) = delete;
+        OneReset& operator=(const OneReset&) = delete;
+
+    private:
+        QPointer<ListView> m_list;
+    };
 
 signals:
     void rowDoubleClicked();

@@ -2,6 +2,7 @@
 // time and counts, the four views with their rows, totals, stripes and colours, both orders, and
 // bad replies.
 #include "ServedBoard.h"
+#include "board/TakeoutOrders.h"
 #include "platform/ListView.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
@@ -400,4 +401,31 @@ TEST_F(TakeoutTest, GridsArePreparedWithTheirHeadingsWidthsAndKinds)
     EXPECT_TRUE(b.SprR[0]->reDraw());
     EXPECT_TRUE(b.SprL[0]->reDraw());
     EXPECT_FALSE(b.SprR[0]->tabStop());
+}
+
+TEST(TakeoutViews, TheGridsRowsWithTheMemoOnOneLineAreTheListsRows)
+{
+    // The board builds the list views from the grid views when both show the same orders: that
+    // must give what building them for the list gives, whatever the request text holds.
+    const QStringList memos = {"덜 맵게\r\n수저 2개", "", "a\r\nb\r\nc", "only\rCR", "only\nLF", "\r\n", "끝\r\n"};
+    std::vector<takeout::Order> orders;
+    for (int i = 0; i < memos.size(); ++i) {
+        takeout::Order o;
+        o.num = QString::number(100 + i);
+        o.phone = "010-0000-000" + QString::number(i);
+        o.name = "손님";
+        o.where = "포장";
+        o.memo = memos[i];
+        std::vector<orderlines::MenuLine> lines;
+        lines.push_back({"김치찌개", "2", {{"맵기", "보통"}, {"추가", "치즈"}}});
+        if (i % 2 == 0) lines.push_back({"공기밥", "1", {}});
+        o.lines = std::make_shared<const std::vector<orderlines::MenuLine>>(std::move(lines));
+        orders.push_back(o);
+    }
+    const orderlines::Views forList = takeout::BuildViews(orders, true);
+    const orderlines::Views fromGrid = takeout::WithMemoOnOneLine(takeout::BuildViews(orders, false));
+    ASSERT_EQ(fromGrid.lines.size(), forList.lines.size());
+    for (std::size_t r = 0; r < forList.lines.size(); ++r) EXPECT_EQ(fromGrid.lines[r], forList.lines[r]) << r;
+    EXPECT_EQ(fromGrid.totals, forList.totals);
+    EXPECT_EQ(forList.lines[0][8], "덜 맵게 수저 2개");
 }

@@ -280,6 +280,34 @@ TEST_F(ListViewTest, OneResetRebuildKeepsThePickByNumberAndTheScrollPosition)
     EXPECT_EQ(lv.verticalScrollBar()->value(), scrolled);
 }
 
+TEST_F(ListViewTest, ARebuildReachesTheViewAsOneReset)
+{
+    // Emptied, filled row by row, marked and given a look inside OneReset: the view hears one
+    // reset and nothing else, and the pick kept around it comes back by number.
+    lv.setRows({{"5"}, {"6"}, {"7"}});
+    lv.selectRow(1);
+    QSignalSpy resets(lv.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(lv.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(lv.model(), &QAbstractItemModel::dataChanged);
+    {
+        const ListView::KeepSelection keep(&lv);
+        const ListView::OneReset once(&lv);
+        lv.clearRows();
+        for (const char* k : {"4", "5", "6", "7"}) lv.addRowCells({k});
+        lv.addRowsCells({{"8"}, {"9"}});
+        lv.setCellBold(0, 0, true);
+        lv.setRowLook([](const QStringList&, int) { return ListView::CellLook{QColor(1, 2, 3), {}, false}; });
+        EXPECT_EQ(resets.count(), 0);   // not before the rebuild is over
+    }
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(lv.rowCount(), 6);
+    EXPECT_EQ(lv.selectedRow(), 2);
+    EXPECT_TRUE(lv.cellBold(0, 0));
+    EXPECT_EQ(lv.cellForeColor(5, 0), QColor(1, 2, 3));
+}
+
 TEST_F(ListViewTest, ColoursAndBoldComeFromTheRowsOwnMarks)
 {
     // A look by kind (column 3 "main": blue and bold) and stripe (column 4 "Odd": yellow band, grey
