@@ -204,6 +204,17 @@ QString PostLogged(const QString& label, const QString& path, const Params& para
     return reply;
 }
 
+std::optional<QString> PostLoggedAnswer(const QString& label, const QString& path, const Params& params)
+{
+    const QString url = StartUp::g_BaseUrl + path;
+    const QString body = RequestEnvelope(params);
+    lib_misc::WriteLog(RequestLogLine(label, url, body, false));
+    QString received;
+    std::optional<QString> reply = lib_misc::GetXmlHttpAnswer(url, body, &received);
+    lib_misc::WriteLog(ReplyLogLine(label, received), QStringLiteral("_XmlHttp"));
+    return reply;
+}
+
 QString PostLoggedOnce(const QString& label, const QString& path, const Params& params)
 {
     const QString url = StartUp::g_BaseUrl + path;

@@ -50,6 +50,10 @@ QString ReplyLogLine(const QString& label, const QString& reply);
 // One logged request to the shop's server: the request line (no "?"), GetXmlHttp of the logged-in
 // shop's envelope of `params` to g_BaseUrl + `path`, then the reply line in "_XmlHttp".
 QString PostLogged(const QString& label, const QString& path, const Params& params);
+// The same for a request whose empty reply is a real answer (nobody found): the body of a complete
+// reply with status 200, std::nullopt when none came (GetXmlHttpAnswer). The reply line shows what
+// came, whatever its status.
+std::optional<QString> PostLoggedAnswer(const QString& label, const QString& path, const Params& params);
 // The same through GetWinHttpOnce: one bounded attempt, "" when no complete reply with status 200
 // came.
 QString PostLoggedOnce(const QString& label, const QString& path, const Params& params);

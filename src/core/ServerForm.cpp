@@ -238,6 +238,19 @@ std::optional<QString> ServerForm::ServerOperation(const QString& logName, const
     return exchange(logName, [&](const QString& label) { return Post(label, path, params); });
 }
 
+std::optional<ServerForm::Answer> ServerForm::ServerQuery(const QString& logName, const QString& path,
+                                                         const Params& params)
+{
+    bool answered = false;
+    const std::optional<QString> reply = exchange(logName, [&](const QString& label) {
+        const std::optional<QString> a = PostLoggedAnswer(label, path, params);
+        answered = a.has_value();
+        return a.value_or(QString());
+    });
+    if (!reply) return std::nullopt;
+    return Answer{*reply, answered};
+}
+
 std::optional<QString> ServerForm::PostBlocking(const QString& logName, const QString& path, const Params& params)
 {
     return exchange(logName, [&](const QString& label) {

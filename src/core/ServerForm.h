@@ -82,6 +82,13 @@ public:
     // Returns the reply ("" for no answer), or nothing when the window was closed meanwhile: the
     // caller must stop then and touch nothing of the window.
     std::optional<QString> ServerOperation(const QString& logName, const QString& path, const Params& params);
+    // The same for a request whose empty reply is a real answer (an empty list): `answered` tells a
+    // complete reply with status 200 from none (time-out, cut off, another status), whose reply is "".
+    struct Answer {
+        QString reply;
+        bool answered = false;
+    };
+    std::optional<Answer> ServerQuery(const QString& logName, const QString& path, const Params& params);
     // The same for a request that moves money or points: one attempt, bounded by the blocking
     // limits, never repeated on a time-out (a second attempt could pay twice). "" when no whole
     // reply with status 200 came; nothing when the window was closed meanwhile. An empty log name

@@ -20,14 +20,19 @@ bool frmMemberAdminForm::Load_회원검색()
 {
     Alive alive(*this);
     ErrorScope eh(formName(), QStringLiteral("Load_회원검색"));
-    std::optional<QString> reply;
+    std::optional<Answer> answer;
     eh.on(1, [&] {
         L1->clearRows();
-        reply = ServerOperation(QStringLiteral("Load_회원검색"), QStringLiteral("/program/SearchMember1.php"),
-                                {{QStringLiteral("textz"), Text1->text()}});
+        answer = ServerQuery(QStringLiteral("Load_회원검색"), QStringLiteral("/program/SearchMember1.php"),
+                             {{QStringLiteral("textz"), Text1->text()}});
     });
-    if (!reply || !alive) return true;
-    const QList<member_search::MemberRow> rows = member_search::ReadMemberRows(*reply);
+    if (!answer || !alive) return true;
+    // An empty list with no answer would read as "nobody found" and invite a second registration.
+    if (!answer->answered) {
+        NoAnswer();
+        return true;
+    }
+    const QList<member_search::MemberRow> rows = member_search::ReadMemberRows(answer->reply);
     QList<QStringList> cells;
     cells.reserve(rows.size());
     for (const member_search::MemberRow& r : rows) cells.append({r.num, r.name, r.phone, r.birthday, r.sex});
@@ -53,17 +58,19 @@ bool frmMemberAdminForm::Load_회원()
 {
     Alive alive(*this);
     ErrorScope eh(formName(), QStringLiteral("Load_회원"));
-    std::optional<QString> reply;
+    std::optional<Answer> answer;
     eh.on(1, [&] {
         L1->clearRows();
-        reply = ServerOperation(QStringLiteral("Load_회원"), QStringLiteral("/program/SearchMember1Detail.php"),
-                                {{QStringLiteral("numt"), 선택회원번호}});
+        answer = ServerQuery(QStringLiteral("Load_회원"), QStringLiteral("/program/SearchMember1Detail.php"),
+                             {{QStringLiteral("numt"), 선택회원번호}});
     });
     if (!alive) return true;
     // Every field is written, an empty one where the reply lacks it: no value of the member shown
     // before stays beside this one's.
-    showMember(member_search::ReadMemberDetail(reply.value_or(QString())));
+    showMember(member_search::ReadMemberDetail(answer ? answer->reply : QString()));
     Frame2->show();
+    // An empty panel with no answer would read as a member without details.
+    if (!answer || !answer->answered) NoAnswer();
     return true;
 }
 

@@ -159,7 +159,6 @@ TEST_F(MemberSearching, EveryReplyGivesItsOwnRowsAndNoMessage)
          {"5|가|1||", "5|나|2||"}},
         {"none", "목록없음", {}},
         {"empty", "", {}},
-        {"cut off", fakeshop::Reply::Drop(TwoMembers()), {}},
     };
     open();
     for (const Case& c : cases) {
@@ -172,6 +171,25 @@ TEST_F(MemberSearching, EveryReplyGivesItsOwnRowsAndNoMessage)
     search("");
     EXPECT_EQ(win().L1->rowCount(), big.count("<menubrrs>"));
     EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(win().Frame2->isVisible());
+}
+
+TEST_F(MemberSearching, NoAnswerSaysSoRatherThanListingNobody)
+{
+    platform::ScopedHttpLimits limits(shortLimits());
+    const fakeshop::Reply replies[] = {fakeshop::Reply::Drop(TwoMembers()), fakeshop::Reply::Close(),
+                                       fakeshop::Reply(500, TwoMembers()), fakeshop::Reply(TwoMembers()).after(600)};
+    open();
+    for (const fakeshop::Reply& r : replies) {
+        server.reply(kSearch, TwoMembers());
+        search("김");
+        ASSERT_EQ(rows().size(), 2);
+        boxes.clear();
+        server.reply(kSearch, r);
+        search("김");
+        EXPECT_EQ(rows(), QStringList());
+        EXPECT_EQ(boxTexts(), QStringList({"error! 재시도해주세요."}));
+    }
     EXPECT_TRUE(win().Frame2->isVisible());
 }
 
@@ -245,7 +263,7 @@ TEST_F(MemberChoosing, WhatTheDetailShowsIsThisMembersOnly)
     const Case cases[] = {
         {"tags missing", replyfields::Tagged({{"name", "이바다"}, {"level", "일반"}, {"snse", "Y"}}), someShown},
         {"empty", "", kEmptyDetail},
-        {"no answer", fakeshop::Reply::Close(), kEmptyDetail},
+
         {"flags y, N, missing",
          replyfields::Tagged(replyfields::Changed(FullDetail(), {{"snsi", "y"}, {"snsf", "N"}, {"snsb", ""}}))
              .remove("snse[N]snse"),
@@ -270,6 +288,26 @@ TEST_F(MemberChoosing, WhatTheDetailShowsIsThisMembersOnly)
         EXPECT_TRUE(win().Frame2->isVisible());
     }
     EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MemberChoosing, NoAnswerToTheDetailSaysSoAndShowsNoMembersValues)
+{
+    platform::ScopedHttpLimits limits(shortLimits());
+    const fakeshop::Reply replies[] = {fakeshop::Reply::Close(), fakeshop::Reply(500, replyfields::Tagged(FullDetail())),
+                                       fakeshop::Reply(replyfields::Tagged(FullDetail())).after(600)};
+    for (const fakeshop::Reply& r : replies) {
+        server.reply(kDetail, replyfields::Tagged(FullDetail()));
+        search("김");
+        pick(0);
+        ASSERT_EQ(detail(), kFullDetail);
+        boxes.clear();
+        server.reply(kDetail, r);
+        search("김");
+        pick(1);
+        EXPECT_EQ(detail(), kEmptyDetail);
+        EXPECT_TRUE(win().Frame2->isVisible());
+        EXPECT_EQ(boxTexts(), QStringList({"error! 재시도해주세요."}));
+    }
 }
 
 TEST_F(MemberChoosing, ADoubleClickWithoutARowAsksForOneAndKeepsThePanelHidden)
