@@ -43,10 +43,12 @@ bool frmMemberAdd::PhoneCheck(const QString& logName, bool calendar)
     }
     CMD[0]->setEnabledFlag(false);
     txt번호->setEnabled(false);
-    const std::optional<QString> reply =
-        ServerOperation(logName, kCheckPhone, {{QStringLiteral("phonet"), txt번호->text()}});
-    if (!reply) return true;
-    if (reply->isEmpty()) {
+    const std::optional<Answer> answer =
+        ServerQuery(logName, kCheckPhone, {{QStringLiteral("phonet"), txt번호->text()}});
+    if (!answer) return true;
+    const QString* reply = &answer->reply;
+    // An error page of the server is no answer either: it would read as an account not in the shop.
+    if (!answer->answered || reply->isEmpty()) {
         // Nothing is known of the number: the staff may ask again, rather than register blind.
         CMD[0]->setEnabledFlag(true);
         txt번호->setEnabled(true);

@@ -194,7 +194,7 @@ TEST_F(MemberAdd, PhoneCheckOutcomes)
     const QString big = QString(5 * 1024 * 1024, QLatin1Char('x'));
     struct Row {
         const char* name;
-        QString reply;
+        fakeshop::Reply reply;
         QStringList messages;
         bool dialogShown, stillOpen, wide;
         QString name_, birthday;
@@ -210,6 +210,7 @@ TEST_F(MemberAdd, PhoneCheckOutcomes)
         {"account without name", Account({{"name", "-"}, {"sex", "남성"}}), {accountText}, true, true, true, "", "19900101", false, true, true, true},
         {"no answer", "", {"error! 재시도해주세요."}, false, true, false, "", "", false, false, false, true},
         {"garbage", "<html>502</html>", {accountText}, true, true, true, "", "", false, false, false, true},
+        {"error page", fakeshop::Reply(502, "<html>502</html>"), {"error! 재시도해주세요."}, false, true, false, "", "", false, false, false, true},
         {"5 MB", big, {accountText}, true, true, true, "", "", false, false, false, true},
     };
     for (const Row& r : rows) {
