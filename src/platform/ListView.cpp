@@ -330,6 +330,14 @@ static int sortedPlace(const std::vector<ListViewModel::Row>& rows, int col, con
     return lo;
 }
 
+// Sorts rows ascending by a column's text; equal texts keep their order.
+static void sortRowsBy(std::vector<ListViewModel::Row>& rows, int col)
+{
+    std::stable_sort(rows.begin(), rows.end(), [col](const ListViewModel::Row& a, const ListViewModel::Row& b) {
+        return keyLess(a.cells.value(col), b.cells.value(col));
+    });
+}
+
 int ListView::addRowCells(const QStringList& cells)
 {
     const int before = rowCount();
@@ -366,12 +374,7 @@ void ListView::addRowsCells(const QList<QStringList>& rows)
     std::vector<ListViewModel::Row> added;
     added.reserve(std::size_t(rows.size()));
     for (const QStringList& cells : rows) added.push_back(rowOf(cells));
-    if (m_sortCol >= 0) {
-        const int col = m_sortCol;
-        std::stable_sort(added.begin(), added.end(), [col](const ListViewModel::Row& a, const ListViewModel::Row& b) {
-            return keyLess(a.cells.value(col), b.cells.value(col));
-        });
-    }
+    if (m_sortCol >= 0) sortRowsBy(added, m_sortCol);
     const int first = int(store.size());
     m_model->beginInsert(first, first + int(added.size()) - 1);
     store.insert(store.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
@@ -387,12 +390,7 @@ void ListView::setRows(QList<QStringList> rows)
         if (cells.size() > n) cells.resize(n);
         fresh.push_back({std::move(cells), {}});
     }
-    if (m_sortCol >= 0) {
-        const int col = m_sortCol;
-        std::stable_sort(fresh.begin(), fresh.end(), [col](const ListViewModel::Row& a, const ListViewModel::Row& b) {
-            return keyLess(a.cells.value(col), b.cells.value(col));
-        });
-    }
+    if (m_sortCol >= 0) sortRowsBy(fresh, m_sortCol);
     m_model->beginReset();
     m_model->rows.swap(fresh);
     m_model->endReset();
@@ -402,13 +400,9 @@ void ListView::setSortColumn(int col)
 {
     m_sortCol = col >= 0 && col < columnCount() ? col : -1;
     if (m_sortCol < 0 || rowCount() < 2) return;
-    const int c = m_sortCol;
     // Rows move as a whole: a kept pick would point at another order, so the list starts unpicked.
     m_model->beginReset();
-    std::stable_sort(m_model->rows.begin(), m_model->rows.end(),
-                     [c](const ListViewModel::Row& a, const ListViewModel::Row& b) {
-                         return keyLess(a.cells.value(c), b.cells.value(c));
-                     });
+    sortRowsBy(m_model->rows, m_sortCol);
     m_model->endReset();
 }
 
