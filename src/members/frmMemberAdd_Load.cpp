@@ -29,14 +29,19 @@ void frmMemberAdd::Timer1_Timer()
     Busy busy(*this);
     Combo1->clear();
     List1->clear();
-    QString reply;
+    std::optional<Answer> answer;
     {
         ErrorScope eh(formName(), QStringLiteral("Timer1_Timer"));
-        eh.on(2, [&] { reply = PostLogged(QStringLiteral("Timer1_Timer()"), kLevels, {}); });
+        eh.on(2, [&] { answer = ServerQuery(QStringLiteral("Timer1_Timer"), kLevels, {}); });
     }
     // Closed meanwhile: the late reply fills nothing.
     if (!alive) return;
-    try { ShowLevels(ReadLevels(reply)); } catch (...) {}
+    // An empty level box without an answer would read as a shop without levels.
+    if (!answer || !answer->answered) {
+        NoAnswer();
+        return;
+    }
+    try { ShowLevels(ReadLevels(answer->reply)); } catch (...) {}
 }
 
 void frmMemberAdd::ShowLevels(const LevelList& levels)

@@ -98,6 +98,25 @@ TEST_F(MemberAdd, LevelReplyWithoutLevelsLeavesEverythingEmpty)
         EXPECT_EQ(f.Label11->text(), "총 : 0P");
         f.Text5->setText("10000");
         EXPECT_EQ(f.Label9->text(), "적립예정 : 0P\n");
+        EXPECT_TRUE(boxes.empty());   // an answer, if without levels
+        f.picTerminate_Click(1);
+    }
+}
+
+TEST_F(MemberAdd, LevelsWithoutAnAnswerSaySoOnce)
+{
+    platform::ScopedHttpLimits limits(shortLimits());
+    const fakeshop::Reply replies[] = {fakeshop::Reply::Close(), fakeshop::Reply(500, ThreeLevels()),
+                                       fakeshop::Reply::Drop(ThreeLevels()), fakeshop::Reply(ThreeLevels()).after(600)};
+    for (const fakeshop::Reply& r : replies) {
+        server.reply(kLevels, r);
+        boxes.clear();
+        frmMemberAdd& f = open();
+        EXPECT_EQ(boxTexts(), QStringList({"error! 재시도해주세요."}));
+        EXPECT_EQ(f.Combo1->count(), 0);
+        EXPECT_EQ(f.L1->rowCount(), 0);
+        EXPECT_EQ(f.PerCash, "");
+        EXPECT_FALSE(f.Timer1->isActive());
         f.picTerminate_Click(1);
     }
 }
