@@ -287,10 +287,12 @@ void BM_ChannelPoll(benchmark::State& state)
         load();
         state.SetIterationTime(times.add(start, b, channel));
     }
+    // The rows the polls built, before the short list below replaces them.
+    const int rows = f.L2[std::size_t(channel)]->rowCount();
     b.busyChannel = 0;
     load();   // back to the short list, so the next case starts from the same board
     times.report(state);
-    state.counters["rows"] = f.L2[std::size_t(channel)]->rowCount();
+    state.counters["rows"] = rows;
 }
 BENCHMARK(BM_ChannelPoll)
     ->ArgsProduct({{1, 2, 3}, {50, 200, 1000, 10000}})
