@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextOption>
 #include <QRadioButton>
 
 namespace form_controls {
@@ -115,6 +117,25 @@ void ShowPressed(platform::PanelButton* b, bool down, const QColor& upColour, co
     if (!b || !b->enabledFlag()) return;
     b->setBevel(down ? platform::PanelButton::Bevel::Flat : platform::PanelButton::Bevel::Raised);
     b->setBackColor(down ? downColour : upColour);
+}
+
+void ShowText(QPlainTextEdit* box, const QString& text)
+{
+    if (!box) return;
+    constexpr int kLongestWord = 1000;
+    bool longRun = false;
+    int run = 0;
+    for (QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestWord) {
+            longRun = true;
+            break;
+        }
+    }
+    // The mode changes while the box is empty: changed under a long text, it would lay that out again.
+    box->clear();
+    box->setWordWrapMode(longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->setPlainText(text);
 }
 
 } // namespace form_controls

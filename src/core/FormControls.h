@@ -16,6 +16,7 @@ class QComboBox;
 class QFont;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QRadioButton;
 class QWidget;
 namespace platform {
@@ -45,6 +46,12 @@ QComboBox* DropDown(QWidget* parent, const QString& name, const QStringList& ent
 // A panel button's pressed look: flat in `downColour` while the mouse holds it, raised in
 // `upColour` after. A disabled (or missing) button keeps its look.
 void ShowPressed(platform::PanelButton* b, bool down, const QColor& upColour, const QColor& downColour);
+
+// Shows a text from the server in a multi-line box. A run of more than a thousand characters with
+// no blank or line break in it (a corrupt or hostile reply) wraps anywhere: laid out word by word,
+// such a run keeps the window still for seconds at a few hundred kilobytes and for minutes at a
+// megabyte. Every other text wraps between words.
+void ShowText(QPlainTextEdit* box, const QString& text);
 
 // Wires each button's click to the window's event procedure; nothing a procedure throws reaches Qt.
 template <class F>

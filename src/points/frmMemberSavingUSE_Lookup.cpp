@@ -1,5 +1,6 @@
 // The member lookup by phone number and the one-member fill it shares with the member loaders.
 #include "core/ErrorScope.h"
+#include "core/FormControls.h"
 #include "core/Log.h"
 #include "core/compat.h"
 #include "members/frmMemberAdd.h"
@@ -129,7 +130,7 @@ void frmMemberSavingUSE::FillMember(const points::MemberDetail& m, FillBy by)
     if (by == FillBy::Lookup && !m.missing.contains(QStringLiteral("phone")))
         txt번호->setText(QString(m.phone).remove(QLatin1Char('-')));
     Label19->setText(m.level);
-    Text8->setPlainText(m.memo);
+    form_controls::ShowText(Text8, m.memo);
     lbl보유->setText(QStringLiteral("보유 : ") + m.pointnumbers);
     m_pcard = m.pcard;
     m_pcash = m.pcash;

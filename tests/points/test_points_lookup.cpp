@@ -208,3 +208,18 @@ TEST_F(PointsLookupTest, ASecondMemberNeverShowsTheFirstMembersValues)
     EXPECT_EQ(f.window()->width(), 420);
     EXPECT_TRUE(shown(f.frLayer[3]));
 }
+
+TEST_F(PointsLookupTest, AMemoWithoutBlanksIsShownWholeAndWrapsAnywhere)
+{
+    // Laid out word by word, a run this long would keep the window still for seconds (a megabyte:
+    // minutes); an ordinary memo of the next member wraps between words again.
+    const QString unbroken(20000, QChar(u'가'));
+    frmMemberSavingUSE& f = openMember(OneMember({{"memo", unbroken}}));
+    EXPECT_EQ(f.window()->width(), 830);
+    EXPECT_EQ(f.Text8->toPlainText(), unbroken);
+    EXPECT_EQ(f.Text8->wordWrapMode(), QTextOption::WrapAnywhere);
+    server.reply(kLookup, OneMember());
+    f.CMD_Click(0);
+    EXPECT_EQ(f.Text8->toPlainText(), "단골\n매운 것 못 드심");
+    EXPECT_EQ(f.Text8->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
