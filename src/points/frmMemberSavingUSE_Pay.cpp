@@ -58,7 +58,11 @@ void frmMemberSavingUSE::Combo1_Click()
         m_saving = QStringLiteral("0");
         const points::NoCouponButtons b = points::ButtonsForPoints(txt보유금액->text());
         CMD[5]->setEnabledFlag(b.sendCode);
-        for (int i : {1, 2, 3}) CMD[size_t(i)]->setEnabledFlag(b.pay);
+        // Once the code is sent its frame stands in the send button's place for the rest of the
+        // opening, and points may be paid with: taking the pay buttons away again would leave no
+        // control that gives them back (the resend enables none). The server checks the code.
+        const bool codeSent = !frLayer[11]->isHidden();
+        for (int i : {1, 2, 3}) CMD[size_t(i)]->setEnabledFlag(b.pay || codeSent);
     } else {
         // Entry k belongs to row k of the coupon rows (row 0 is "사용안함").
         if (entry >= L1->rowCount()) return;

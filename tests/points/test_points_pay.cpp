@@ -310,12 +310,22 @@ TEST_F(PointsPayTest, SendingTheCodeShowsTheCodeFrameAndEnablesThePayButtons)
     EXPECT_TRUE(shown(f.frLayer[11]));
     for (int i : {1, 2, 3}) EXPECT_TRUE(f.CMD[size_t(i)]->enabledFlag());
     EXPECT_EQ(boxTexts(), QStringList({"인증번호를 전송하시겠습니까?"}));
-    // Kept: choosing "사용안함" again with points disables the pay buttons once more.
+    // Other points and "사용안함" chosen again for their estimate: the code stays sent, and the pay
+    // buttons stay (nothing could give them back: the send button is gone, the resend enables none).
+    f.txt보유금액->setText("3000");
     choose(f, 0);
-    EXPECT_FALSE(f.CMD[1]->enabledFlag());
+    for (int i : {1, 2, 3}) EXPECT_TRUE(f.CMD[size_t(i)]->enabledFlag());
+    EXPECT_EQ(f.Label26->text(), "결제금액 : 9000원");
     f.txt보유금액->clear();
     choose(f, 0);
     EXPECT_TRUE(f.CMD[1]->enabledFlag());
+    // The points are paid with the code as typed.
+    f.txt보유금액->setText("3000");
+    f.txt인증번호->setText("5678");
+    pay(f, 1, "완료");
+    EXPECT_EQ(server.last(kSettle).form.value("PointNum"), "3000");
+    EXPECT_EQ(server.last(kSettle).form.value("confirm"), "5678");
+    EXPECT_FALSE(f.isLoaded());
 }
 
 TEST_F(PointsPayTest, ACodeAlreadySentIsOfferedAgain)
@@ -336,8 +346,7 @@ TEST_F(PointsPayTest, ACodeAlreadySentIsOfferedAgain)
             server.reply(kSendCode, "성공");
             answers = {platform::vbYes};
             f.CMD_Click(5);
-            f.txt보유금액->setText("3000");
-            choose(f, 0);   // the pay buttons off again
+            for (int i : {1, 2, 3}) f.CMD[size_t(i)]->setEnabledFlag(false);
             forget();
         }
         server.reply(kSendCode, c.reply);
