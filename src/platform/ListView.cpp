@@ -340,13 +340,9 @@ static void sortRowsBy(std::vector<ListViewModel::Row>& rows, int col)
 
 int ListView::addRowCells(const QStringList& cells)
 {
-    const int before = rowCount();
+    // Where the row goes: at the end, or while sorting after every row whose key is not greater.
+    const int at = m_sortCol >= 0 ? sortedPlace(m_model->rows, m_sortCol, cells.value(m_sortCol)) : rowCount();
     addRowsCells({cells});
-    if (m_sortCol < 0 || before == 0) return rowCount() - 1;
-    // Where the row went: after every row whose key is not greater.
-    const QString key = cells.value(m_sortCol);
-    int at = before;
-    while (at > 0 && keyLess(key, m_model->rows[std::size_t(at - 1)].cells.value(m_sortCol))) --at;
     return at;
 }
 

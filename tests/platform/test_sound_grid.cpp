@@ -147,6 +147,29 @@ TEST(SpreadGridRows, ColoursComeFromTheRowOrTheAlternatingPair)
     EXPECT_EQ(QColor(img.pixel(r2.left() + 2, r2.bottom() - 2)), evenBack);
 }
 
+TEST(ListViewRows, AnAddedRowSaysWhereItWent)
+{
+    platform::ListView l;
+    l.addColumn("NO", 0);
+    l.addColumn("time", 50);
+    struct Step {
+        int sortColumn;
+        QStringList cells;
+        int want;
+    };
+    const Step steps[] = {
+        {1, {"1", "b"}, 0}, {1, {"2", "d"}, 1}, {1, {"3", "a"}, 0}, {1, {"4", "b"}, 2},
+        {1, {"5"}, 0},   // no text: before every other
+        {-1, {"6", "a"}, 5},
+    };
+    for (const Step& s : steps) {
+        l.setSortColumn(s.sortColumn);
+        const int at = l.addRowCells(s.cells);
+        EXPECT_EQ(at, s.want) << s.cells.join(',').toStdString();
+        EXPECT_EQ(l.cell(at, 0), s.cells[0]);
+    }
+}
+
 TEST(ListViewRows, SortedInsertionKeepsEqualKeysInOrder)
 {
     platform::ListView l;
