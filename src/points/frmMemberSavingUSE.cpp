@@ -364,12 +364,15 @@ void frmMemberSavingUSE::CMD_Click(int Index)
         case 9: {
             // "선  택" with no row: the failed read is logged, and the list goes all the same.
             ErrorScope eh(formName(), QStringLiteral("CMD_Click"));
+            bool taken = false;
             eh.on(1, [&] {
                 const int row = L2->selectedRow();
                 if (row < 0) throw RunError(91, QStringLiteral("Object variable or With block variable not set"));
                 Label27->setText(L2->cell(row, 0));
+                taken = true;
             });
             eh.on(2, [&] { frLayer[3]->hide(); });
+            if (taken) Load_회원정보1();
             break;
         }
         default: break;
@@ -401,6 +404,9 @@ void frmMemberSavingUSE::리스트_선택()
     }
     Label27->setText(L2->cell(row, 0));
     frLayer[3]->hide();
+    // The member taken is loaded by its number: a shared phone number would otherwise leave the
+    // window with no member to settle for.
+    Load_회원정보1();
 }
 
 void frmMemberSavingUSE::리스트_다음()
@@ -417,7 +423,11 @@ void frmMemberSavingUSE::리스트_이전()
     if (row > 0) L2->selectRow(row - 1);
 }
 
-void frmMemberSavingUSE::L2_DblClick() { 리스트_선택(); }
+void frmMemberSavingUSE::L2_DblClick()
+{
+    // The member taken is loaded: not while a request of the window runs.
+    Act(QStringLiteral("L2_DblClick"), [this] { 리스트_선택(); });
+}
 
 void frmMemberSavingUSE::txt번호_KeyPress(int& KeyAscii)
 {

@@ -108,7 +108,8 @@ public:
     void 리스트_선택();
     void 리스트_다음();
     void 리스트_이전();
-    // The member detail loaders (frmMemberSavingUSE_Loaders.cpp).
+    // The member detail loaders (frmMemberSavingUSE_Loaders.cpp): the first loads the member taken
+    // from the list of a shared number.
     bool Load_회원정보1();
     bool Load_회원정보2();
     bool Load_회원정보3();

@@ -1,6 +1,7 @@
 // The member detail loaders: one member's details, coupons and rates by the member number in
 // Label27 (the first two) or by the phone number in txt번호 (the third, which lists the members
-// of a shared number instead). No control runs them.
+// of a shared number instead). The first loads the member taken from the list of a shared number;
+// nothing runs the other two.
 #include "core/ErrorScope.h"
 #include "platform/Dialogs.h"
 #include "platform/Panel.h"

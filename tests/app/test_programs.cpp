@@ -569,6 +569,11 @@ TEST_F(ProgramsTest, DemoShopRegistersAMemberAndInvitesToTheShop)
     EXPECT_EQ(TaggedField(found, "name"), QString("새회원"));
     EXPECT_EQ(TaggedField(found, "pcash"), QString("5"));
     EXPECT_TRUE(send("/program/CheckPhone.php", "&phonet=01077770003").contains("매장있음"));
+    // The same member by number, as the points window loads a member taken from a shared number's list.
+    const QString byNumber =
+        send("/program/SearchMember1Detail4.php", "&textType=포장&phonet=" + TaggedField(found, "nums").value_or(""));
+    EXPECT_EQ(TaggedField(byNumber, "name"), QString("새회원"));
+    EXPECT_EQ(send("/program/SearchMember1Detail4.php", "&textType=포장&phonet=1"), "없습니당");
 
     // Invitations: sent, then a join code for the same number, and a member is told so.
     const QString invite = "&totalPrice=10000&paytype=카드&phonet=01066660004";

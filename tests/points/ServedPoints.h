@@ -18,6 +18,7 @@
 namespace pointstest {
 
 inline const QString kLookup = QStringLiteral("/program/SearchMember1Detail6.php");
+inline const QString kByNumber = QStringLiteral("/program/SearchMember1Detail4.php");
 inline const QString kSettle = QStringLiteral("/program/SavingUSECouponCash.php");
 inline const QString kSendCode = QStringLiteral("/program/SendComfirmNumber.php");
 inline const QString kResendCode = QStringLiteral("/program/SendComfirmNumberRefresh.php");

@@ -69,13 +69,23 @@ TEST_F(PointsWindowTest, TheListButtonsMoveWithinTheListAndTakeAMember)
     EXPECT_EQ(f.L2->selectedRow(), 1);
     f.CMD_Click(8);
     EXPECT_EQ(f.L2->selectedRow(), 0);
+    EXPECT_EQ(server.count(kByNumber), 0);
+    // The member taken is loaded by its number (a shared number left the window with nobody to
+    // settle for): wide, with that member, the phone box as typed.
+    server.reply(kByNumber, OneMember({{"nums", "11"}, {"name", "김하늘"}}));
     f.CMD_Click(9);
     EXPECT_EQ(f.Label27->text(), "11");
-    EXPECT_FALSE(shown(f.frLayer[3]));
-    EXPECT_EQ(f.window()->width(), 420);
-    EXPECT_FALSE(shown(f.frLayer[0]));
     EXPECT_EQ(server.count(kLookup), 0);
-    EXPECT_TRUE(logEntries().isEmpty());
+    ASSERT_EQ(server.count(kByNumber), 1);
+    EXPECT_EQ(server.last(kByNumber).body, "ID=shop&PassWord=pw1234&textType=포장&phonet=11");
+    EXPECT_FALSE(shown(f.frLayer[3]));
+    EXPECT_EQ(f.window()->width(), 830);
+    EXPECT_TRUE(shown(f.frLayer[0]));
+    EXPECT_EQ(f.Label10->text(), "김하늘");
+    EXPECT_EQ(f.m_nums, "11");
+    EXPECT_EQ(f.txt번호->text(), "01012345678");
+    EXPECT_TRUE(f.memberLoaded());
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(PointsWindowTest, AnEmptyListLogsTheButtonsAndAsksForARowOnADoubleClick)
@@ -100,10 +110,30 @@ TEST_F(PointsWindowTest, TheDoubleClickTakesTheSelectedMember)
 {
     frmMemberSavingUSE& f = openList();
     f.L2->selectRow(1);
+    server.reply(kByNumber, OneMember({{"nums", "12"}, {"name", "김바다"}}));
     f.L2_DblClick();
     EXPECT_EQ(f.Label27->text(), "12");
+    EXPECT_EQ(server.last(kByNumber).form.value("phonet"), "12");
     EXPECT_FALSE(shown(f.frLayer[3]));
+    EXPECT_EQ(f.Label10->text(), "김바다");
+    EXPECT_EQ(f.window()->width(), 830);
     EXPECT_TRUE(boxes.empty());
+    // Unanswered, the load says so and the window stays narrow; nothing is settled for anyone.
+    server.reply(kLookup, ListedMember("11", "김하늘", "010-1111-2222") + ListedMember("12", "김바다", "010-1111-2222"));
+    f.CMD_Click(0);
+    server.reply(kByNumber, Reply::Close());
+    f.L2_DblClick();
+    EXPECT_EQ(boxTexts(), QStringList({"error! 재시도해주세요."}));
+    EXPECT_EQ(f.window()->width(), 420);
+    EXPECT_FALSE(f.memberLoaded());
+    // A double-click while a request of the window runs takes nobody.
+    server.reply(kLookup, ListedMember("11", "김하늘", "010-1111-2222") + ListedMember("12", "김바다", "010-1111-2222"));
+    f.CMD_Click(0);
+    const int loads = server.count(kByNumber);
+    server.reply(kByNumber, Reply(OneMember()).after(150));
+    whileRequested(kByNumber, [&f] { f.L2_DblClick(); });
+    f.L2_DblClick();
+    EXPECT_EQ(server.count(kByNumber), loads + 1);
 }
 
 TEST_F(PointsWindowTest, TheCodeBoxKeepsDigitsAndEnterInThePhoneBoxLooksUp)

@@ -313,6 +313,14 @@ void InstallDemoMembers(fakeshop::FakeShopServer& server)
         for (const DemoMember& m : found) list += MemberListBlock(m);
         return Reply(list);
     });
+    // A member by number (the points window loads the member taken from the list of a shared number).
+    server.handle(QStringLiteral("/program/SearchMember1Detail4.php"), [](const Request& r) {
+        if (auto refused = Refusal(r)) return *refused;
+        const std::optional<DemoMember> m = DemoMemberStore().find(r.form.value("phonet"));
+        Note(r, m ? "one member" : "no member");
+        if (!m) return Reply(QStringLiteral("없습니당"));
+        return Reply(QStringLiteral("<menubrrs>") + MemberFields(*m) + QStringLiteral("</menubrrs>"));
+    });
     server.handle(QStringLiteral("/program/SendComfirmNumber.php"), [](const Request& r) {
         if (auto refused = Refusal(r)) return *refused;
         const QString answer = DemoMemberStore().sendCode(r.form.value("numt"));
