@@ -2,11 +2,13 @@
 // filling them, repainting them whole and a click that selects a row and repaints, each beside the
 // same list with short values. Arg 0: every value short; arg 1: one cell of each row holds the
 // long value (the same shared string). 50 rows in each case.
+#include "core/FormControls.h"
 #include "platform/ListView.h"
 #include "platform/SpreadGrid.h"
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
@@ -127,6 +129,22 @@ void BM_GridClick(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GridClick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A member's memo of a megabyte shown in its multi-line box and painted, as the points window shows
+// it: arg 0 the long value (words with blanks); arg 1 one run without a blank (a corrupt or hostile
+// reply), which the box wraps anywhere.
+void BM_MemoShow(benchmark::State& state)
+{
+    const QString memo = state.range(0) == 1 ? QString(1024 * 1024, QChar(u'가')) : LongValue();
+    QPlainTextEdit box;
+    box.resize(248, 138);
+    QImage image(248, 138, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        form_controls::ShowText(&box, memo);
+        box.render(&image);
+    }
+}
+BENCHMARK(BM_MemoShow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
