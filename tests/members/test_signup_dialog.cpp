@@ -183,6 +183,9 @@ TEST_F(SignUpDialog, InvitationOutcomes)
         {"too late", fakeshop::Reply("성공").after(1800), {}, {platform::vbYes}, {kAsk, "실패! 다시 시도해주세요."}, 0, "", true},
         {"5 MB", big, {}, {platform::vbYes}, {kAsk}, 0, "", true},
         {"truncated", fakeshop::Reply::Drop("성공 성공 성공"), {}, {platform::vbYes}, {kAsk, "실패! 다시 시도해주세요."}, 0, "", true},
+        {"error page", fakeshop::Reply(500, "<html>error</html>"), {}, {platform::vbYes}, {kAsk, "실패! 다시 시도해주세요."}, 0, "", true},
+        {"resend: error page", "코드있어 code[AB12]code", {fakeshop::Reply(500, "<html>error</html>")},
+         {platform::vbYes, platform::vbYes}, {kAsk, again, "실패! 다시 시도해주세요."}, 1, "AB12", true},
         {"not asked", "성공", {}, {platform::vbNo}, {kAsk}, 0, "", true},
     };
     for (const Row& r : rows) {
