@@ -46,19 +46,21 @@ bool frmMemberSavingUSE::loadMemberDetail(int which)
         platform::MsgBox(QStringLiteral("휴대폰번호를 입력해주세요!"));
         return true;
     }
-    std::optional<QString> reply;
+    std::optional<Answer> answer;
     ErrorScope eh(formName(), name);
     eh.on(3, [&] {
         const QString key = v.byPhone ? txt번호->text() : Label27->text();
-        reply = ServerOperation(name + QStringLiteral("(1)"), QString::fromUtf8(v.path),
-                                {{QStringLiteral("textType"), m_Caller}, {QStringLiteral("phonet"), key}});
+        answer = ServerQuery(name + QStringLiteral("(1)"), QString::fromUtf8(v.path),
+                             {{QStringLiteral("textType"), m_Caller}, {QStringLiteral("phonet"), key}});
     });
-    if (!reply || !alive) return true;
-    // No answer is neither a member nor a list: the staff are told, and the window keeps what it held.
-    if (reply->isEmpty()) {
+    if (!answer || !alive) return true;
+    // No answer, or an error page of the server, is neither a member nor a list: the staff are told,
+    // and the window keeps what it held.
+    if (!answer->answered || answer->reply.isEmpty()) {
         NoAnswer();
         return true;
     }
+    const QString* reply = &answer->reply;
     const points::LookupKind kind = points::KindOf(*reply);
     if (kind == points::LookupKind::NoMember) {
         OfferSignUp();

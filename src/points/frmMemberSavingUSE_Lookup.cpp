@@ -28,18 +28,20 @@ bool frmMemberSavingUSE::번호_조회()
         platform::MsgBox(QStringLiteral("휴대폰번호를 입력해주세요!"));
         return true;
     }
-    std::optional<QString> reply;
+    std::optional<Answer> answer;
     ErrorScope eh(formName(), QStringLiteral("번호_조회"));
     eh.on(3, [&] {
-        reply = ServerOperation(QStringLiteral("번호_조회"), QStringLiteral("/program/SearchMember1Detail6.php"),
-                                {{QStringLiteral("textType"), m_Caller}, {QStringLiteral("phonet"), txt번호->text()}});
+        answer = ServerQuery(QStringLiteral("번호_조회"), QStringLiteral("/program/SearchMember1Detail6.php"),
+                             {{QStringLiteral("textType"), m_Caller}, {QStringLiteral("phonet"), txt번호->text()}});
     });
-    if (!reply || !alive) return true;
-    // No answer is no member list: the staff are told, and the window stays as it is.
-    if (reply->isEmpty()) {
+    if (!answer || !alive) return true;
+    // No answer, or an error page of the server, is no member list: the staff are told, and the
+    // window stays as it is.
+    if (!answer->answered || answer->reply.isEmpty()) {
         NoAnswer();
         return true;
     }
+    const QString* reply = &answer->reply;
     switch (points::KindOf(*reply)) {
     case points::LookupKind::NoMember:
         OfferSignUp();

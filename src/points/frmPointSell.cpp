@@ -287,19 +287,20 @@ bool frmPointSell::Save(const QString& procedure, const QString& payType)
     // What is sent is what the window shows now.
     const std::optional<Purchase> p = purchase();
     if (!p || !alive) return true;
-    std::optional<QString> reply;
+    std::optional<Answer> answer;
     ErrorScope eh(formName(), procedure);
     eh.on(1, [&] {
-        reply = ServerOperation(procedure, QStringLiteral("/program/PointBuyAdmin.php"),
-                                {{QStringLiteral("type"), payType},
-                                 {QStringLiteral("money"), p->money},
-                                 {QStringLiteral("moneypay"), p->moneypay},
-                                 {QStringLiteral("phone"), pht->text()}});
+        answer = ServerQuery(procedure, QStringLiteral("/program/PointBuyAdmin.php"),
+                             {{QStringLiteral("type"), payType},
+                              {QStringLiteral("money"), p->money},
+                              {QStringLiteral("moneypay"), p->moneypay},
+                              {QStringLiteral("phone"), pht->text()}});
     });
-    if (!reply || !alive) return true;
+    if (!answer || !alive) return true;
     HideWait();
-    if (reply->isEmpty()) {
-        // Nothing tells whether the points were bought: the window stays, with what was typed.
+    if (!answer->answered || answer->reply.isEmpty()) {
+        // Nothing tells whether the points were bought (no answer, or an error page of the server
+        // in place of one): the window stays, with what was typed.
         NoAnswer();
         return true;
     }

@@ -192,7 +192,8 @@ TEST_F(MemberLoadersTest, NoAnswerStaysNarrowChangesNothingAndSaysSo)
 {
     platform::ScopedHttpLimits limits(shortLimits());
     for (const LoaderCase& l : kLoaders) {
-        for (const Reply& r : {Reply(""), Reply::Close()}) {
+        // An error page of the server is no answer either (it would read as a member of nothing).
+        for (const Reply& r : {Reply(""), Reply::Close(), Reply(500, "<html>Internal Server Error</html>")}) {
             SCOPED_TRACE(l.name);
             frmMemberSavingUSE& f = withMember();
             server.reply(l.path, r);

@@ -190,6 +190,8 @@ TEST_F(ServedPointSellTest, PurchaseRepliesCloseTheWindowOnlyWhenAnswered)
         {"past the wait", Reply("성공").after(1200), false},
         {"truncated", Reply::Drop("성공했습니다 성공했습니다"), false},
         {"closed without a byte", Reply::Close(), false},
+        // An error page of the server in place of an answer: no purchase is reported.
+        {"error page", Reply(500, "<html><body>Internal Server Error</body></html>"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

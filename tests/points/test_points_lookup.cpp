@@ -107,7 +107,9 @@ TEST_F(PointsLookupTest, EveryKindOfReplyLeavesASaneWindow)
         {"one member without coupons", Reply(OneMember({}, QString())), 0, 830, false, 0, {}, true},
         {"no answer", Reply::Close(), 0, 420, false, 0, {"error! 재시도해주세요."}},
         {"login refused", Reply("로그인 실패"), 0, 420, true, 0, {}},
-        {"500 with HTML", Reply(500, "<html><body>Internal Server Error</body></html>"), 0, 420, true, 0, {}},
+        // An error page of the server is no answer: it is no empty list of members.
+        {"500 with HTML", Reply(500, "<html><body>Internal Server Error</body></html>"), 0, 420, false, 0,
+         {"error! 재시도해주세요."}},
         {"garbage", Reply::Bytes(QByteArray("\xff\xfe<menu\x01brrs>]]", 13)), 0, 420, true, 0, {}},
         {"truncated", Reply::Drop(OneMember()), 0, 420, false, 0, {"error! 재시도해주세요."}},
         {"5 MB", Reply(big), 0, 830, false, 0, {}, true},
