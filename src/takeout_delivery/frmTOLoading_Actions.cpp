@@ -83,15 +83,15 @@ void frmTOLoading::Command5_Click()
     Act(QStringLiteral("Command5_Click"), [this] {
         if (!panelShown(ActionPanel::InProgress) || !Command5->enabledFlag()) return;
         Alive alive(*this);
-        const std::optional<QString> reply =
-            ServerOperation(QStringLiteral("계산완료"), kStatePath,
-                            {{QStringLiteral("YNt"), QStringLiteral("finish")}, {QStringLiteral("reason"), Text2->text()},
-                             {QStringLiteral("zzimnum"), QString::number(g_MemberID)}});
+        const std::optional<Answer> reply =
+            ServerQuery(QStringLiteral("계산완료"), kStatePath,
+                        {{QStringLiteral("YNt"), QStringLiteral("finish")}, {QStringLiteral("reason"), Text2->text()},
+                         {QStringLiteral("zzimnum"), QString::number(g_MemberID)}});
         if (!reply) return;
         HideWait();
-        if (reply->isEmpty()) {
-            // Whether the order was finished is unknown: no points for it now; the window shows
-            // what the server holds.
+        if (!reply->answered || reply->reply.isEmpty()) {
+            // Whether the order was finished is unknown (no answer, or an error page of the server):
+            // no points for it now; the window shows what the server holds.
             NoAnswer();
             if (!alive) return;
             ShowWait();

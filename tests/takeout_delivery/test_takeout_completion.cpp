@@ -117,6 +117,8 @@ TEST_F(TakeoutCompletion, CompletionTable)
         {"slow", fakeshop::Reply("성공").after(150), platform::vbYes, false, "0", {kAsk}, 1, true, 1},
         {"no answer", "", platform::vbYes, false, "0", {none}, 0, true, 1},
         {"no answer, close setting", "", platform::vbYes, false, "1", {none}, 0, true, 1},
+        {"error page", fakeshop::Reply(500, "<html>Internal Server Error</html>"), platform::vbYes, false, "1", {none}, 0,
+         true, 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
