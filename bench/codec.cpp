@@ -2,6 +2,7 @@
 // plain memcpy of the same buffer. Every figure counts the bytes of the reply as the console holds
 // it (a QString, UTF-16), so MB/s figures compare directly with the memcpy line. After the usual
 // table, a summary gives each routine in MB/s (10^6 bytes) and as a share of the memcpy.
+#include "board/TakeoutOrders.h"
 #include "core/Reply.h"
 #include "core/StartUp.h"
 #include "core/lib_MenuAdd.h"
@@ -106,31 +107,43 @@ void BM_RecordBlocks(benchmark::State& state)
 BENCHMARK(BM_RecordBlocks);
 
 // What a list loader does: split the orders, decode each, read its fields (the record's brackets
-// indexed once), split its menu lines and read their name and quantity.
+// indexed once, each value made a string as the loader keeps it), split its menu lines and read
+// their name and option groups.
 void BM_RecordsAndFields(benchmark::State& state)
 {
     const QString& text = Reply1MB();
     static const QString fields[] = {"num", "daytimes", "YN", "timeeffect", "requestname", "phone", "where", "memo", "menus"};
+    QString decoded;
+    RecordFields block;
     for (auto _ : state) {
         qsizetype seen = 0;
-        for (const QString& rec : RecordBlocks(text, QStringLiteral("<menubrrs>"), QStringLiteral("</menubrrs>"))) {
-            const TaggedRecord block(lib_MenuAdd::QelDecodeAA(rec));
+        ForEachBlock(text, u"<menubrrs>", u"</menubrrs>", [&](QStringView rec) {
+            block.read(lib_MenuAdd::QelDecodeAA(rec, decoded));
             QString menus;
             for (const QString& f : fields) {
                 QString v = block.field(f).value_or(QString());
                 seen += v.size();
                 if (f == QLatin1String("menus")) menus = v;
             }
-            for (QStringView line : RecordBlockViews(menus, u"<menuliner>", u"</menuliner>")) {
+            ForEachBlock(menus, u"<menuliner>", u"</menuliner>", [&](QStringView line) {
                 seen += RecordBlockViews(line, u"<mnuname>", u"</mnuname>").size();
-                seen += RecordBlockViews(line, u"<menubrr>", u"</menubrr>").size();
-            }
-        }
+                ForEachBlock(line, u"<menubrr>", u"</menubrr>", [&](QStringView) { ++seen; });
+            });
+        });
         benchmark::DoNotOptimize(seen);
     }
     SetBytes(state, text);
 }
 BENCHMARK(BM_RecordsAndFields);
+
+// The takeout loader itself: every order with its fields and its menu lines down to each option.
+void BM_ReadOrders(benchmark::State& state)
+{
+    const QString& text = Reply1MB();
+    for (auto _ : state) benchmark::DoNotOptimize(takeout::ReadOrders(text));
+    SetBytes(state, text);
+}
+BENCHMARK(BM_ReadOrders);
 
 // The usual console table, then each routine's MB/s beside the memcpy of the same run.
 class SummaryReporter : public benchmark::ConsoleReporter {

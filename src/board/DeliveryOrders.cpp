@@ -31,23 +31,22 @@ QString PayWord(const QString& paytype)
 std::vector<Order> ReadOrders(const QString& reply)
 {
     std::vector<Order> orders;
-    for (const QString& block : orderlines::RecordTexts(reply)) {
-        const TaggedRecord rec(lib_MenuAdd::QelDecodeAA(block));
+    orderlines::ForEachDecodedRecord(reply, [&](const RecordFields& rec) {
         Order o;   // every field starts empty for each record
-        o.num = Field(rec, QStringLiteral("num"));
-        o.timeText = TimeText(Field(rec, QStringLiteral("day")), Field(rec, QStringLiteral("time")));
-        o.YN = Field(rec, QStringLiteral("YN"));
+        o.num = Field(rec, u"num");
+        o.timeText = TimeText(Field(rec, u"day"), Field(rec, u"time"));
+        o.YN = Field(rec, u"YN");
         if (const auto minutes = orderlines::TimeEffect(rec)) o.elapsed = *minutes + QStringLiteral("분전");
-        o.name = Field(rec, QStringLiteral("requestname"));
-        o.phone = Field(rec, QStringLiteral("phone"));
-        o.where = Field(rec, QStringLiteral("where"));
-        o.memo = orderlines::WithLineBreaks(Field(rec, QStringLiteral("memo")));
-        o.menus = Field(rec, QStringLiteral("menus"));
-        o.address = Field(rec, QStringLiteral("address"));
-        o.amount = AmountText(Field(rec, QStringLiteral("totalprice")), Field(rec, QStringLiteral("deliverytip")));
-        o.payWord = PayWord(Field(rec, QStringLiteral("paytype")));
+        o.name = Field(rec, u"requestname");
+        o.phone = Field(rec, u"phone");
+        o.where = Field(rec, u"where");
+        o.memo = orderlines::WithLineBreaks(Field(rec, u"memo"));
+        o.menus = Field(rec, u"menus");
+        o.address = Field(rec, u"address");
+        o.amount = AmountText(Field(rec, u"totalprice"), Field(rec, u"deliverytip"));
+        o.payWord = PayWord(Field(rec, u"paytype"));
         orders.push_back(std::move(o));
-    }
+    });
     return orders;
 }
 
@@ -74,8 +73,8 @@ orderlines::Views BuildViews(const std::vector<Order>& orders)
                                onFirst(QString::number(at.position)),
                                onFirst(o.address),
                                onFirst(o.elapsed),
-                               QStringLiteral("(%1) ").arg(at.line) + m.name,
-                               QStringLiteral("x ") + m.count,
+                               orderlines::Joined(QStringLiteral("(%1) ").arg(at.line), m.name),
+                               orderlines::Joined(u"x ", m.count),
                                QStringLiteral("main"),
                                onFirst(orderlines::OneLine(o.memo)),
                                onFirst(o.amount),

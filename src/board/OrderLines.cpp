@@ -9,7 +9,9 @@ namespace orderlines {
 
 QString Field(const QString& record, const QString& name) { return TaggedField(record, name).value_or(QString()); }
 
-QString Field(const TaggedRecord& record, QStringView name) { return record.field(name).value_or(QString()); }
+QString Field(const RecordFields& record, QStringView name) { return record.field(name).value_or(QString()); }
+
+QString Field(const TaggedRecord& record, QStringView name) { return Field(record.fields(), name); }
 
 std::optional<QString> TimeEffect(const QString& record)
 {
@@ -17,11 +19,15 @@ std::optional<QString> TimeEffect(const QString& record)
     return Field(record, QStringLiteral("timeeffect"));
 }
 
-std::optional<QString> TimeEffect(const TaggedRecord& record)
+std::optional<QString> TimeEffect(const RecordFields& record)
 {
-    if (!record.text().contains(u"timeeffect")) return std::nullopt;
+    if (FindText(record.text(), u"timeeffect") < 0) return std::nullopt;
     return Field(record, u"timeeffect");
 }
+
+std::optional<QString> TimeEffect(const TaggedRecord& record) { return TimeEffect(record.fields()); }
+
+QStringView DecodedRecord(QStringView block, QString& buffer) { return lib_MenuAdd::QelDecodeAA(block, buffer); }
 
 QString WithLineBreaks(QString text) { return ::WithLineBreaks(std::move(text)); }
 
@@ -47,38 +53,76 @@ std::vector<int> ReadCounts(const QString& reply, const std::vector<const char*>
     return counts;
 }
 
-std::vector<MenuLine> ReadMenuLines(const QString& menus)
+namespace {
+
+// The text of an element: between the first open tag and the close tag after it; empty when
+// either is missing (as ElementText).
+QStringView elementView(QStringView text, QStringView open, QStringView close)
 {
-    std::vector<MenuLine> lines;
-    for (const QString& raw : RecordBlocks(menus, QStringLiteral("<menuliner>"), QStringLiteral("</menuliner>"))) {
-        const QString line = lib_MenuAdd::QelDecodeAA(raw);
-        MenuLine m;   // name and quantity start empty for each line
-        m.name = ElementText(line, QStringLiteral("<mnuname>"), QStringLiteral("</mnuname>"));
-        m.count = ElementText(line, QStringLiteral("<mnucount>"), QStringLiteral("</mnucount>"));
-        for (const QString& group : RecordBlocks(line, QStringLiteral("<menubrr>"), QStringLiteral("</menubrr>"))) {
-            const QString field = ElementText(group, QStringLiteral("<field>"), QStringLiteral("</field>"));
-            for (const QString& option : RecordBlocks(group, QStringLiteral("<submenu>"), QStringLiteral("</submenu>")))
-                m.options.push_back({field, option});
+    const qsizetype at = FindText(text, open);
+    if (at < 0) return QStringView();
+    const qsizetype start = at + open.size();
+    const qsizetype end = FindText(text, close, start);
+    if (end < 0) return QStringView();
+    return text.mid(start, end - start);
+}
+
+} // namespace
+
+MenuLines::MenuLines(const QString& menus) : m_text(menus)
+{
+    // Where each line's options start in m_options; the spans are set once m_options holds them
+    // all and no longer moves.
+    std::vector<std::size_t> firstOption;
+    QString buffer;
+    ForEachBlock(m_text, u"<menuliner>", u"</menuliner>", [&](QStringView raw) {
+        QStringView line = lib_MenuAdd::QelDecodeAA(raw, buffer);
+        if (line.utf16() != raw.utf16()) {
+            m_decoded.push_back(std::move(buffer));   // the view's characters stay where they are
+            buffer = QString();
+            line = m_decoded.back();
         }
-        lines.push_back(std::move(m));
+        MenuLine m;   // name and quantity start empty for each line
+        m.name = elementView(line, u"<mnuname>", u"</mnuname>");
+        m.count = elementView(line, u"<mnucount>", u"</mnucount>");
+        firstOption.push_back(m_options.size());
+        ForEachBlock(line, u"<menubrr>", u"</menubrr>", [&](QStringView group) {
+            const QStringView field = elementView(group, u"<field>", u"</field>");
+            ForEachBlock(group, u"<submenu>", u"</submenu>", [&](QStringView option) { m_options.push_back({field, option}); });
+        });
+        m_lines.push_back(m);
+    });
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const std::size_t end = i + 1 < m_lines.size() ? firstOption[i + 1] : m_options.size();
+        m_lines[i].options = std::span<const Option>(m_options.data() + firstOption[i], end - firstOption[i]);
     }
-    return lines;
+}
+
+QString Joined(QStringView first, QStringView second)
+{
+    QString text;
+    text.reserve(first.size() + second.size());
+    text.append(first).append(second);
+    return text;
 }
 
 QString OptionText(const Option& option, const QString& indent)
 {
-    return indent + option.group + QStringLiteral(" - ") + option.name;
+    QString text;
+    text.reserve(indent.size() + option.group.size() + 3 + option.name.size());
+    text.append(indent).append(option.group).append(u" - ").append(option.name);
+    return text;
 }
 
-void Totals::add(const QString& name, const QString& count)
+void Totals::add(QStringView name, QStringView count)
 {
-    auto it = m_index.constFind(name);
-    if (it == m_index.constEnd()) {
-        m_index.insert(name, m_rows.size());
-        m_rows.emplace_back(name, count);
+    const auto it = m_index.find(name);
+    if (it == m_index.end()) {
+        m_index.emplace(name.toString(), m_rows.size());
+        m_rows.emplace_back(name.toString(), count.toString());
     } else {
-        QString& sum = m_rows[*it].second;
-        sum = compat::NumberText(compat::Val(sum) + compat::Val(count));
+        QString& sum = m_rows[it->second].second;
+        sum = compat::NumberText(compat::Val(sum) + compat::Val(count.toString()));
     }
 }
 

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,11 +21,21 @@ namespace orderlines {
 // A field name[value]name of a record; "" when the record has none (never another record's value).
 QString Field(const QString& record, const QString& name);
 // The same from a record read once for all its fields.
+QString Field(const RecordFields& record, QStringView name);
 QString Field(const TaggedRecord& record, QStringView name);
 // The "timeeffect" value of a record, read only when the record holds the word "timeeffect"
 // anywhere; nullopt otherwise.
 std::optional<QString> TimeEffect(const QString& record);
+std::optional<QString> TimeEffect(const RecordFields& record);
 std::optional<QString> TimeEffect(const TaggedRecord& record);
+
+// Reads a list reply's "<menubrrs>" records one after the other, each decoded once, into one
+// record reader whose memory serves them all: f(const RecordFields&) for each, in reply order.
+// The record's views last until f returns.
+template <class F>
+void ForEachDecodedRecord(QStringView reply, F&& f);
+// A record block decoded (QelDecodeAA), in `buffer` when decoding changed it.
+QStringView DecodedRecord(QStringView block, QString& buffer);
 // Every "!줄바꿈!" as a line break (CR LF).
 QString WithLineBreaks(QString text);
 // The text on one line: every CR LF becomes one blank.
@@ -37,21 +49,41 @@ QStringList RecordTexts(const QString& reply);
 // Each count tag of a list reply read leniently; a missing or unreadable count is 0.
 std::vector<int> ReadCounts(const QString& reply, const std::vector<const char*>& tags);
 
-// One option of a menu line.
+// One option of a menu line: views into the menu text its MenuLines holds.
 struct Option {
-    QString group;   // the option group's name
-    QString name;    // the option's title
+    QStringView group;   // the option group's name
+    QStringView name;    // the option's title
 };
+// A cell's text made of two pieces ("x " and a quantity), in one allocation.
+QString Joined(QStringView first, QStringView second);
 // An option row's text: the indent, the group's name, " - " and the option's title.
 QString OptionText(const Option& option, const QString& indent);
-// One menu line. Missing parts are empty.
+// One menu line. Missing parts are empty. Views into the menu text its MenuLines holds.
 struct MenuLine {
-    QString name;
-    QString count;
-    std::vector<Option> options;   // in the order of groups, then options within a group
+    QStringView name;
+    QStringView count;
+    std::span<const Option> options;   // in the order of groups, then options within a group
 };
-// Every "<menuliner>" of an order's menu text, each decoded once more before reading.
-std::vector<MenuLine> ReadMenuLines(const QString& menus);
+// Every "<menuliner>" of an order's menu text, each decoded once more before reading. The lines
+// view the text, which this holds (shared, not copied); read once, never changed, not copied.
+class MenuLines {
+public:
+    explicit MenuLines(const QString& menus = QString());
+    MenuLines(const MenuLines&) = delete;
+    MenuLines& operator=(const MenuLines&) = delete;
+    std::size_t size() const { return m_lines.size(); }
+    bool empty() const { return m_lines.empty(); }
+    const MenuLine& operator[](std::size_t i) const { return m_lines[i]; }
+    std::vector<MenuLine>::const_iterator begin() const { return m_lines.begin(); }
+    std::vector<MenuLine>::const_iterator end() const { return m_lines.end(); }
+
+private:
+    QString m_text;
+    std::vector<QString> m_decoded;   // the lines a second decoding changed, which the views see
+    std::vector<MenuLine> m_lines;
+    std::vector<Option> m_options;
+};
+inline MenuLines ReadMenuLines(const QString& menus) { return MenuLines(menus); }
 
 // Sorts ascending by a text member (code-unit comparison); equal texts keep their order.
 template <class T>
@@ -66,12 +98,17 @@ void SortBy(std::vector<T>& items, QString T::*key)
 // numbers.
 class Totals {
 public:
-    void add(const QString& name, const QString& count);
+    void add(QStringView name, QStringView count);
     const std::vector<std::pair<QString, QString>>& rows() const { return m_rows; }
 
 private:
+    // Looked up by a view: a name seen before costs no copy.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(QStringView s) const { return qHash(s); }
+    };
     std::vector<std::pair<QString, QString>> m_rows;
-    QHash<QString, std::size_t> m_index;
+    std::unordered_map<QString, std::size_t, Hash, std::equal_to<>> m_index;
 };
 
 // The two views of a dispatch channel.
@@ -106,7 +143,7 @@ Views BuildViewsOf(const std::vector<Order>& orders, LinesOf&& linesOf,
         odd = !odd;
         ++position;
         const QString marker = odd ? QStringLiteral("Odd") : QString();
-        const std::vector<MenuLine>& lines = linesOf(o);
+        const MenuLines& lines = linesOf(o);
         for (std::size_t j = 0; j < lines.size(); ++j) {
             const LinePlace<Order> at{o, position, int(j) + 1, marker};
             v.lines.push_back(mainRow(at, lines[j]) << marker);
@@ -124,10 +161,25 @@ Views BuildViews(const std::vector<Order>& orders, QString Order::*menus,
                  const std::function<QStringList(const LinePlace<Order>&, const MenuLine&)>& mainRow,
                  const std::function<QStringList(const LinePlace<Order>&, const Option&)>& optionRow)
 {
-    std::vector<MenuLine> read;
+    std::optional<MenuLines> read;
     return BuildViewsOf<Order>(
-        orders, [&](const Order& o) -> const std::vector<MenuLine>& { return read = ReadMenuLines(o.*menus); },
+        orders,
+        [&](const Order& o) -> const MenuLines& {
+            read.emplace(o.*menus);
+            return *read;
+        },
         mainRow, optionRow);
+}
+
+template <class F>
+void ForEachDecodedRecord(QStringView reply, F&& f)
+{
+    QString decoded;
+    RecordFields record;
+    ForEachBlock(reply, u"<menubrrs>", u"</menubrrs>", [&](QStringView block) {
+        record.read(DecodedRecord(block, decoded));
+        f(std::as_const(record));
+    });
 }
 
 } // namespace orderlines

@@ -22,7 +22,7 @@ QString StateText(const QString& yn)
 QString MenuNames(const QString& menu)
 {
     QStringList names;
-    for (const orderlines::MenuLine& line : orderlines::ReadMenuLines(menu)) names.append(line.name);
+    for (const orderlines::MenuLine& line : orderlines::ReadMenuLines(menu)) names.append(line.name.toString());
     return names.join(QLatin1Char(','));
 }
 
@@ -37,27 +37,28 @@ std::vector<Reservation> ReadReservations(const QString& reply)
 {
     std::vector<Reservation> list;
     int position = 0;
-    for (const QString& block : orderlines::RecordTexts(reply)) {
-        const TaggedRecord rec(block);
+    RecordFields rec;
+    ForEachBlock(reply, u"<menubrrs>", u"</menubrrs>", [&](QStringView block) {
+        rec.read(block);
         Reservation r;   // every field starts empty for each block
         r.position = ++position;
-        r.num = Field(rec, QStringLiteral("num"));
-        r.state = StateText(Field(rec, QStringLiteral("YN")));
-        r.name = Field(rec, QStringLiteral("requestname"));
-        r.group = Field(rec, QStringLiteral("requestoz"));
-        r.table = lib_MenuAdd::QelDecodeAA(Field(rec, QStringLiteral("table")));
-        r.phone = Field(rec, QStringLiteral("phone"));
-        r.party = PartySizeText::Read(Field(rec, QStringLiteral("personcount"))).LongForm();
-        r.memo = MemoText(Field(rec, QStringLiteral("memo")));
-        r.visits = Field(rec, QStringLiteral("checkcount"));
-        r.menu = MenuNames(lib_MenuAdd::QelDecodeAA(Field(rec, QStringLiteral("menu"))));
-        r.received = DateText(Field(rec, QStringLiteral("regdates")), Field(rec, QStringLiteral("regdates2")),
-                              Field(rec, QStringLiteral("regdates3")));
-        r.when = DateText(Field(rec, QStringLiteral("regdatess")), Field(rec, QStringLiteral("regdatess2")),
-                          Field(rec, QStringLiteral("regdatess3")));
-        r.staff = Field(rec, QStringLiteral("ZZimBookingOrderT3"));
+        r.num = Field(rec, u"num");
+        r.state = StateText(Field(rec, u"YN"));
+        r.name = Field(rec, u"requestname");
+        r.group = Field(rec, u"requestoz");
+        r.table = lib_MenuAdd::QelDecodeAA(Field(rec, u"table"));
+        r.phone = Field(rec, u"phone");
+        r.party = PartySizeText::Read(Field(rec, u"personcount")).LongForm();
+        r.memo = MemoText(Field(rec, u"memo"));
+        r.visits = Field(rec, u"checkcount");
+        r.menu = MenuNames(lib_MenuAdd::QelDecodeAA(Field(rec, u"menu")));
+        r.received = DateText(Field(rec, u"regdates"), Field(rec, u"regdates2"),
+                              Field(rec, u"regdates3"));
+        r.when = DateText(Field(rec, u"regdatess"), Field(rec, u"regdatess2"),
+                          Field(rec, u"regdatess3"));
+        r.staff = Field(rec, u"ZZimBookingOrderT3");
         list.push_back(std::move(r));
-    }
+    });
     return list;
 }
 

@@ -21,24 +21,20 @@ QString RemainText(const QString& record) { return remainFrom(orderlines::TimeEf
 std::vector<Order> ReadOrders(const QString& reply)
 {
     std::vector<Order> orders;
-    const QList<QStringView> blocks =
-        RecordBlockViews(reply, QStringLiteral("<menubrrs>"), QStringLiteral("</menubrrs>"));
-    orders.reserve(std::size_t(blocks.size()));
-    for (QStringView block : blocks) {
-        const TaggedRecord rec(lib_MenuAdd::QelDecodeAA(block.toString()));
+    orderlines::ForEachDecodedRecord(reply, [&](const RecordFields& rec) {
         Order o;   // every field starts empty for each record
-        o.num = Field(rec, QStringLiteral("num"));
-        o.daytimes = Field(rec, QStringLiteral("daytimes"));
-        o.YN = Field(rec, QStringLiteral("YN"));
+        o.num = Field(rec, u"num");
+        o.daytimes = Field(rec, u"daytimes");
+        o.YN = Field(rec, u"YN");
         o.remain = remainFrom(orderlines::TimeEffect(rec));
-        o.name = Field(rec, QStringLiteral("requestname"));
-        o.phone = Field(rec, QStringLiteral("phone"));
-        o.where = Field(rec, QStringLiteral("where"));
-        o.memo = orderlines::WithLineBreaks(Field(rec, QStringLiteral("memo")));
-        o.menus = Field(rec, QStringLiteral("menus"));
-        o.lines = std::make_shared<const std::vector<orderlines::MenuLine>>(orderlines::ReadMenuLines(o.menus));
+        o.name = Field(rec, u"requestname");
+        o.phone = Field(rec, u"phone");
+        o.where = Field(rec, u"where");
+        o.memo = orderlines::WithLineBreaks(Field(rec, u"memo"));
+        o.menus = Field(rec, u"menus");
+        o.lines = std::make_shared<const orderlines::MenuLines>(o.menus);
         orders.push_back(std::move(o));
-    }
+    });
     return orders;
 }
 
@@ -48,12 +44,12 @@ orderlines::Views BuildViews(const std::vector<Order>& orders, bool memoOneLine)
 {
     using Place = orderlines::LinePlace<Order>;
     return orderlines::BuildViewsOf<Order>(
-        orders, [](const Order& o) -> const std::vector<orderlines::MenuLine>& { return *o.lines; },
+        orders, [](const Order& o) -> const orderlines::MenuLines& { return *o.lines; },
         [memoOneLine](const Place& at, const orderlines::MenuLine& m) {
             const Order& o = at.order;
             const bool first = at.line == 1;
-            return QStringList{o.num, first ? o.phone : QString(), first ? o.remain : QString(), m.name,
-                               QStringLiteral("x ") + m.count, QStringLiteral("main"), o.name, o.where,
+            return QStringList{o.num, first ? o.phone : QString(), first ? o.remain : QString(), m.name.toString(),
+                               orderlines::Joined(u"x ", m.count), QStringLiteral("main"), o.name, o.where,
                                memoOneLine ? orderlines::OneLine(o.memo) : o.memo};
         },
         [](const Place& at, const orderlines::Option& opt) {

@@ -9,18 +9,17 @@ using orderlines::Field;
 std::vector<Entry> ReadEntries(const QString& reply)
 {
     std::vector<Entry> entries;
-    for (const QString& block : orderlines::RecordTexts(reply)) {
-        const TaggedRecord rec(lib_MenuAdd::QelDecodeAA(block));
+    orderlines::ForEachDecodedRecord(reply, [&](const RecordFields& rec) {
         Entry e;   // every field starts empty for each record
-        e.num = Field(rec, QStringLiteral("num"));
-        e.day = Field(rec, QStringLiteral("day"));
+        e.num = Field(rec, u"num");
+        e.day = Field(rec, u"day");
         e.elapsed = orderlines::TimeEffect(rec).value_or(QString());
-        e.phone = Field(rec, QStringLiteral("phone"));
-        e.menus = Field(rec, QStringLiteral("menus"));
-        e.seat = Field(rec, QStringLiteral("SelectTable"));
-        e.party = PartySizeText::Read(Field(rec, QStringLiteral("personcount"))).ShortForm();
+        e.phone = Field(rec, u"phone");
+        e.menus = Field(rec, u"menus");
+        e.seat = Field(rec, u"SelectTable");
+        e.party = PartySizeText::Read(Field(rec, u"personcount")).ShortForm();
         entries.push_back(std::move(e));
-    }
+    });
     return entries;
 }
 
@@ -42,7 +41,7 @@ orderlines::Views BuildViews(const std::vector<Entry>& entries)
             const Entry& e = at.order;
             const bool first = at.line == 1;
             return QStringList{e.num, first ? e.phone : QString(), first ? e.party : QString(),
-                               first ? e.elapsed : QString(), m.name, m.count, QStringLiteral("main"), QString(),
+                               first ? e.elapsed : QString(), m.name.toString(), m.count.toString(), QStringLiteral("main"), QString(),
                                first ? e.seat : QString()};
         },
         [](const Place& at, const orderlines::Option& opt) {

@@ -1,17 +1,22 @@
 #include "core/Reply.h"
+#include "core/TextScan.h"
+#include <algorithm>
+#include <cstring>
+
+qsizetype FindText(QStringView text, QStringView what, qsizetype from) { return textscan::Find(text, what, from); }
 
 std::optional<QString> TaggedField(QStringView text, const QString& name)
 {
     const QString open = name + QLatin1Char('[');
-    const qsizetype at = text.indexOf(open);
+    const qsizetype at = FindText(text, open);
     if (at < 0) return std::nullopt;
     const qsizetype start = at + open.size();
-    qsizetype end = text.indexOf(open, start);
+    qsizetype end = FindText(text, open, start);
     if (end < 0) end = text.size();
     QStringView value = text.mid(start, end - start);
     // Searched within the value only: a missing "]name" must not send the search to the end of a
     // long reply for every field.
-    const qsizetype cut = value.indexOf(QString(QLatin1Char(']') + name));
+    const qsizetype cut = FindText(value, QString(QLatin1Char(']') + name));
     if (cut >= 0) value = value.left(cut);
     return value.toString();
 }
@@ -21,56 +26,56 @@ std::optional<QString> TaggedField(const QString& text, const QString& name)
     return TaggedField(QStringView(text), name);
 }
 
-TaggedRecord::TaggedRecord(QString text) : m_text(std::move(text))
+void RecordFields::read(QStringView text)
 {
-    const QStringView t(m_text);
-    for (qsizetype at = t.indexOf(u'['); at >= 0; at = t.indexOf(u'[', at + 1)) m_brackets.append(at);
+    m_text = text;
+    m_brackets.clear();
+    m_closers.clear();
+    textscan::Positions(text, u'[', u']', m_brackets, m_closers);
 }
 
-std::optional<QStringView> TaggedRecord::view(QStringView name) const
+std::optional<QStringView> RecordFields::view(QStringView name) const
 {
-    const QStringView t(m_text);
+    const char16_t* t = m_text.utf16();
+    const qsizetype n = m_text.size(), ns = name.size();
+    const char16_t* w = name.utf16();
+    auto standsAt = [&](qsizetype at) { return std::memcmp(t + at, w, std::size_t(ns) * sizeof(char16_t)) == 0; };
     // "name[" stands where a "[" follows the name.
-    auto opensAt = [&](qsizetype bracket) { return bracket >= name.size() && t.mid(bracket - name.size(), name.size()) == name; };
-    qsizetype i = 0;
-    while (i < m_brackets.size() && !opensAt(m_brackets[i])) ++i;
-    if (i == m_brackets.size()) return std::nullopt;
+    auto opensAt = [&](qsizetype bracket) {
+        return bracket >= ns && (ns == 0 || t[bracket - 1] == w[ns - 1]) && standsAt(bracket - ns);
+    };
+    const std::size_t count = m_brackets.size();
+    std::size_t i = 0;
+    while (i < count && !opensAt(m_brackets[i])) ++i;
+    if (i == count) return std::nullopt;
     const qsizetype start = m_brackets[i] + 1;
-    qsizetype end = t.size();
-    for (++i; i < m_brackets.size(); ++i)
-        if (opensAt(m_brackets[i]) && m_brackets[i] - name.size() >= start) {
-            end = m_brackets[i] - name.size();
+    qsizetype end = n;
+    for (++i; i < count; ++i) {
+        const qsizetype b = m_brackets[i];
+        if (opensAt(b) && b - ns >= start) {
+            end = b - ns;
             break;
         }
-    QStringView value = t.mid(start, end - start);
-    for (qsizetype cut = value.indexOf(u']'); cut >= 0; cut = value.indexOf(u']', cut + 1))
-        if (value.mid(cut + 1).startsWith(name)) return value.left(cut);
-    return value;
+    }
+    // Cut before the first "]name" that lies wholly within the value.
+    for (auto c = std::lower_bound(m_closers.begin(), m_closers.end(), start); c != m_closers.end() && *c < end; ++c)
+        if (*c + 1 + ns <= end && standsAt(*c + 1)) return m_text.mid(start, *c - start);
+    return m_text.mid(start, end - start);
 }
 
-std::optional<QString> TaggedRecord::field(QStringView name) const
+std::optional<QString> RecordFields::field(QStringView name) const
 {
     const auto v = view(name);
     if (!v) return std::nullopt;
     return v->toString();
 }
 
+TaggedRecord::TaggedRecord(QString text) : m_text(std::move(text)) { m_fields.read(m_text); }
+
 QList<QStringView> RecordBlockViews(QStringView text, QStringView open, QStringView close)
 {
     QList<QStringView> blocks;
-    if (text.isEmpty() || open.isEmpty()) return blocks;
-    qsizetype at = text.indexOf(open);
-    while (at >= 0) {
-        const qsizetype start = at + open.size();
-        const qsizetype next = text.indexOf(open, start);
-        QStringView block = text.mid(start, (next < 0 ? text.size() : next) - start);
-        if (!close.isEmpty()) {
-            const qsizetype cut = block.indexOf(close);
-            if (cut >= 0) block = block.left(cut);
-        }
-        blocks.append(block);
-        at = next;
-    }
+    ForEachBlock(text, open, close, [&](QStringView block) { blocks.append(block); });
     return blocks;
 }
 
@@ -89,10 +94,10 @@ QString WithLineBreaks(QString text, const QString& lineBreak) { return text.rep
 
 QString ElementText(const QString& text, const QString& open, const QString& close)
 {
-    const qsizetype at = text.indexOf(open);
+    const qsizetype at = FindText(text, open);
     if (at < 0) return QString();
     const qsizetype start = at + open.size();
-    const qsizetype end = text.indexOf(close, start);
+    const qsizetype end = FindText(text, close, start);
     if (end < 0) return QString();
     return text.mid(start, end - start);
 }

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include "core/TextScan.h"
 #include <optional>
+#include <vector>
 
 // A field written name[value]name: the text after the first "name[", up to the next "name[" when
 // there is one, cut before its first "]name". The search is for the plain text, so "num[" is also
@@ -15,20 +17,50 @@
 std::optional<QString> TaggedField(const QString& text, const QString& name);
 std::optional<QString> TaggedField(QStringView text, const QString& name);
 
+// The first place at or after `from` where `what` stands in `text`, as QStringView::indexOf finds
+// it (exact, case-sensitive), -1 when nowhere. Fast over long replies: the search looks at several
+// characters of `what` at once and compares the whole only where those match.
+qsizetype FindText(QStringView text, QStringView what, qsizetype from = 0);
+
 // One record read for many of its fields: every "[" is found in one scan, and each field is then
 // read as TaggedField reads it (the first "name[", up to the next "name[", cut before "]name")
-// without scanning the record again. Holds the record's text (shared, not copied).
-class TaggedRecord {
+// without scanning the record again. Views the text it was given, which must outlive it; read()
+// takes the next record and keeps the memory of the last, so a loader's records cost no allocation.
+class RecordFields {
 public:
-    explicit TaggedRecord(QString text);
-    const QString& text() const { return m_text; }
+    RecordFields() = default;
+    explicit RecordFields(QStringView text) { read(text); }
+    void read(QStringView text);
+    QStringView text() const { return m_text; }
     // TaggedField(text(), name), the value as a view into text().
     std::optional<QStringView> view(QStringView name) const;
     std::optional<QString> field(QStringView name) const;
 
 private:
+    QStringView m_text;
+    std::vector<qsizetype> m_brackets;   // where each "[" stands, in order
+    std::vector<qsizetype> m_closers;    // where each "]" stands, in order
+};
+
+// The same holding the record's text (shared, not copied).
+class TaggedRecord {
+public:
+    explicit TaggedRecord(QString text);
+    TaggedRecord(const TaggedRecord& other) : TaggedRecord(other.m_text) {}
+    TaggedRecord& operator=(const TaggedRecord& other)
+    {
+        m_text = other.m_text;
+        m_fields.read(m_text);
+        return *this;
+    }
+    const QString& text() const { return m_text; }
+    const RecordFields& fields() const { return m_fields; }
+    std::optional<QStringView> view(QStringView name) const { return m_fields.view(name); }
+    std::optional<QString> field(QStringView name) const { return m_fields.field(name); }
+
+private:
     QString m_text;
-    QList<qsizetype> m_brackets;   // where each "[" stands, in order
+    RecordFields m_fields;
 };
 
 // The repeated blocks of a reply, such as "<menuliner>" ... "</menuliner>": block i is the text after
@@ -38,6 +70,29 @@ private:
 QStringList RecordBlocks(const QString& text, const QString& open, const QString& close);
 // The same as views into the text (which must outlive them), without copying.
 QList<QStringView> RecordBlockViews(QStringView text, QStringView open, QStringView close);
+// The same blocks handed to f(QStringView) one by one, in order, without a list.
+template <class F>
+void ForEachBlock(QStringView text, QStringView open, QStringView close, F&& f)
+{
+    if (text.isEmpty() || open.isEmpty()) return;
+    qsizetype at = FindText(text, open);
+    while (at >= 0) {
+        const qsizetype start = at + open.size();
+        qsizetype next = -1, end = text.size();
+        // One scan for whichever tag comes first: the next opening tag ends the block; a closing
+        // tag before it cuts the block there if it ends before the next opening tag.
+        const textscan::Found first = close.isEmpty() ? textscan::Found{FindText(text, open, start), 0}
+                                                      : textscan::FindEither(text, open, close, start);
+        if (first.which == 0) {
+            next = end = first.at;
+        } else if (first.which == 1) {
+            next = FindText(text, open, first.at + 1);
+            end = next >= 0 && first.at + close.size() > next ? next : first.at;
+        }
+        f(text.mid(start, end - start));
+        at = next;
+    }
+}
 
 // The text of an element: between the first open tag ("<mnuname>") and the close tag after it;
 // "" when either is missing.

@@ -2,8 +2,11 @@
 #include "core/ErrorScope.h"
 #include "core/Reply.h"
 #include "core/StartUp.h"
+#include "core/TextScan.h"
 #include "core/compat.h"
 #include <cmath>
+#include <cstring>
+#include <exception>
 
 namespace lib_MenuAdd {
 namespace {
@@ -39,54 +42,68 @@ QString decodeInTurn(const QString& text)
     return s;
 }
 
-// The escape that starts at i, by its index in kDecodings; -1 when none does.
-int decodingAt(QStringView text, qsizetype i)
+// Whether `find` stands at i.
+inline bool standsAt(const char16_t* p, qsizetype i, qsizetype n, QStringView find)
 {
-    const char16_t c = text[i].unicode();
-    const QStringView rest = text.mid(i);
-    if (c == u'c') return rest.startsWith(kDecodings[0].find) ? 0 : -1;
-    if (c == 0xD50C) return rest.startsWith(kDecodings[1].find) ? 1 : -1;
+    return n - i >= find.size() && std::memcmp(p + i, find.utf16(), std::size_t(find.size()) * sizeof(char16_t)) == 0;
+}
+
+// The escape that starts at i, by its index in kDecodings; -1 when none does.
+int decodingAt(const char16_t* p, qsizetype i, qsizetype n)
+{
+    const char16_t c = p[i];
+    if (c == u'c') return standsAt(p, i, n, kDecodings[0].find) ? 0 : -1;
+    if (c == 0xD50C) return standsAt(p, i, n, kDecodings[1].find) ? 1 : -1;
     if (c != u'!') return -1;
     for (int k = 2; k < 5; ++k)
-        if (rest.startsWith(kDecodings[k].find)) return k;
+        if (standsAt(p, i, n, kDecodings[k].find)) return k;
     return -1;
 }
 
-// One scan doing what decodeInTurn does. What the replacements insert ("+", full-width "&", CR LF)
-// holds no character of any escape, so one replacement never makes another; escapes of one kind
-// are taken left to right either way. Only two escapes of different kinds sharing a character
-// ("!줄바꿈!123!") depend on the order of the replacements: that rare text goes through them in turn.
-QString decodeOnePass(const QString& text)
+// Where an escape may start: "cc", "플랏", "!1" or "!줄" (every escape starts with one of them).
+qsizetype nextEscapeStart(const char16_t* p, qsizetype i, qsizetype n)
 {
-    const QStringView in(text);
+    static constexpr char16_t firsts[] = {u'c', 0xD50C, u'!', u'!'};
+    static constexpr char16_t seconds[] = {u'c', 0xB78F, u'1', 0xC904};
+    return textscan::NextOfPair(QStringView(p, n), i, QStringView(firsts, 4), QStringView(seconds, 4));
+}
+
+// One scan doing what decodeInTurn does, written to `out` (false, `out` untouched, when the text
+// holds no escape). What the replacements insert ("+", full-width "&", CR LF) holds no character
+// of any escape, so one replacement never makes another; escapes of one kind are taken left to
+// right either way. Only two escapes of different kinds sharing a character ("!줄바꿈!123!")
+// depend on the order of the replacements: that rare text goes through them in turn.
+bool decodeOnePass(QStringView in, QString& out)
+{
     const qsizetype n = in.size();
-    const char16_t* p = reinterpret_cast<const char16_t*>(in.utf16());
-    QString out;
+    const char16_t* p = in.utf16();
+    bool changed = false;
     qsizetype copied = 0;
-    for (qsizetype i = 0; i < n;) {
-        const char16_t c = p[i];
-        if (c != u'!' && c != u'c' && c != 0xD50C) {
-            ++i;
-            continue;
-        }
-        const int k = decodingAt(in, i);
+    for (qsizetype i = nextEscapeStart(p, 0, n); i < n; i = nextEscapeStart(p, i, n)) {
+        const int k = decodingAt(p, i, n);
         if (k < 0) {
             ++i;
             continue;
         }
         const qsizetype end = i + kDecodings[k].find.size();
         if (p[end - 1] == u'!') {
-            const int next = decodingAt(in, end - 1);
-            if (next >= 0 && next != k) return decodeInTurn(text);
+            const int next = decodingAt(p, end - 1, n);
+            if (next >= 0 && next != k) {
+                out = decodeInTurn(in.toString());
+                return true;
+            }
         }
-        if (out.isNull()) out.reserve(n);
+        if (!changed) {
+            out.resize(0);
+            out.reserve(n);
+            changed = true;
+        }
         out.append(in.mid(copied, i - copied));
         out.append(kDecodings[k].with);
         i = copied = end;
     }
-    if (out.isNull()) return text;
-    out.append(in.mid(copied));
-    return out;
+    if (changed) out.append(in.mid(copied));
+    return changed;
 }
 
 // One scan, the same as the five encoding replacements in turn ("+", "&", full-width "&", CR LF,
@@ -103,7 +120,9 @@ QString encodeOnePass(const QString& text)
         out.append(with);
         copied = at + skip;
     };
-    for (qsizetype i = 0; i < n; ++i) {
+    static constexpr char16_t encoded[] = {u'+', u'&', 0xFF06, u'\r', u'\n'};
+    const QStringView in(p, n), chars(encoded, 5);
+    for (qsizetype i = textscan::NextOf(in, 0, chars); i < n; i = textscan::NextOf(in, i + 1, chars)) {
         switch (p[i]) {
         case u'+': put(i, 1, kPlusMarker); break;
         case u'&':
@@ -153,18 +172,41 @@ struct Malformed {};
 
 QString QelEncodeAA(const QString& text)
 {
-    QString s = text;
-    ErrorScope eh(QStringLiteral("lib_MenuAdd"), QStringLiteral("QelEncodeAA"));
-    eh.on(1, [&] { s = encodeOnePass(text); });
-    return s;
+    try {
+        return encodeOnePass(text);
+    } catch (...) {
+        // Only a failure to allocate gets here; it is logged as every step's failure is.
+        const std::exception_ptr failure = std::current_exception();
+        ErrorScope eh(QStringLiteral("lib_MenuAdd"), QStringLiteral("QelEncodeAA"));
+        eh.on(1, [&] { std::rethrow_exception(failure); });
+        return text;
+    }
 }
 
 QString QelDecodeAA(const QString& text)
 {
-    QString s = text;
-    ErrorScope eh(QStringLiteral("lib_MenuAdd"), QStringLiteral("QelDecodeAA"));
-    eh.on(1, [&] { s = decodeOnePass(text); });
-    return s;
+    QString s;
+    try {
+        return decodeOnePass(text, s) ? s : text;
+    } catch (...) {
+        // Only a failure to allocate gets here; it is logged as every step's failure is.
+        const std::exception_ptr failure = std::current_exception();
+        ErrorScope eh(QStringLiteral("lib_MenuAdd"), QStringLiteral("QelDecodeAA"));
+        eh.on(1, [&] { std::rethrow_exception(failure); });
+        return text;
+    }
+}
+
+QStringView QelDecodeAA(QStringView text, QString& buffer)
+{
+    try {
+        return decodeOnePass(text, buffer) ? QStringView(buffer) : text;
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        ErrorScope eh(QStringLiteral("lib_MenuAdd"), QStringLiteral("QelDecodeAA"));
+        eh.on(1, [&] { std::rethrow_exception(failure); });
+        return text;
+    }
 }
 
 std::optional<MenuLineText> TryXML_Order(const OrderTokenString& tokens)

@@ -2,6 +2,7 @@
 // Text that travels between the console and the server: the escaping of free text, and an order's
 // menu lines in their two forms, the server's MenuLineText and the in-memory OrderTokenString.
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 // An order's menu lines as the server writes them: per line a "<menuliner>" element holding
@@ -20,6 +21,10 @@ QString QelEncodeAA(const QString& text);
 // Unescapes, in this order: "ccdd!!" and "플랏뚜ㅋ" -> "+", "!123!" -> "＆" (full width), "!줄바꿈!"
 // and "!줄!" -> CR LF. Not the inverse of QelEncodeAA: "&" comes back full width, a lone LF as CR LF.
 QString QelDecodeAA(const QString& text);
+// The same over a view, for readers that decode many small texts: the text itself when it holds no
+// escape, else the decoded text written to `buffer` (which it replaces, keeping its memory). The
+// result views `text` or `buffer`; `text` must not view `buffer`.
+QStringView QelDecodeAA(QStringView text, QString& buffer);
 
 // OrderTokenString -> MenuLineText, one "<menuliner>" element per line, CR LF after every element.
 // "" for an empty token string and for a malformed one (a line with fewer than five fields in its
