@@ -318,3 +318,26 @@ TEST_F(Codec, BadInputNeverBreaksTheCodec)
     EXPECT_TRUE(TOKEN_Order(manyGroups).startsWith("◈1◈1◈2◈2◈◈g◈s◈1◈◈g◈s◈1"));
     EXPECT_EQ(log(""), QString());  // nothing of this is an error worth a line
 }
+
+// The decoding over a view into a kept buffer, as the readers use it: texts long enough for the
+// scan's 8- and 16-character steps, escapes at every place around them, and one buffer for all
+// (what the last text left in it never shows in the next).
+TEST_F(Codec, DecodingIntoAKeptBufferGivesWhatTheReplacementsInTurnGive)
+{
+    const QStringList pieces = {"ccdd!!", "플랏뚜ㅋ", "!123!", "!줄바꿈!", "!줄!", "!", "c", "플", "!1", "!줄", "x", "한글 ", "<a>"};
+    QRandomGenerator rng(363);
+    QString buffer;
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        const int n = int(rng.bounded(0, 24));
+        for (int i = 0; i < n; ++i) text += pieces[int(rng.bounded(int(pieces.size())))];
+        const QString want = InTurn(text, kDecodeSteps);
+        const QStringView got = QelDecodeAA(QStringView(text), buffer);
+        ASSERT_EQ(got.toString(), want) << text.toStdString();
+        // The text itself when nothing was decoded: no copy.
+        if (want == text && !text.isEmpty()) {
+            ASSERT_EQ(got.data(), text.constData()) << text.toStdString();
+        }
+        ASSERT_EQ(QelDecodeAA(text), want) << text.toStdString();
+    }
+}

@@ -1,5 +1,6 @@
 // The readers of the server's replies.
 #include "core/Reply.h"
+#include "core/TextScan.h"
 #include "core/lib_misc.h"
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -100,4 +101,95 @@ TEST(Reply, BadRepliesGiveNoValueOrFewerBlocksNeverAHang)
     (void)TaggedField(noise, "ordernum");
     EXPECT_EQ(RecordBlocks(invalid, "<r>", "</r>").size(), 1);
     EXPECT_TRUE(TaggedField(invalid, "ordernum").has_value());
+}
+
+// The vector scans against QStringView's own search and plain loops, over texts of few letters (so
+// matches and near-matches are many) and of every length around the 8- and 16-character steps.
+TEST(Reply, TextScansFindWhatAPlainSearchFinds)
+{
+    const QString letters = QStringLiteral("ab<>/[]한");
+    QRandomGenerator rng(361);
+    auto randomText = [&](int size) {
+        QString s;
+        for (int i = 0; i < size; ++i) s += letters[int(rng.bounded(int(letters.size())))];
+        return s;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const QString text = randomText(int(rng.bounded(0, 70)));
+        const QString a = randomText(int(rng.bounded(0, 6))), b = randomText(int(rng.bounded(0, 6)));
+        const qsizetype from = qsizetype(rng.bounded(-1, int(text.size()) + 3));
+        const std::string what = text.toStdString() + " / " + a.toStdString() + " / " + b.toStdString() + " @" + std::to_string(from);
+
+        ASSERT_EQ(FindText(text, a, from), QStringView(text).indexOf(a, from)) << what;
+
+        const qsizetype x = from < 0 ? -1 : QStringView(text).indexOf(a, from);
+        const qsizetype y = from < 0 ? -1 : QStringView(text).indexOf(b, from);
+        textscan::Found either = textscan::FindEither(text, a, b, from);
+        if (from >= 0) {
+            const bool aFirst = x >= 0 && (y < 0 || x <= y);
+            ASSERT_EQ(either.at, aFirst ? x : y) << what;
+            ASSERT_EQ(either.which, x < 0 && y < 0 ? -1 : aFirst ? 0 : 1) << what;
+        }
+
+        const QString chars = a.left(3);
+        qsizetype next = std::max<qsizetype>(from, 0);
+        while (next < text.size() && !chars.contains(text[next])) ++next;
+        ASSERT_EQ(textscan::NextOf(text, from, chars), chars.isEmpty() ? text.size() : std::min(next, text.size())) << what;
+
+        const qsizetype pairs = std::min(a.size(), b.size());
+        qsizetype pair = std::max<qsizetype>(from, 0);
+        auto pairAt = [&](qsizetype i) {
+            for (qsizetype j = 0; j < std::min<qsizetype>(pairs, 4); ++j)
+                if (text[i] == a[j] && text[i + 1] == b[j]) return true;
+            return false;
+        };
+        while (pair + 1 < text.size() && !pairAt(pair)) ++pair;
+        ASSERT_EQ(textscan::NextOfPair(text, from, a, b), pair + 1 < text.size() ? pair : text.size()) << what;
+
+        std::vector<qsizetype> opens, closes, wantOpens, wantCloses;
+        textscan::Positions(text, u'[', u']', opens, closes);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'[') wantOpens.push_back(i);
+            if (text[i] == u']') wantCloses.push_back(i);
+        }
+        ASSERT_EQ(opens, wantOpens) << what;
+        ASSERT_EQ(closes, wantCloses) << what;
+    }
+}
+
+// The blocks as the two scans of each block found them: the next opening tag, then the first
+// closing tag within. Tags that overlap each other or the text's ends are where a single scan for
+// either tag could go wrong.
+TEST(Reply, BlocksFromOneScanAreTheBlocksOfTwo)
+{
+    auto reference = [](QStringView text, QStringView open, QStringView close) {
+        QList<QStringView> blocks;
+        if (text.isEmpty() || open.isEmpty()) return blocks;
+        for (qsizetype at = text.indexOf(open); at >= 0;) {
+            const qsizetype start = at + open.size();
+            const qsizetype next = text.indexOf(open, start);
+            QStringView block = text.mid(start, (next < 0 ? text.size() : next) - start);
+            const qsizetype cut = close.isEmpty() ? -1 : block.indexOf(close);
+            blocks.append(cut >= 0 ? block.left(cut) : block);
+            at = next;
+        }
+        return blocks;
+    };
+    const QStringList pieces = {"<r>", "</r>", "<r", "r>", "</", "<", ">", "x", "한", "<r></r>", "<<r>>"};
+    const std::pair<QString, QString> tags[] = {{"<r>", "</r>"}, {"<r>", "r>"}, {"</r>", "<r>"}, {"<", ">"},
+                                                 {"<r>", ""},    {"r", "</r>"}, {"<r>", "<r>"}};
+    QRandomGenerator rng(362);
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        const int n = int(rng.bounded(0, 16));
+        for (int i = 0; i < n; ++i) text += pieces[int(rng.bounded(int(pieces.size())))];
+        for (const auto& [open, close] : tags) {
+            const QList<QStringView> want = reference(text, open, close);
+            const QList<QStringView> got = RecordBlockViews(text, open, close);
+            ASSERT_EQ(got.size(), want.size()) << text.toStdString() << " " << open.toStdString() << close.toStdString();
+            for (qsizetype i = 0; i < got.size(); ++i)
+                ASSERT_TRUE(got[i].data() == want[i].data() && got[i].size() == want[i].size())
+                    << text.toStdString() << " " << open.toStdString() << close.toStdString() << " block " << i;
+        }
+    }
 }
