@@ -70,28 +70,42 @@ private:
 QStringList RecordBlocks(const QString& text, const QString& open, const QString& close);
 // The same as views into the text (which must outlive them), without copying.
 QList<QStringView> RecordBlockViews(QStringView text, QStringView open, QStringView close);
+// The same blocks one at a time: next() gives the following block, std::nullopt after the last.
+class BlockWalker {
+public:
+    BlockWalker(QStringView text, QStringView open, QStringView close)
+        : m_text(text), m_open(open), m_close(close), m_at(text.isEmpty() || open.isEmpty() ? -1 : FindText(text, open))
+    {
+    }
+    std::optional<QStringView> next()
+    {
+        if (m_at < 0) return std::nullopt;
+        const qsizetype start = m_at + m_open.size();
+        qsizetype following = -1, end = m_text.size();
+        // One scan for whichever tag comes first: the next opening tag ends the block; a closing
+        // tag before it cuts the block there if it ends before the next opening tag.
+        const textscan::Found first = m_close.isEmpty() ? textscan::Found{FindText(m_text, m_open, start), 0}
+                                                        : textscan::FindEither(m_text, m_open, m_close, start);
+        if (first.which == 0) {
+            following = end = first.at;
+        } else if (first.which == 1) {
+            following = FindText(m_text, m_open, first.at + 1);
+            end = following >= 0 && first.at + m_close.size() > following ? following : first.at;
+        }
+        m_at = following;
+        return m_text.mid(start, end - start);
+    }
+
+private:
+    QStringView m_text, m_open, m_close;
+    qsizetype m_at;   // where the next block's opening tag stands; -1 after the last
+};
 // The same blocks handed to f(QStringView) one by one, in order, without a list.
 template <class F>
 void ForEachBlock(QStringView text, QStringView open, QStringView close, F&& f)
 {
-    if (text.isEmpty() || open.isEmpty()) return;
-    qsizetype at = FindText(text, open);
-    while (at >= 0) {
-        const qsizetype start = at + open.size();
-        qsizetype next = -1, end = text.size();
-        // One scan for whichever tag comes first: the next opening tag ends the block; a closing
-        // tag before it cuts the block there if it ends before the next opening tag.
-        const textscan::Found first = close.isEmpty() ? textscan::Found{FindText(text, open, start), 0}
-                                                      : textscan::FindEither(text, open, close, start);
-        if (first.which == 0) {
-            next = end = first.at;
-        } else if (first.which == 1) {
-            next = FindText(text, open, first.at + 1);
-            end = next >= 0 && first.at + close.size() > next ? next : first.at;
-        }
-        f(text.mid(start, end - start));
-        at = next;
-    }
+    BlockWalker blocks(text, open, close);
+    while (const std::optional<QStringView> block = blocks.next()) f(*block);
 }
 
 // The text of an element: between the first open tag ("<mnuname>") and the close tag after it;

@@ -187,6 +187,9 @@ std::optional<std::int32_t> CLng(const QString& s)
 QString NumberText(double v)
 {
     if (v == 0) return QStringLiteral("0");
+    // A whole number of at most 15 digits reads the same in 15 significant digits, without the
+    // general conversion's cost (prices and quantities are such numbers).
+    if (std::fabs(v) < 1e15 && v == std::trunc(v)) return QString::number(qint64(v));
     QString s = QString::number(v, 'g', 15);
     qsizetype e = s.indexOf('e');
     if (e >= 0) {

@@ -151,10 +151,10 @@ QString separator()
 // The text after the first `open` of the block up to the next `close` (or the end of the block).
 std::optional<QStringView> between(QStringView block, QStringView open, QStringView close)
 {
-    const qsizetype at = block.indexOf(open);
+    const qsizetype at = FindText(block, open);
     if (at < 0) return std::nullopt;
     QStringView rest = block.mid(at + open.size());
-    const qsizetype end = rest.indexOf(close);
+    const qsizetype end = FindText(rest, close);
     return end < 0 ? rest : rest.left(end);
 }
 
@@ -250,23 +250,24 @@ std::optional<OrderTokenString> TryTOKEN_Order(const MenuLineText& text)
 {
     try {
         const QString sep = separator();
-        const QList<QStringView> lines =
-            RecordBlockViews(text, QStringLiteral("<menuliner>"), QStringLiteral("</menuliner>"));
         QString out;
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const QString block = QelDecodeAA(lines[i].toString());
+        out.reserve(text.size() / 4);
+        QString decoded;
+        bool firstLine = true;
+        // One pass over the lines; a malformed line throws, and nothing built so far is kept.
+        ForEachBlock(text, u"<menuliner>", u"</menuliner>", [&](QStringView raw) {
+            const QStringView block = QelDecodeAA(raw, decoded);
 
             // Name and multiplier. A line without "<mnuname>" gets an empty name and multiplier 1.
-            QString name = between(block, u"<mnuname>", u"</mnuname>").value_or(QStringView()).toString();
-            QString multiplier;
-            const qsizetype x = name.indexOf(QStringLiteral(" ( x"));
+            const QStringView name = between(block, u"<mnuname>", u"</mnuname>").value_or(QStringView());
+            QStringView multiplier;
+            const qsizetype x = name.indexOf(u" ( x");
             if (x >= 0) {
-                QStringView rest = QStringView(name).mid(x + 4);
+                const QStringView rest = name.mid(x + 4);
                 const qsizetype end = rest.indexOf(u" )");
-                multiplier = (end < 0 ? rest : rest.left(end)).toString();
+                multiplier = end < 0 ? rest : rest.left(end);
             }
-            if (multiplier.isEmpty()) multiplier = QStringLiteral("1");
-            name.remove(QStringLiteral(" ( x") + multiplier + QStringLiteral(" )"));
+            if (multiplier.isEmpty()) multiplier = u"1";
 
             // Quantity and total as read; the unit price is computed from them.
             const auto quantity = between(block, u"<mnucount>", u"</mnucount>");
@@ -278,27 +279,39 @@ std::optional<OrderTokenString> TryTOKEN_Order(const MenuLineText& text)
             const double unit = *t / *q;
             if (!std::isfinite(unit)) throw Malformed{};
 
-            if (i > 0) out += sep + sep + sep;
-            out += name + sep + multiplier + sep + quantity->toString() + sep + compat::NumberText(unit) + sep +
-                   total->toString();
+            if (!firstLine) out.append(sep).append(sep).append(sep);
+            firstLine = false;
+            // The name without " ( x<multiplier> )", wherever it stands (only where " ( x" does).
+            if (x < 0) {
+                out.append(name);
+            } else {
+                QString tag = QStringLiteral(" ( x");
+                tag.append(multiplier).append(u" )");
+                qsizetype from = 0;
+                for (qsizetype at = name.indexOf(tag); at >= 0; at = name.indexOf(tag, from)) {
+                    out.append(name.mid(from, at - from));
+                    from = at + tag.size();
+                }
+                out.append(name.mid(from));
+            }
+            out.append(sep).append(multiplier).append(sep).append(*quantity).append(sep);
+            out.append(compat::NumberText(unit)).append(sep).append(*total);
 
-            for (QStringView group : RecordBlockViews(block, u"<menubrr>", u"</menubrr>")) {
+            ForEachBlock(block, u"<menubrr>", u"</menubrr>", [&](QStringView group) {
                 const auto title = between(group, u"<field>", u"</field>");
                 if (!title) throw Malformed{};
-                out += sep + sep + title->toString();
-                const QList<QStringView> options = RecordBlockViews(group, u"<submenu>", u"</submenu>");
-                const QList<QStringView> prices = RecordBlockViews(group, u"<subprice>", u"</subprice>");
-                if (prices.size() < options.size()) throw Malformed{};
-                for (qsizetype k = 0; k < options.size(); ++k) {
-                    QString price = prices[k].toString();
-                    price.remove(QLatin1Char(' '));
-                    price.remove(QStringLiteral("원"));
-                    price.remove(QLatin1Char(','));
-                    price.remove(QLatin1Char('+'));
-                    out += sep + options[k].toString() + sep + price;
-                }
-            }
-        }
+                out.append(sep).append(sep).append(*title);
+                // Each option with the price of the same place; fewer prices than options is malformed.
+                BlockWalker prices(group, u"<subprice>", u"</subprice>");
+                ForEachBlock(group, u"<submenu>", u"</submenu>", [&](QStringView option) {
+                    const std::optional<QStringView> price = prices.next();
+                    if (!price) throw Malformed{};
+                    out.append(sep).append(option).append(sep);
+                    for (QChar c : *price)
+                        if (c != u' ' && c != u'원' && c != u',' && c != u'+') out.append(c);
+                });
+            });
+        });
         return out;
     } catch (...) {
         return std::nullopt;

@@ -115,7 +115,7 @@ TEST(Compat, NumberTexts)
     struct Case { double v; QString expected; };
     const Case numbers[] = {
         {0, "0"}, {1234, "1234"}, {0.1 + 0.2, "0.3"}, {-2.5, "-2.5"}, {1e16, "1E+16"}, {123456789012345, "123456789012345"},
-        {1e15, "1E+15"}, {1.5e-7, "1.5E-07"},
+        {1e15, "1E+15"}, {1.5e-7, "1.5E-07"}, {-999999999999999, "-999999999999999"},
     };
     for (const auto& c : numbers) EXPECT_EQ(NumberText(c.v), c.expected) << c.v;
 
