@@ -69,19 +69,14 @@ QStringView elementView(QStringView text, QStringView open, QStringView close)
 
 } // namespace
 
-MenuLines::MenuLines(const QString& menus) : m_text(menus)
+MenuLines::MenuLines(const QString& menus, Text text) : m_text(menus)
 {
+    // Decoding each line is decoding the whole text: no escape holds a tag's character.
+    if (text == Text::AsSent) m_text = lib_MenuAdd::QelDecodeAA(menus);
     // Where each line's options start in m_options; the spans are set once m_options holds them
     // all and no longer moves.
     std::vector<std::size_t> firstOption;
-    QString buffer;
-    ForEachBlock(m_text, u"<menuliner>", u"</menuliner>", [&](QStringView raw) {
-        QStringView line = lib_MenuAdd::QelDecodeAA(raw, buffer);
-        if (line.utf16() != raw.utf16()) {
-            m_decoded.push_back(std::move(buffer));   // the view's characters stay where they are
-            buffer = QString();
-            line = m_decoded.back();
-        }
+    ForEachBlock(m_text, u"<menuliner>", u"</menuliner>", [&](QStringView line) {
         MenuLine m;   // name and quantity start empty for each line
         m.name = elementView(line, u"<mnuname>", u"</mnuname>");
         m.count = elementView(line, u"<mnucount>", u"</mnucount>");

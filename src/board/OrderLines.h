@@ -68,7 +68,10 @@ struct MenuLine {
 // view the text, which this holds (shared, not copied); read once, never changed, not copied.
 class MenuLines {
 public:
-    explicit MenuLines(const QString& menus = QString());
+    // Decoded: a field of a record that was decoded whole. Decoding a decoded text changes nothing
+    // more, so its lines are read as they stand.
+    enum class Text { AsSent, Decoded };
+    explicit MenuLines(const QString& menus = QString(), Text text = Text::AsSent);
     MenuLines(const MenuLines&) = delete;
     MenuLines& operator=(const MenuLines&) = delete;
     std::size_t size() const { return m_lines.size(); }
@@ -79,11 +82,13 @@ public:
 
 private:
     QString m_text;
-    std::vector<QString> m_decoded;   // the lines a second decoding changed, which the views see
     std::vector<MenuLine> m_lines;
     std::vector<Option> m_options;
 };
-inline MenuLines ReadMenuLines(const QString& menus) { return MenuLines(menus); }
+inline MenuLines ReadMenuLines(const QString& menus, MenuLines::Text text = MenuLines::Text::AsSent)
+{
+    return MenuLines(menus, text);
+}
 
 // Sorts ascending by a text member (code-unit comparison); equal texts keep their order.
 template <class T>
@@ -155,7 +160,7 @@ Views BuildViewsOf(const std::vector<Order>& orders, LinesOf&& linesOf,
     return v;
 }
 
-// The same, reading each order's menu text (menus) for its lines.
+// The same, reading each order's menu text (menus, a field of a decoded record) for its lines.
 template <class Order>
 Views BuildViews(const std::vector<Order>& orders, QString Order::*menus,
                  const std::function<QStringList(const LinePlace<Order>&, const MenuLine&)>& mainRow,
@@ -165,7 +170,7 @@ Views BuildViews(const std::vector<Order>& orders, QString Order::*menus,
     return BuildViewsOf<Order>(
         orders,
         [&](const Order& o) -> const MenuLines& {
-            read.emplace(o.*menus);
+            read.emplace(o.*menus, MenuLines::Text::Decoded);
             return *read;
         },
         mainRow, optionRow);

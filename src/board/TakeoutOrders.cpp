@@ -32,7 +32,7 @@ std::vector<Order> ReadOrders(const QString& reply)
         o.where = Field(rec, u"where");
         o.memo = orderlines::WithLineBreaks(Field(rec, u"memo"));
         o.menus = Field(rec, u"menus");
-        o.lines = std::make_shared<const orderlines::MenuLines>(o.menus);
+        o.lines = std::make_shared<const orderlines::MenuLines>(o.menus, orderlines::MenuLines::Text::Decoded);
         orders.push_back(std::move(o));
     });
     return orders;

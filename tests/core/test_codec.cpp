@@ -341,3 +341,19 @@ TEST_F(Codec, DecodingIntoAKeptBufferGivesWhatTheReplacementsInTurnGive)
         ASSERT_EQ(QelDecodeAA(text), want) << text.toStdString();
     }
 }
+
+// What the readers rely on to read a decoded record's fields without decoding them again: what
+// the decoding gives holds no escape, so decoding it again changes nothing.
+TEST_F(Codec, DecodingADecodedTextChangesNothing)
+{
+    const QStringList pieces = {"ccdd!!", "플랏뚜ㅋ", "!123!", "!줄바꿈!", "!줄!", "!", "!!", "c", "cc", "ccdd", "dd!", "123",
+                                "줄", "바꿈", "플랏", "뚜ㅋ", "!1", "!줄", "\r", "\n", "+", "&", "x"};
+    QRandomGenerator rng(364);
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        const int n = int(rng.bounded(1, 12));
+        for (int i = 0; i < n; ++i) text += pieces[int(rng.bounded(int(pieces.size())))];
+        const QString once = QelDecodeAA(text);
+        ASSERT_EQ(QelDecodeAA(once), once) << text.toStdString();
+    }
+}
