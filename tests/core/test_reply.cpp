@@ -116,7 +116,13 @@ TEST(Reply, TextScansFindWhatAPlainSearchFinds)
     };
     for (int round = 0; round < 20000; ++round) {
         const QString text = randomText(int(rng.bounded(0, 70)));
-        const QString a = randomText(int(rng.bounded(0, 6))), b = randomText(int(rng.bounded(0, 6)));
+        // Half the needles taken from the text itself, so that they are found at every place.
+        auto needle = [&] {
+            if (text.size() < 3 || rng.bounded(2) == 0) return randomText(int(rng.bounded(0, 6)));
+            const int at = int(rng.bounded(int(text.size()) - 2));
+            return text.mid(at, int(rng.bounded(3, 7)));
+        };
+        const QString a = needle(), b = needle();
         const qsizetype from = qsizetype(rng.bounded(-1, int(text.size()) + 3));
         const std::string what = text.toStdString() + " / " + a.toStdString() + " / " + b.toStdString() + " @" + std::to_string(from);
 
