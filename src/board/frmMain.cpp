@@ -865,11 +865,11 @@ void frmMain::TimerClock_Timer()
 {
     Quietly([&] {
         if (!lblClock) return;
-        // The text changes once a second; the ticks in between leave the label alone.
+        // The text changes once a second; the ticks in between leave the label alone and read
+        // no local time (each costs a look at the time-zone file).
+        if (platform::NowSecond() == m_clockSecond && !lblClock->text().isEmpty()) return;
         const QDateTime now = platform::Now();
-        const qint64 second = now.toSecsSinceEpoch();
-        if (second == m_clockSecond && !lblClock->text().isEmpty()) return;
-        m_clockSecond = second;
+        m_clockSecond = now.toSecsSinceEpoch();
         lblClock->setText(ClockText(now));
     });
 }

@@ -18,6 +18,12 @@ QDateTime Now()
 
 void SetNowForTest(std::function<QDateTime()> now) { nowHook() = std::move(now); }
 
+qint64 NowSecond()
+{
+    if (nowHook()) return nowHook()().toSecsSinceEpoch();
+    return QDateTime::currentSecsSinceEpoch();
+}
+
 std::int64_t Tick()
 {
     using namespace std::chrono;

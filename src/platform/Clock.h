@@ -8,6 +8,10 @@ namespace platform {
 // Local wall-clock time; tests may fix it.
 QDateTime Now();
 void SetNowForTest(std::function<QDateTime()> now);   // empty function restores the real clock
+// The second of Now() (seconds since 1970, UTC), without the time-zone lookup a local time costs
+// (the C library reads the zone file's state on every local conversion): for a clock that asks
+// often whether the second changed.
+qint64 NowSecond();
 
 // Monotonic milliseconds, 64-bit, never wrapping. Tests may shift it forward.
 std::int64_t Tick();
