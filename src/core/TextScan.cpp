@@ -41,8 +41,13 @@ struct Vec {
 #include "core/TextScanImpl.inc"
 } // namespace sse2
 
+// Built for AVX2 whatever the build's own target; used only where the processor has it.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 namespace avx2 {
 struct Vec {
     using T = __m256i;
@@ -56,7 +61,11 @@ struct Vec {
 };
 #include "core/TextScanImpl.inc"
 } // namespace avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 const bool kAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2") != 0);
 #endif
