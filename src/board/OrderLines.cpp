@@ -53,22 +53,6 @@ std::vector<int> ReadCounts(const QString& reply, const std::vector<const char*>
     return counts;
 }
 
-namespace {
-
-// The text of an element: between the first open tag and the close tag after it; empty when
-// either is missing (as ElementText).
-QStringView elementView(QStringView text, QStringView open, QStringView close)
-{
-    const qsizetype at = FindText(text, open);
-    if (at < 0) return QStringView();
-    const qsizetype start = at + open.size();
-    const qsizetype end = FindText(text, close, start);
-    if (end < 0) return QStringView();
-    return text.mid(start, end - start);
-}
-
-} // namespace
-
 MenuLines::MenuLines(const QString& menus, Text text) : m_text(menus)
 {
     // Decoding each line is decoding the whole text: no escape holds a tag's character.
@@ -78,11 +62,11 @@ MenuLines::MenuLines(const QString& menus, Text text) : m_text(menus)
     std::vector<std::size_t> firstOption;
     ForEachBlock(m_text, u"<menuliner>", u"</menuliner>", [&](QStringView line) {
         MenuLine m;   // name and quantity start empty for each line
-        m.name = elementView(line, u"<mnuname>", u"</mnuname>");
-        m.count = elementView(line, u"<mnucount>", u"</mnucount>");
+        m.name = ElementView(line, u"<mnuname>", u"</mnuname>");
+        m.count = ElementView(line, u"<mnucount>", u"</mnucount>");
         firstOption.push_back(m_options.size());
         ForEachBlock(line, u"<menubrr>", u"</menubrr>", [&](QStringView group) {
-            const QStringView field = elementView(group, u"<field>", u"</field>");
+            const QStringView field = ElementView(group, u"<field>", u"</field>");
             ForEachBlock(group, u"<submenu>", u"</submenu>", [&](QStringView option) { m_options.push_back({field, option}); });
         });
         m_lines.push_back(m);

@@ -92,12 +92,17 @@ bool ResultMarker(const QString& reply, const QString& word) { return !word.isEm
 
 QString WithLineBreaks(QString text, const QString& lineBreak) { return text.replace(LineBreakToken, lineBreak); }
 
-QString ElementText(const QString& text, const QString& open, const QString& close)
+QStringView ElementView(QStringView text, QStringView open, QStringView close)
 {
     const qsizetype at = FindText(text, open);
-    if (at < 0) return QString();
+    if (at < 0) return QStringView();
     const qsizetype start = at + open.size();
     const qsizetype end = FindText(text, close, start);
-    if (end < 0) return QString();
+    if (end < 0) return QStringView();
     return text.mid(start, end - start);
+}
+
+QString ElementText(const QString& text, const QString& open, const QString& close)
+{
+    return ElementView(text, open, close).toString();
 }

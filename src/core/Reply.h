@@ -111,6 +111,8 @@ void ForEachBlock(QStringView text, QStringView open, QStringView close, F&& f)
 // The text of an element: between the first open tag ("<mnuname>") and the close tag after it;
 // "" when either is missing.
 QString ElementText(const QString& text, const QString& open, const QString& close);
+// The same as a view into the text.
+QStringView ElementView(QStringView text, QStringView open, QStringView close);
 
 // Whether a reply holds a word that decides the outcome ("성공", "목록없음", "[알림해라]").
 bool ResultMarker(const QString& reply, const QString& word);

@@ -70,6 +70,13 @@ struct Vec {
 const bool kAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2") != 0);
 #endif
 
+// The same call in the scans of this processor.
+#if defined(__SSE2__)
+#define SCAN(call) (kAvx2 ? avx2::call : sse2::call)
+#else
+#define SCAN(call) plain::call
+#endif
+
 } // namespace
 
 qsizetype NextOf(QStringView text, qsizetype from, QStringView chars)
@@ -77,23 +84,12 @@ qsizetype NextOf(QStringView text, qsizetype from, QStringView chars)
     const qsizetype n = text.size();
     if (from < 0) from = 0;
     if (from >= n || chars.isEmpty()) return n;
-    const qsizetype k = std::min<qsizetype>(chars.size(), 8);
-#if defined(__SSE2__)
-    if (kAvx2) return avx2::nextOf(text.utf16(), from, n, chars.utf16(), k);
-    return sse2::nextOf(text.utf16(), from, n, chars.utf16(), k);
-#else
-    return plain::nextOf(text.utf16(), from, n, chars.utf16(), k);
-#endif
+    return SCAN(nextOf(text.utf16(), from, n, chars.utf16(), std::min<qsizetype>(chars.size(), 8)));
 }
 
 void Positions(QStringView text, char16_t a, char16_t b, std::vector<qsizetype>& as, std::vector<qsizetype>& bs)
 {
-#if defined(__SSE2__)
-    if (kAvx2) return avx2::positions(text.utf16(), text.size(), a, b, as, bs);
-    return sse2::positions(text.utf16(), text.size(), a, b, as, bs);
-#else
-    return plain::positions(text.utf16(), text.size(), a, b, as, bs);
-#endif
+    SCAN(positions(text.utf16(), text.size(), a, b, as, bs));
 }
 
 qsizetype NextOfPair(QStringView text, qsizetype from, QStringView firsts, QStringView seconds)
@@ -102,12 +98,7 @@ qsizetype NextOfPair(QStringView text, qsizetype from, QStringView firsts, QStri
     if (from < 0) from = 0;
     const qsizetype k = std::min<qsizetype>(std::min(firsts.size(), seconds.size()), 4);
     if (from >= n - 1 || k == 0) return n;
-#if defined(__SSE2__)
-    if (kAvx2) return avx2::nextOfPair(text.utf16(), from, n, firsts.utf16(), seconds.utf16(), k);
-    return sse2::nextOfPair(text.utf16(), from, n, firsts.utf16(), seconds.utf16(), k);
-#else
-    return plain::nextOfPair(text.utf16(), from, n, firsts.utf16(), seconds.utf16(), k);
-#endif
+    return SCAN(nextOfPair(text.utf16(), from, n, firsts.utf16(), seconds.utf16(), k));
 }
 
 qsizetype Find(QStringView text, QStringView what, qsizetype from)
@@ -116,12 +107,7 @@ qsizetype Find(QStringView text, QStringView what, qsizetype from)
     // What the plain search does as well as this one: short needles and the odd starting points.
     if (m < 3 || from < 0) return text.indexOf(what, from);
     if (from > n - m) return -1;
-#if defined(__SSE2__)
-    if (kAvx2) return avx2::find(text.utf16(), from, n, avx2::Probe(what));
-    return sse2::find(text.utf16(), from, n, sse2::Probe(what));
-#else
-    return plain::find(text.utf16(), from, n, plain::Probe(what));
-#endif
+    return SCAN(find(text.utf16(), from, n, what));
 }
 
 Found FindEither(QStringView text, QStringView a, QStringView b, qsizetype from)
@@ -136,12 +122,7 @@ Found FindEither(QStringView text, QStringView a, QStringView b, qsizetype from)
         return {};
     }
     if (from >= text.size()) return {};
-#if defined(__SSE2__)
-    if (kAvx2) return avx2::findEither(text.utf16(), from, text.size(), avx2::Probe(a), avx2::Probe(b));
-    return sse2::findEither(text.utf16(), from, text.size(), sse2::Probe(a), sse2::Probe(b));
-#else
-    return plain::findEither(text.utf16(), from, text.size(), plain::Probe(a), plain::Probe(b));
-#endif
+    return SCAN(findEither(text.utf16(), from, text.size(), a, b));
 }
 
 } // namespace textscan
