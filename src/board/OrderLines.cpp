@@ -53,28 +53,30 @@ std::vector<int> ReadCounts(const QString& reply, const std::vector<const char*>
     return counts;
 }
 
-MenuLines::MenuLines(const QString& menus, Text text) : m_text(menus)
+namespace {
+// The lines with the text they view.
+struct HeldLines : std::vector<MenuLine> {
+    QString text;
+};
+} // namespace
+
+MenuLines ReadMenuLines(const QString& menus, MenuText text)
 {
+    auto held = std::make_shared<HeldLines>();
     // Decoding each line is decoding the whole text: no escape holds a tag's character.
-    if (text == Text::AsSent) m_text = lib_MenuAdd::QelDecodeAA(menus);
-    // Where each line's options start in m_options; the spans are set once m_options holds them
-    // all and no longer moves.
-    std::vector<std::size_t> firstOption;
-    ForEachBlock(m_text, u"<menuliner>", u"</menuliner>", [&](QStringView line) {
+    held->text = text == MenuText::AsSent ? lib_MenuAdd::QelDecodeAA(menus) : menus;
+    std::vector<MenuLine>& lines = *held;
+    ForEachBlock(held->text, u"<menuliner>", u"</menuliner>", [&](QStringView line) {
         MenuLine m;   // name and quantity start empty for each line
         m.name = ElementView(line, u"<mnuname>", u"</mnuname>");
         m.count = ElementView(line, u"<mnucount>", u"</mnucount>");
-        firstOption.push_back(m_options.size());
         ForEachBlock(line, u"<menubrr>", u"</menubrr>", [&](QStringView group) {
             const QStringView field = ElementView(group, u"<field>", u"</field>");
-            ForEachBlock(group, u"<submenu>", u"</submenu>", [&](QStringView option) { m_options.push_back({field, option}); });
+            ForEachBlock(group, u"<submenu>", u"</submenu>", [&](QStringView option) { m.options.push_back({field, option}); });
         });
-        m_lines.push_back(m);
+        lines.push_back(std::move(m));
     });
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const std::size_t end = i + 1 < m_lines.size() ? firstOption[i + 1] : m_options.size();
-        m_lines[i].options = std::span<const Option>(m_options.data() + firstOption[i], end - firstOption[i]);
-    }
+    return held;
 }
 
 QString Joined(QStringView first, QStringView second)
@@ -89,7 +91,7 @@ QString OptionText(const Option& option, const QString& indent)
 {
     QString text;
     text.reserve(indent.size() + option.group.size() + 3 + option.name.size());
-    text.append(indent).append(option.group).append(u" - ").append(option.name);
+    text.append(indent).append(option.group.view()).append(u" - ").append(option.name.view());
     return text;
 }
 

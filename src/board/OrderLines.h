@@ -10,8 +10,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -49,46 +49,55 @@ QStringList RecordTexts(const QString& reply);
 // Each count tag of a list reply read leniently; a missing or unreadable count is 0.
 std::vector<int> ReadCounts(const QString& reply, const std::vector<const char*>& tags);
 
-// One option of a menu line: views into the menu text its MenuLines holds.
+// A piece of a menu line: a view into the menu text the lines were read from (which the list of
+// lines keeps), or a text of its own (a line built by hand). Copies view the same characters.
+class LineText {
+public:
+    LineText() = default;
+    LineText(QStringView view) : m_view(view) {}
+    LineText(const QString& text) : m_own(text), m_view(m_own) {}
+    LineText(const char* utf8) : LineText(QString::fromUtf8(utf8)) {}
+    LineText(const LineText& other) : m_own(other.m_own), m_view(other.m_view) {}
+    LineText& operator=(const LineText& other)
+    {
+        m_own = other.m_own;   // shares the characters m_view points into
+        m_view = other.m_view;
+        return *this;
+    }
+    QStringView view() const { return m_view; }
+    QString toString() const { return m_view.toString(); }
+    operator QString() const { return toString(); }
+    qsizetype size() const { return m_view.size(); }
+    friend bool operator==(const LineText& a, const LineText& b) { return a.m_view == b.m_view; }
+
+private:
+    QString m_own;   // empty for a view into the lines' text
+    QStringView m_view;
+};
+
+// One option of a menu line.
 struct Option {
-    QStringView group;   // the option group's name
-    QStringView name;    // the option's title
+    LineText group;   // the option group's name
+    LineText name;    // the option's title
 };
 // A cell's text made of two pieces ("x " and a quantity), in one allocation.
 QString Joined(QStringView first, QStringView second);
 // An option row's text: the indent, the group's name, " - " and the option's title.
 QString OptionText(const Option& option, const QString& indent);
-// One menu line. Missing parts are empty. Views into the menu text its MenuLines holds.
+// One menu line. Missing parts are empty.
 struct MenuLine {
-    QStringView name;
-    QStringView count;
-    std::span<const Option> options;   // in the order of groups, then options within a group
+    LineText name;
+    LineText count;
+    std::vector<Option> options;   // in the order of groups, then options within a group
 };
+// An order's menu lines, read once and shared by the views that show them.
+using MenuLines = std::shared_ptr<const std::vector<MenuLine>>;
+// How the menu text given to ReadMenuLines stands. Decoded: a field of a record that was decoded
+// whole; decoding a decoded text changes nothing more, so its lines are read as they stand.
+enum class MenuText { AsSent, Decoded };
 // Every "<menuliner>" of an order's menu text, each decoded once more before reading. The lines
-// view the text, which this holds (shared, not copied); read once, never changed, not copied.
-class MenuLines {
-public:
-    // Decoded: a field of a record that was decoded whole. Decoding a decoded text changes nothing
-    // more, so its lines are read as they stand.
-    enum class Text { AsSent, Decoded };
-    explicit MenuLines(const QString& menus = QString(), Text text = Text::AsSent);
-    MenuLines(const MenuLines&) = delete;
-    MenuLines& operator=(const MenuLines&) = delete;
-    std::size_t size() const { return m_lines.size(); }
-    bool empty() const { return m_lines.empty(); }
-    const MenuLine& operator[](std::size_t i) const { return m_lines[i]; }
-    std::vector<MenuLine>::const_iterator begin() const { return m_lines.begin(); }
-    std::vector<MenuLine>::const_iterator end() const { return m_lines.end(); }
-
-private:
-    QString m_text;
-    std::vector<MenuLine> m_lines;
-    std::vector<Option> m_options;
-};
-inline MenuLines ReadMenuLines(const QString& menus, MenuLines::Text text = MenuLines::Text::AsSent)
-{
-    return MenuLines(menus, text);
-}
+// view the text, which the list keeps (shared, not copied).
+MenuLines ReadMenuLines(const QString& menus, MenuText text = MenuText::AsSent);
 
 // Sorts ascending by a text member (code-unit comparison); equal texts keep their order.
 template <class T>
@@ -148,12 +157,12 @@ Views BuildViewsOf(const std::vector<Order>& orders, LinesOf&& linesOf,
         odd = !odd;
         ++position;
         const QString marker = odd ? QStringLiteral("Odd") : QString();
-        const MenuLines& lines = linesOf(o);
+        const std::vector<MenuLine>& lines = linesOf(o);
         for (std::size_t j = 0; j < lines.size(); ++j) {
             const LinePlace<Order> at{o, position, int(j) + 1, marker};
             v.lines.push_back(mainRow(at, lines[j]) << marker);
             for (const Option& opt : lines[j].options) v.lines.push_back(optionRow(at, opt) << marker);
-            totals.add(lines[j].name, lines[j].count);
+            totals.add(lines[j].name.view(), lines[j].count.view());
         }
     }
     v.totals = totals.rows();
@@ -166,11 +175,11 @@ Views BuildViews(const std::vector<Order>& orders, QString Order::*menus,
                  const std::function<QStringList(const LinePlace<Order>&, const MenuLine&)>& mainRow,
                  const std::function<QStringList(const LinePlace<Order>&, const Option&)>& optionRow)
 {
-    std::optional<MenuLines> read;
+    MenuLines read;
     return BuildViewsOf<Order>(
         orders,
-        [&](const Order& o) -> const MenuLines& {
-            read.emplace(o.*menus, MenuLines::Text::Decoded);
+        [&](const Order& o) -> const std::vector<MenuLine>& {
+            read = ReadMenuLines(o.*menus, MenuText::Decoded);
             return *read;
         },
         mainRow, optionRow);

@@ -22,7 +22,7 @@ QString StateText(const QString& yn)
 QString MenuNames(const QString& menu)
 {
     QStringList names;
-    for (const orderlines::MenuLine& line : orderlines::ReadMenuLines(menu)) names.append(line.name.toString());
+    for (const orderlines::MenuLine& line : *orderlines::ReadMenuLines(menu)) names.append(line.name.toString());
     return names.join(QLatin1Char(','));
 }
 

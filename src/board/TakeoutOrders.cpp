@@ -32,7 +32,7 @@ std::vector<Order> ReadOrders(const QString& reply)
         o.where = Field(rec, u"where");
         o.memo = orderlines::WithLineBreaks(Field(rec, u"memo"));
         o.menus = Field(rec, u"menus");
-        o.lines = std::make_shared<const orderlines::MenuLines>(o.menus, orderlines::MenuLines::Text::Decoded);
+        o.lines = orderlines::ReadMenuLines(o.menus, orderlines::MenuText::Decoded);
         orders.push_back(std::move(o));
     });
     return orders;
@@ -44,12 +44,12 @@ orderlines::Views BuildViews(const std::vector<Order>& orders, bool memoOneLine)
 {
     using Place = orderlines::LinePlace<Order>;
     return orderlines::BuildViewsOf<Order>(
-        orders, [](const Order& o) -> const orderlines::MenuLines& { return *o.lines; },
+        orders, [](const Order& o) -> const std::vector<orderlines::MenuLine>& { return *o.lines; },
         [memoOneLine](const Place& at, const orderlines::MenuLine& m) {
             const Order& o = at.order;
             const bool first = at.line == 1;
             return QStringList{o.num, first ? o.phone : QString(), first ? o.remain : QString(), m.name.toString(),
-                               orderlines::Joined(u"x ", m.count), QStringLiteral("main"), o.name, o.where,
+                               orderlines::Joined(u"x ", m.count.view()), QStringLiteral("main"), o.name, o.where,
                                memoOneLine ? orderlines::OneLine(o.memo) : o.memo};
         },
         [](const Place& at, const orderlines::Option& opt) {

@@ -24,7 +24,7 @@ struct Order {
     QString memo;       // request text with its line breaks (CR LF)
     // The menu lines read from menus, once for the lists, the grids and the totals (shared by the
     // copies of the order each view keeps).
-    std::shared_ptr<const orderlines::MenuLines> lines = std::make_shared<const orderlines::MenuLines>();
+    std::shared_ptr<const std::vector<orderlines::MenuLine>> lines = std::make_shared<const std::vector<orderlines::MenuLine>>();
 };
 
 // Every "<menubrrs>" record of a reply, in reply order, each decoded once before reading.
