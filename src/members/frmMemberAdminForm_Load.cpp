@@ -2,6 +2,7 @@
 // member's details.
 #include "members/frmMemberAdminForm.h"
 #include "core/ErrorScope.h"
+#include "core/FormControls.h"
 #include "platform/Dialogs.h"
 #include "platform/ListView.h"
 #include "platform/Panel.h"
@@ -85,7 +86,7 @@ void frmMemberAdminForm::showMember(const member_search::MemberDetail& d)
         {lbl보유쿠폰, &d.couponnumber}, {lbl소멸쿠폰, &d.finishcouponnumber},
         {lbl회원등급, &d.level}};
     for (const auto& [label, value] : labels) label->setText(*value);
-    txt메모->setPlainText(QString(d.memo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    form_controls::ShowText(txt메모, QString(d.memo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     Check1->setChecked(d.snsi);
     Check2->setChecked(d.snsf);
     Check3->setChecked(d.snsb);

@@ -1,5 +1,6 @@
 #include "waiting_reservation/frmZZimLoading.h"
 #include "core/ErrorScope.h"
+#include "core/FormControls.h"
 #include "core/Reply.h"
 #include "platform/ListView.h"
 #include "platform/Panel.h"
@@ -188,7 +189,7 @@ void frmZZimLoading::ShowReservationDetail(const zzim_detail::ReservationDetail&
         Text4->setText(d.requestname);
         Text5->setText(d.phone);
         Text6->setText(d.requestoz);
-        Text7->setPlainText(d.memo);
+        form_controls::ShowText(Text7, d.memo);
     });
     eh.on(13, [&] { Label20->setText(d.partyText); });
 }

@@ -248,6 +248,22 @@ TEST_F(MemberChoosing, ADoubleClickLoadsThatMemberAndEmptiesTheList)
     EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(MemberChoosing, AMemoWithoutBlanksIsShownWholeAndWrapsAnywhere)
+{
+    // Laid out word by word, a run this long keeps the window still for seconds; the next member's
+    // ordinary memo wraps between words again.
+    const QString unbroken(20000, QChar(u'가'));
+    server.reply(kDetail, replyfields::Tagged(replyfields::Changed(FullDetail(), {{"memo", unbroken}})));
+    pick(1);
+    EXPECT_EQ(win().txt메모->toPlainText(), unbroken);
+    EXPECT_EQ(win().txt메모->wordWrapMode(), QTextOption::WrapAnywhere);
+    server.reply(kDetail, replyfields::Tagged(FullDetail()));
+    search("김");
+    pick(1);
+    EXPECT_EQ(detail(), kFullDetail);
+    EXPECT_EQ(win().txt메모->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
 TEST_F(MemberChoosing, WhatTheDetailShowsIsThisMembersOnly)
 {
     const QString full = replyfields::Tagged(FullDetail());

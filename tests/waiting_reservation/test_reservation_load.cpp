@@ -243,6 +243,19 @@ TEST_F(ReservationLoad, ShowsEveryFieldAndAMissingOneShowsEmpty)
     EXPECT_EQ(f.Text2->text(), "");   // an answered load empties the answers
 }
 
+TEST_F(ReservationLoad, AMemoWithoutBlanksIsShownWholeAndWrapsAnywhere)
+{
+    // Laid out word by word, a run this long keeps the window still for seconds; the next load's
+    // ordinary memo wraps between words again.
+    const QString unbroken(20000, QChar(u'가'));
+    frmZZimLoading& f = opened(ReservationReply("Y", {{"memo", unbroken}}));
+    EXPECT_EQ(f.Text7->toPlainText(), unbroken);
+    EXPECT_EQ(f.Text7->wordWrapMode(), QTextOption::WrapAnywhere);
+    reload(f, ReservationReply("Y"));
+    EXPECT_EQ(f.Text7->toPlainText(), "유아의자\n조용한 자리");
+    EXPECT_EQ(f.Text7->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
 TEST_F(ReservationLoad, NoAnswerKeepsEverythingAndSaysSoOnce)
 {
     platform::ScopedHttpLimits limits(shortLimits());
