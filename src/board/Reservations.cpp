@@ -22,7 +22,9 @@ QString StateText(const QString& yn)
 QString MenuNames(const QString& menu)
 {
     QStringList names;
-    for (const orderlines::MenuLine& line : *orderlines::ReadMenuLines(menu)) names.append(line.name.toString());
+    // The list is held here: its lines view the text it keeps.
+    const orderlines::MenuLines lines = orderlines::ReadMenuLines(menu);
+    for (const orderlines::MenuLine& line : *lines) names.append(line.name.toString());
     return names.join(QLatin1Char(','));
 }
 
