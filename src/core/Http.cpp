@@ -194,33 +194,40 @@ QString ReplyLogLine(const QString& label, const QString& reply)
     return label + QStringLiteral(" ... ResponseStr:\r\n") + reply;
 }
 
-QString PostLogged(const QString& label, const QString& path, const Params& params)
+namespace {
+
+// The request line, the exchange `send` makes (it fills in what the reply line shows), the reply line.
+template <class Send>
+auto postLoggedWith(const QString& label, const QString& path, const Params& params, Send send)
 {
     const QString url = StartUp::g_BaseUrl + path;
     const QString body = RequestEnvelope(params);
     lib_misc::WriteLog(RequestLogLine(label, url, body, false));
-    const QString reply = lib_misc::GetXmlHttp(url, body);
-    lib_misc::WriteLog(ReplyLogLine(label, reply), QStringLiteral("_XmlHttp"));
+    QString shown;
+    auto reply = send(url, body, shown);
+    lib_misc::WriteLog(ReplyLogLine(label, shown), QStringLiteral("_XmlHttp"));
     return reply;
+}
+
+} // namespace
+
+QString PostLogged(const QString& label, const QString& path, const Params& params)
+{
+    return postLoggedWith(label, path, params, [](const QString& url, const QString& body, QString& shown) {
+        return shown = lib_misc::GetXmlHttp(url, body);
+    });
 }
 
 std::optional<QString> PostLoggedAnswer(const QString& label, const QString& path, const Params& params)
 {
-    const QString url = StartUp::g_BaseUrl + path;
-    const QString body = RequestEnvelope(params);
-    lib_misc::WriteLog(RequestLogLine(label, url, body, false));
-    QString received;
-    std::optional<QString> reply = lib_misc::GetXmlHttpAnswer(url, body, &received);
-    lib_misc::WriteLog(ReplyLogLine(label, received), QStringLiteral("_XmlHttp"));
-    return reply;
+    return postLoggedWith(label, path, params, [](const QString& url, const QString& body, QString& shown) {
+        return lib_misc::GetXmlHttpAnswer(url, body, &shown);
+    });
 }
 
 QString PostLoggedOnce(const QString& label, const QString& path, const Params& params)
 {
-    const QString url = StartUp::g_BaseUrl + path;
-    const QString body = RequestEnvelope(params);
-    lib_misc::WriteLog(RequestLogLine(label, url, body, false));
-    const QString reply = lib_misc::GetWinHttpOnce(url, body).value_or(QString());
-    lib_misc::WriteLog(ReplyLogLine(label, reply), QStringLiteral("_XmlHttp"));
-    return reply;
+    return postLoggedWith(label, path, params, [](const QString& url, const QString& body, QString& shown) {
+        return shown = lib_misc::GetWinHttpOnce(url, body).value_or(QString());
+    });
 }
