@@ -11,8 +11,6 @@ QString Field(const QString& record, const QString& name) { return TaggedField(r
 
 QString Field(const RecordFields& record, QStringView name) { return record.field(name).value_or(QString()); }
 
-QString Field(const TaggedRecord& record, QStringView name) { return Field(record.fields(), name); }
-
 std::optional<QString> TimeEffect(const QString& record)
 {
     if (!record.contains(QStringLiteral("timeeffect"))) return std::nullopt;
@@ -25,8 +23,6 @@ std::optional<QString> TimeEffect(const RecordFields& record)
     return Field(record, u"timeeffect");
 }
 
-std::optional<QString> TimeEffect(const TaggedRecord& record) { return TimeEffect(record.fields()); }
-
 QStringView DecodedRecord(QStringView block, QString& buffer) { return lib_MenuAdd::QelDecodeAA(block, buffer); }
 
 QString WithLineBreaks(QString text) { return ::WithLineBreaks(std::move(text)); }
@@ -38,11 +34,6 @@ QString DropYears(QString date)
     // Any year, not a fixed list of past ones: today's dates would push the time out of view.
     static const QRegularExpression year(QStringLiteral("(?<![0-9])[0-9]{4}-"));
     return date.remove(year);
-}
-
-QStringList RecordTexts(const QString& reply)
-{
-    return RecordBlocks(reply, QStringLiteral("<menubrrs>"), QStringLiteral("</menubrrs>"));
 }
 
 std::vector<int> ReadCounts(const QString& reply, const std::vector<const char*>& tags)

@@ -22,12 +22,10 @@ namespace orderlines {
 QString Field(const QString& record, const QString& name);
 // The same from a record read once for all its fields.
 QString Field(const RecordFields& record, QStringView name);
-QString Field(const TaggedRecord& record, QStringView name);
 // The "timeeffect" value of a record, read only when the record holds the word "timeeffect"
 // anywhere; nullopt otherwise.
 std::optional<QString> TimeEffect(const QString& record);
 std::optional<QString> TimeEffect(const RecordFields& record);
-std::optional<QString> TimeEffect(const TaggedRecord& record);
 
 // Reads a list reply's "<menubrrs>" records one after the other, each decoded once, into one
 // record reader whose memory serves them all: f(const RecordFields&) for each, in reply order.
@@ -44,8 +42,6 @@ QString OneLine(QString text);
 // shows "12-15"), so that the time after it stays in view. Dates sent or stored keep their year.
 QString DropYears(QString date);
 
-// Every record block "<menubrrs>" ... "</menubrrs>" of a list reply, in reply order.
-QStringList RecordTexts(const QString& reply);
 // Each count tag of a list reply read leniently; a missing or unreadable count is 0.
 std::vector<int> ReadCounts(const QString& reply, const std::vector<const char*>& tags);
 
