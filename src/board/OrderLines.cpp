@@ -11,12 +11,6 @@ QString Field(const QString& record, const QString& name) { return TaggedField(r
 
 QString Field(const RecordFields& record, QStringView name) { return record.field(name).value_or(QString()); }
 
-std::optional<QString> TimeEffect(const QString& record)
-{
-    if (!record.contains(QStringLiteral("timeeffect"))) return std::nullopt;
-    return Field(record, QStringLiteral("timeeffect"));
-}
-
 std::optional<QString> TimeEffect(const RecordFields& record)
 {
     if (FindText(record.text(), u"timeeffect") < 0) return std::nullopt;

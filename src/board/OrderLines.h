@@ -24,7 +24,6 @@ QString Field(const QString& record, const QString& name);
 QString Field(const RecordFields& record, QStringView name);
 // The "timeeffect" value of a record, read only when the record holds the word "timeeffect"
 // anywhere; nullopt otherwise.
-std::optional<QString> TimeEffect(const QString& record);
 std::optional<QString> TimeEffect(const RecordFields& record);
 
 // Reads a list reply's "<menubrrs>" records one after the other, each decoded once, into one

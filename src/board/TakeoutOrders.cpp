@@ -8,6 +8,8 @@ using orderlines::Field;
 
 namespace {
 
+// The remaining-time text: empty without a "timeeffect" value; the value + "분지남" when it holds
+// "-", else the value + "분전".
 QString remainFrom(const std::optional<QString>& v)
 {
     if (!v) return QString();
@@ -15,8 +17,6 @@ QString remainFrom(const std::optional<QString>& v)
 }
 
 } // namespace
-
-QString RemainText(const QString& record) { return remainFrom(orderlines::TimeEffect(record)); }
 
 std::vector<Order> ReadOrders(const QString& reply)
 {

@@ -30,10 +30,6 @@ struct Order {
 // Every "<menubrrs>" record of a reply, in reply order, each decoded once before reading.
 std::vector<Order> ReadOrders(const QString& reply);
 
-// The remaining-time text of a decoded record: empty unless the record holds the word
-// "timeeffect"; the value + "분지남" when it holds "-", else the value + "분전".
-QString RemainText(const QString& record);
-
 // Sorts orders ascending by daytimes (code-unit comparison); equal texts keep their order.
 void SortByDaytimes(std::vector<Order>& orders);
 
