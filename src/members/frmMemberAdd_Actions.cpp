@@ -46,16 +46,16 @@ bool frmMemberAdd::PhoneCheck(const QString& logName, bool calendar)
     const std::optional<Answer> answer =
         ServerQuery(logName, kCheckPhone, {{QStringLiteral("phonet"), txt번호->text()}});
     if (!answer) return true;
-    const QString* reply = &answer->reply;
+    const QString& reply = answer->reply;
     // An error page of the server is no answer either: it would read as an account not in the shop.
-    if (!answer->answered || reply->isEmpty()) {
+    if (!answer->answered || reply.isEmpty()) {
         // Nothing is known of the number: the staff may ask again, rather than register blind.
         CMD[0]->setEnabledFlag(true);
         txt번호->setEnabled(true);
         NoAnswer();
         return true;
     }
-    const members::PhoneCheck check = ReadPhoneCheck(*reply);
+    const members::PhoneCheck check = ReadPhoneCheck(reply);
     QList<QStringList> rows;
     for (const PastSavingRow& s : check.savings) rows.append({s.date, s.points});
     L2->addRowsCells(rows);

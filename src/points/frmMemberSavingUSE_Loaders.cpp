@@ -60,19 +60,19 @@ bool frmMemberSavingUSE::loadMemberDetail(int which)
         NoAnswer();
         return true;
     }
-    const QString* reply = &answer->reply;
-    const points::LookupKind kind = points::KindOf(*reply);
+    const QString& reply = answer->reply;
+    const points::LookupKind kind = points::KindOf(reply);
     if (kind == points::LookupKind::NoMember) {
         OfferSignUp();
         return true;
     }
     // Only the loader by phone counts the members; the others read any reply as one member.
     if (v.byPhone && kind == points::LookupKind::MemberList) {
-        ShowMemberList(points::ReadMemberList(*reply));
+        ShowMemberList(points::ReadMemberList(reply));
         return true;
     }
     if (v.byPhone) frLayer[3]->hide();
-    FillMember(points::ReadMemberDetail(*reply), FillBy::Loader);
+    FillMember(points::ReadMemberDetail(reply), FillBy::Loader);
     if (alive) ShowLayout(true);
     return true;
 }

@@ -41,18 +41,18 @@ bool frmMemberSavingUSE::번호_조회()
         NoAnswer();
         return true;
     }
-    const QString* reply = &answer->reply;
-    switch (points::KindOf(*reply)) {
+    const QString& reply = answer->reply;
+    switch (points::KindOf(reply)) {
     case points::LookupKind::NoMember:
         OfferSignUp();
         return true;
     case points::LookupKind::OneMember:
         frLayer[3]->hide();
-        FillMember(points::ReadMemberDetail(*reply));
+        FillMember(points::ReadMemberDetail(reply));
         if (alive) ShowLayout(true);
         return true;
     case points::LookupKind::MemberList:
-        ShowMemberList(points::ReadMemberList(*reply));
+        ShowMemberList(points::ReadMemberList(reply));
         return true;
     }
     return true;
