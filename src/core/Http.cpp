@@ -11,6 +11,17 @@ namespace {
 
 QString elapsedSince(std::int64_t start) { return QString::number(platform::Tick() - start); }
 
+// What a transfer brought, told apart once for every caller: only status 200 is an answer.
+lib_misc::Exchange exchangeOf(const std::optional<platform::HttpResult>& r)
+{
+    lib_misc::Exchange e;
+    if (!r || !r->completed) return e;
+    e.received = QString::fromUtf8(r->body);
+    e.status = r->status;
+    if (r->status == 200) e.answer = e.received;
+    return e;
+}
+
 } // namespace
 
 namespace lib_misc {
@@ -63,18 +74,14 @@ std::optional<platform::HttpResult> blockingPost(const QString& url, const QStri
 
 } // namespace
 
-QString GetWinHttp(const QString& url, const QString& body)
+Exchange ExchangeWinHttp(const QString& url, const QString& body, int attempts)
 {
-    const std::optional<platform::HttpResult> r = blockingPost(url, body, 3);
-    return r ? QString::fromUtf8(r->body) : QString();
+    return exchangeOf(blockingPost(url, body, attempts));
 }
 
-std::optional<QString> GetWinHttpOnce(const QString& url, const QString& body)
-{
-    const std::optional<platform::HttpResult> r = blockingPost(url, body, 1);
-    if (!r || r->status != 200) return std::nullopt;
-    return QString::fromUtf8(r->body);
-}
+QString GetWinHttp(const QString& url, const QString& body) { return ExchangeWinHttp(url, body).answer.value_or(QString()); }
+
+std::optional<QString> GetWinHttpOnce(const QString& url, const QString& body) { return ExchangeWinHttp(url, body, 1).answer; }
 
 namespace {
 
@@ -105,9 +112,16 @@ std::optional<platform::HttpResult> pumpedPost(const QString& url, const QString
             platform::Delay(limits.pollMs);
         }
         if (completed) {
-            WriteLog(QStringLiteral("GetXmlHttp ... 성공: ") + elapsedSince(start) + QStringLiteral("ms 걸림. ") + logged,
-                     QStringLiteral("_XmlHttp"));
-            return request->result();
+            const platform::HttpResult& r = request->result();
+            if (r.status == 200)
+                WriteLog(QStringLiteral("GetXmlHttp ... 성공: ") + elapsedSince(start) + QStringLiteral("ms 걸림. ") + logged,
+                         QStringLiteral("_XmlHttp"));
+            else  // an error page of the server: it answered, but not with an answer
+                WriteLog(QStringLiteral("GetXmlHttp ... <실패> (") + QString::number(r.status) + QStringLiteral("): ") +
+                             elapsedSince(start) + QStringLiteral("ms 걸림. (") + r.statusText + QStringLiteral(")\r\n") +
+                             logged,
+                         QStringLiteral("_XmlHttp"));
+            return r;
         }
         WriteLog(QStringLiteral("LoopTimer_Timer ... 서버에서 데이터 취득 Timeout!"));
         WriteLog(QStringLiteral("GetXmlHttp ... <실패>: ") + elapsedSince(start) + QStringLiteral("ms 걸림. ") + logged,
@@ -120,19 +134,15 @@ std::optional<platform::HttpResult> pumpedPost(const QString& url, const QString
 
 } // namespace
 
-QString GetXmlHttp(const QString& url, const QString& body)
-{
-    const std::optional<platform::HttpResult> r = pumpedPost(url, body);
-    return r ? QString::fromUtf8(r->body) : QString();
-}
+Exchange ExchangeXmlHttp(const QString& url, const QString& body) { return exchangeOf(pumpedPost(url, body)); }
+
+QString GetXmlHttp(const QString& url, const QString& body) { return ExchangeXmlHttp(url, body).answer.value_or(QString()); }
 
 std::optional<QString> GetXmlHttpAnswer(const QString& url, const QString& body, QString* received)
 {
-    const std::optional<platform::HttpResult> r = pumpedPost(url, body);
-    const QString text = r ? QString::fromUtf8(r->body) : QString();
-    if (received) *received = text;
-    if (!r || r->status != 200) return std::nullopt;
-    return text;
+    Exchange e = ExchangeXmlHttp(url, body);
+    if (received) *received = e.received;
+    return std::move(e.answer);
 }
 
 } // namespace lib_misc
@@ -194,40 +204,42 @@ QString ReplyLogLine(const QString& label, const QString& reply)
     return label + QStringLiteral(" ... ResponseStr:\r\n") + reply;
 }
 
+QString ReplyLogLine(const QString& label, const lib_misc::Exchange& exchange)
+{
+    if (exchange.status == 0 || exchange.status == 200) return ReplyLogLine(label, exchange.received);
+    return label + QStringLiteral(" ... ResponseStr (") + QString::number(exchange.status) + QStringLiteral("):\r\n") +
+           exchange.received;
+}
+
 namespace {
 
-// The request line, the exchange `send` makes (it fills in what the reply line shows), the reply line.
+// The request line, the exchange `send` makes, the reply line; the answer, std::nullopt for none.
 template <class Send>
-auto postLoggedWith(const QString& label, const QString& path, const Params& params, Send send)
+std::optional<QString> postLoggedWith(const QString& label, const QString& path, const Params& params, Send send)
 {
     const QString url = StartUp::g_BaseUrl + path;
     const QString body = RequestEnvelope(params);
     lib_misc::WriteLog(RequestLogLine(label, url, body, false));
-    QString shown;
-    auto reply = send(url, body, shown);
-    lib_misc::WriteLog(ReplyLogLine(label, shown), QStringLiteral("_XmlHttp"));
-    return reply;
+    lib_misc::Exchange e = send(url, body);
+    lib_misc::WriteLog(ReplyLogLine(label, e), QStringLiteral("_XmlHttp"));
+    return std::move(e.answer);
 }
 
 } // namespace
 
 QString PostLogged(const QString& label, const QString& path, const Params& params)
 {
-    return postLoggedWith(label, path, params, [](const QString& url, const QString& body, QString& shown) {
-        return shown = lib_misc::GetXmlHttp(url, body);
-    });
+    return postLoggedWith(label, path, params, &lib_misc::ExchangeXmlHttp).value_or(QString());
 }
 
 std::optional<QString> PostLoggedAnswer(const QString& label, const QString& path, const Params& params)
 {
-    return postLoggedWith(label, path, params, [](const QString& url, const QString& body, QString& shown) {
-        return lib_misc::GetXmlHttpAnswer(url, body, &shown);
-    });
+    return postLoggedWith(label, path, params, &lib_misc::ExchangeXmlHttp);
 }
 
 QString PostLoggedOnce(const QString& label, const QString& path, const Params& params)
 {
-    return postLoggedWith(label, path, params, [](const QString& url, const QString& body, QString& shown) {
-        return shown = lib_misc::GetWinHttpOnce(url, body).value_or(QString());
-    });
+    return postLoggedWith(label, path, params, [](const QString& url, const QString& body) {
+               return lib_misc::ExchangeWinHttp(url, body, 1);
+           }).value_or(QString());
 }

@@ -7,22 +7,32 @@
 
 namespace lib_misc {
 
-// Blocks (no window events) until a reply; up to three attempts; "" when none produced a reply.
-// The body of any HTTP status is the reply. Once a server gave no answer, further calls to it are
-// not sent until window events run again (see platform::NoAnswerThisTurn): each gives "" at once
-// and writes one "<보내지 않음>" line to "_XmlHttp", where the attempts are logged.
+// One exchange as it came back. A complete reply with status 200 is the only answer there is: an
+// error page of the server (any other status), a time-out, a refused or cut-off transfer are all no
+// answer, whatever body they carry. `received` and `status` say what came anyway, for the reply line.
+struct Exchange {
+    std::optional<QString> answer;  // the body of a complete reply with status 200
+    QString received;               // the body of any complete reply, whatever its status
+    long status = 0;                // its HTTP status; 0 when no complete reply came
+};
+
+// Blocks (no window events) until a reply; up to three attempts, and one attempt only when
+// `attempts` is 1 (a request that must never reach the server twice: money, points). A reply with a
+// status other than 200 ends the attempts and is logged as a failure. Once a server gave no answer,
+// further calls to it are not sent until window events run again (see platform::NoAnswerThisTurn):
+// each is no answer at once and writes one "<보내지 않음>" line to "_XmlHttp", where attempts are logged.
+Exchange ExchangeWinHttp(const QString& url, const QString& body, int attempts = 3);
+// Waits while letting window events run, up to the pumping limit.
+Exchange ExchangeXmlHttp(const QString& url, const QString& body);
+
+// The answer of ExchangeWinHttp; "" for no answer (an error page included).
 QString GetWinHttp(const QString& url, const QString& body);
-// The same exchange with one attempt only, for a request that must never reach the server twice
-// (money, points): the body of a complete reply with status 200, std::nullopt otherwise. Logs as
-// GetWinHttp does.
+// The answer of ExchangeWinHttp with one attempt; std::nullopt for no answer.
 std::optional<QString> GetWinHttpOnce(const QString& url, const QString& body);
-// Waits while letting window events run; "" after the time-out or when the transfer failed.
+// The answer of ExchangeXmlHttp; "" for no answer (an error page included).
 QString GetXmlHttp(const QString& url, const QString& body);
-// The same exchange for replies where an empty body is a real answer (an empty list): the body of
-// a complete reply with status 200, std::nullopt when none came in time, the transfer failed or
-// the server answered with another status. Logs exactly as GetXmlHttp does. `received`, when
-// given, gets what GetXmlHttp would return (the body of any complete reply, whatever its status),
-// for the caller's reply line.
+// The same for replies where an empty body is a real answer (an empty list): std::nullopt for no
+// answer. `received`, when given, gets the body of any complete reply, for the caller's reply line.
 std::optional<QString> GetXmlHttpAnswer(const QString& url, const QString& body, QString* received = nullptr);
 
 } // namespace lib_misc
@@ -46,13 +56,17 @@ QString MaskPassword(const QString& text);
 // or phase in brackets, such as "Load_포장(1)".
 QString RequestLogLine(const QString& label, const QString& url, const QString& body, bool questionMark);
 QString ReplyLogLine(const QString& label, const QString& reply);
+// The reply line of an exchange: what came, and the status before the line break when it was an
+// error page (label + " ... ResponseStr (500):" + CR LF + body), so the log shows why it counted as
+// no answer.
+QString ReplyLogLine(const QString& label, const lib_misc::Exchange& exchange);
 
 // One logged request to the shop's server: the request line (no "?"), GetXmlHttp of the logged-in
-// shop's envelope of `params` to g_BaseUrl + `path`, then the reply line in "_XmlHttp".
+// shop's envelope of `params` to g_BaseUrl + `path`, then the reply line in "_XmlHttp". "" for no
+// answer, an error page included.
 QString PostLogged(const QString& label, const QString& path, const Params& params);
 // The same for a request whose empty reply is a real answer (nobody found): the body of a complete
-// reply with status 200, std::nullopt when none came (GetXmlHttpAnswer). The reply line shows what
-// came, whatever its status.
+// reply with status 200, std::nullopt when none came (GetXmlHttpAnswer).
 std::optional<QString> PostLoggedAnswer(const QString& label, const QString& path, const Params& params);
 // The same through GetWinHttpOnce: one bounded attempt, "" when no complete reply with status 200
 // came.

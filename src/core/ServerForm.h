@@ -79,8 +79,8 @@ public:
     // ---- requests ----
     // Runs one button's request: wait picture (where the window has one), the envelope with the
     // parameters in order, the request line (main log) and the reply line ("_XmlHttp"), the wait.
-    // Returns the reply ("" for no answer), or nothing when the window was closed meanwhile: the
-    // caller must stop then and touch nothing of the window.
+    // Returns the reply ("" for no answer: none in time, or an error page of the server), or nothing
+    // when the window was closed meanwhile: the caller must stop then and touch nothing of the window.
     std::optional<QString> ServerOperation(const QString& logName, const QString& path, const Params& params);
     // The same for a request whose empty reply is a real answer (an empty list): `answered` tells a
     // complete reply with status 200 from none (time-out, cut off, another status), whose reply is "".

@@ -379,13 +379,14 @@ QString frmLogin::loginAttempt()
     lib_misc::WriteLog(MaskPassword(QStringLiteral("logins() ... ") + url + QStringLiteral("?") + body),
                        QStringLiteral("_WinHttp"));
     const QString sendTo = sendUrlMap() ? sendUrlMap()(url) : url;
-    QString reply = lib_misc::GetWinHttp(sendTo, body);
+    // An error page of the server is no answer (the http attempt follows); the log shows it anyway.
+    lib_misc::Exchange exchange = lib_misc::ExchangeWinHttp(sendTo, body);
     for (int pass = 0; pass < 11; ++pass) {
-        reply = compat::Replace(reply, QStringLiteral("\r\r"), QStringLiteral("\r"));
-        reply = compat::Replace(reply, QStringLiteral("\n\n"), QStringLiteral("\n"));
+        exchange.received = compat::Replace(exchange.received, QStringLiteral("\r\r"), QStringLiteral("\r"));
+        exchange.received = compat::Replace(exchange.received, QStringLiteral("\n\n"), QStringLiteral("\n"));
     }
-    lib_misc::WriteLog(QStringLiteral("logins() ... ResponseStr:") + QStringLiteral("\r\n") + reply, QStringLiteral("_WinHttp"));
-    return reply;
+    lib_misc::WriteLog(ReplyLogLine(QStringLiteral("logins()"), exchange), QStringLiteral("_WinHttp"));
+    return exchange.answer ? exchange.received : QString();
 }
 
 void frmLogin::lblLogin_Click()

@@ -94,7 +94,7 @@ protected:
     const QString masked = QStringLiteral("ID=shop1&PassWord=****&TONum=7");
 };
 
-TEST_F(HttpTest, ReplyOfAnyStatusIsReturnedAndLoggedPerTransport)
+TEST_F(HttpTest, OnlyStatus200IsAnAnswerAndAnErrorPageIsLoggedAsAFailurePerTransport)
 {
     struct Case {
         const char* name;
@@ -103,7 +103,7 @@ TEST_F(HttpTest, ReplyOfAnyStatusIsReturnedAndLoggedPerTransport)
     };
     const Case cases[] = {
         {"200 with body", Reply("성공 <ok>"), "성공 <ok>"},
-        {"500 with body", Reply(500, "서버 오류"), "서버 오류"},
+        {"500 with a body that reads as success", Reply(500, "<html>요청을 완료할 수 없습니다 성공 있음</html>"), ""},
         {"200 empty", Reply(""), ""},
         {"404 empty", Reply(404, ""), ""},
     };
@@ -116,23 +116,43 @@ TEST_F(HttpTest, ReplyOfAnyStatusIsReturnedAndLoggedPerTransport)
             EXPECT_EQ(t.call(url, body), c.expected);
             const QStringList xml = entries("_XmlHttp");
             EXPECT_EQ(log(""), QString());
-            if (QString(t.name) == "GetXmlHttp") {
-                ASSERT_EQ(xml.size(), 1);
-                EXPECT_TRUE(xml[0].startsWith("GetXmlHttp ... 성공: ")) << xml[0].toStdString();
-                EXPECT_TRUE(xml[0].endsWith("ms 걸림. " + url + masked)) << xml[0].toStdString();
-                EXPECT_GE(ElapsedIn(xml[0]), 0);
-            } else if (c.reply.status == 200) {
-                EXPECT_TRUE(xml.isEmpty()) << xml.join("|").toStdString();
+            const bool xmlHttp = QString(t.name) == "GetXmlHttp";
+            if (c.reply.status == 200) {
+                if (xmlHttp) {
+                    ASSERT_EQ(xml.size(), 1);
+                    EXPECT_TRUE(xml[0].startsWith("GetXmlHttp ... 성공: ")) << xml[0].toStdString();
+                    EXPECT_TRUE(xml[0].endsWith("ms 걸림. " + url + masked)) << xml[0].toStdString();
+                    EXPECT_GE(ElapsedIn(xml[0]), 0);
+                } else {
+                    EXPECT_TRUE(xml.isEmpty()) << xml.join("|").toStdString();
+                }
             } else {
                 ASSERT_EQ(xml.size(), 1);
                 const QString status = QString::number(c.reply.status);
                 const QString text = c.reply.status == 500 ? "Internal Server Error" : "Not Found";
-                EXPECT_TRUE(xml[0].startsWith("GetWinHttp ... <실패> (" + status + "): ")) << xml[0].toStdString();
-                EXPECT_TRUE(xml[0].endsWith("ms 걸림. (" + text + ")\r\n" + url + "?" + masked)) << xml[0].toStdString();
+                const QString name = xmlHttp ? "GetXmlHttp" : "GetWinHttp";
+                EXPECT_TRUE(xml[0].startsWith(name + " ... <실패> (" + status + "): ")) << xml[0].toStdString();
+                EXPECT_TRUE(xml[0].endsWith("ms 걸림. (" + text + ")\r\n" + url + (xmlHttp ? "" : "?") + masked))
+                    << xml[0].toStdString();
             }
         }
     }
-    EXPECT_EQ(server.count("/Admin/x.php"), 8);  // one attempt each: a status is not a failure
+    EXPECT_EQ(server.count("/Admin/x.php"), 8);  // one attempt each: an error page is not retried
+}
+
+TEST_F(HttpTest, AnExchangeKeepsWhatCameForTheReplyLine)
+{
+    server.reply("/Admin/x.php", Reply(503, "점검 중"));
+    for (const auto& exchange : {lib_misc::ExchangeWinHttp(server.url("/Admin/x.php"), body),
+                                 lib_misc::ExchangeXmlHttp(server.url("/Admin/x.php"), body)}) {
+        EXPECT_FALSE(exchange.answer.has_value());
+        EXPECT_EQ(exchange.received, "점검 중");
+        EXPECT_EQ(exchange.status, 503);
+        EXPECT_EQ(ReplyLogLine("Load_포장(1)", exchange), "Load_포장(1) ... ResponseStr (503):\r\n점검 중");
+    }
+    const lib_misc::Exchange answered{QStringLiteral("성공"), QStringLiteral("성공"), 200};
+    EXPECT_EQ(ReplyLogLine("x()", answered), "x() ... ResponseStr:\r\n성공");
+    EXPECT_EQ(ReplyLogLine("x()", lib_misc::Exchange{}), "x() ... ResponseStr:\r\n");
 }
 
 TEST_F(HttpTest, GetXmlHttpGivesUpAfterItsWaitWithTheTimeOutLines)

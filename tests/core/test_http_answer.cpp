@@ -17,6 +17,7 @@ struct AnswerCase {
     Reply reply;
     std::optional<QString> answer;   // what GetXmlHttpAnswer gives
     QString plain;                   // what GetXmlHttp gives for the same reply
+    QString received;                // what came, for the reply line
 };
 
 } // namespace
@@ -38,13 +39,14 @@ protected:
 TEST_F(HttpAnswerTest, AnEmptyBodyIsAnAnswerAndNoCompleteReplyIsNone)
 {
     const AnswerCase cases[] = {
-        {"empty body", Reply(""), QString(), QString()},
-        {"text", Reply("<text>가</text>"), QStringLiteral("<text>가</text>"), QStringLiteral("<text>가</text>")},
-        {"server error page", Reply(500, "error page"), std::nullopt, QStringLiteral("error page")},
-        {"not found, empty", Reply(404, ""), std::nullopt, QString()},
-        {"closed without a byte", Reply::Close(), std::nullopt, QString()},
-        {"truncated", Reply::Drop("<text>가나다라마바사</text>"), std::nullopt, QString()},
-        {"hang past the wait", Reply::Hang(), std::nullopt, QString()},
+        {"empty body", Reply(""), QString(), QString(), QString()},
+        {"text", Reply("<text>가</text>"), QStringLiteral("<text>가</text>"), QStringLiteral("<text>가</text>"),
+         QStringLiteral("<text>가</text>")},
+        {"server error page", Reply(500, "error page"), std::nullopt, QString(), QStringLiteral("error page")},
+        {"not found, empty", Reply(404, ""), std::nullopt, QString(), QString()},
+        {"closed without a byte", Reply::Close(), std::nullopt, QString(), QString()},
+        {"truncated", Reply::Drop("<text>가나다라마바사</text>"), std::nullopt, QString(), QString()},
+        {"hang past the wait", Reply::Hang(), std::nullopt, QString(), QString()},
     };
     const QString body = QStringLiteral("ID=a&PassWord=b");
     for (const AnswerCase& c : cases) {
@@ -54,7 +56,7 @@ TEST_F(HttpAnswerTest, AnEmptyBodyIsAnAnswerAndNoCompleteReplyIsNone)
         QString received = QStringLiteral("(unset)");
         const std::optional<QString> answer = lib_misc::GetXmlHttpAnswer(server.url("/p.php"), body, &received);
         EXPECT_EQ(answer.has_value(), c.answer.has_value());
-        EXPECT_EQ(received, c.plain) << "what came, for the reply line";
+        EXPECT_EQ(received, c.received) << "what came, for the reply line";
         if (answer && c.answer) {
             EXPECT_EQ(*answer, *c.answer);
         }

@@ -169,7 +169,7 @@ TEST_F(LoginTest, WhatTheHttpsReplyDecides)
         {"a tab is an answer", Reply("\t"), false, false},
         {"success anywhere in the text", Reply("xx로그인성공했어요"), false, true},
         {"success among line breaks", Reply("\r\n성공\r\n"), false, true},
-        {"success with an error status still counts", Reply(500, "성공"), false, true},
+        {"an error page is no answer, even one holding the word", Reply(500, "성공"), true, true},
         {"a refusal", Reply("아이디 또는 비밀번호 오류"), false, false},
         {"bytes that are no text", Reply::Bytes(QByteArray("\xff\xfe\x00\x80\xc3", 5)), false, false},
         {"half of a success word", Reply::Bytes(QByteArray("\xec\x84\xb1")), false, false},

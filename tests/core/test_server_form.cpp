@@ -132,6 +132,9 @@ TEST_F(ServerFormTest, ARequestOfTheWindowsOwnButton)
         {"no answer says so once", fakeshop::Reply::Close().after(100), During::Nothing, false, 1, "???", {noAnswer}},
         {"no answer said twice in one click still shows once", fakeshop::Reply::Close().after(100), During::Nothing,
          true, 1, "???", {noAnswer}},
+        {"an error page is no answer, whatever its body says",
+         fakeshop::Reply(500, QStringLiteral("<html>완료 성공 있음</html>")).after(100), During::Nothing, false, 1, "???",
+         {noAnswer}},
     };
     // Every reply is slow enough to be waited for, and well inside the wait however loaded the machine.
     platform::HttpLimits l = shortLimits();
@@ -170,7 +173,7 @@ TEST_F(ServerFormTest, ARequestOfTheWindowsOwnButton)
         }
         // The request line and the reply line under the button's log name.
         EXPECT_TRUE(logEntries().contains("cmdSend() ... " + url(kSend) + "ID=shop&PassWord=****&n=1"));
-        EXPECT_EQ(logEntries("_XmlHttp").filter("cmdSend() ... ResponseStr:").size(), 1);
+        EXPECT_EQ(logEntries("_XmlHttp").filter("cmdSend() ... ResponseStr").size(), 1);
         platform::Forms::clear();
     }
 }
@@ -192,11 +195,13 @@ TEST_F(ServerFormTest, MoneyGoesOutInOneBoundedAttempt)
         const char* name;
         fakeshop::Reply reply;
         QString reply_seen;   // what the window got ("" for no answer)
+        QString reply_line;   // the reply line of the "_XmlHttp" log
     };
     const std::vector<Case> cases = {
-        {"answered", fakeshop::Reply(QStringLiteral("결제완료")), "결제완료"},
-        {"dropped connection", fakeshop::Reply::Close(), ""},
-        {"server error", fakeshop::Reply(500, QStringLiteral("결제완료")), ""},
+        {"answered", fakeshop::Reply(QStringLiteral("결제완료")), "결제완료", "cmdPay() ... ResponseStr:\r\n결제완료"},
+        {"dropped connection", fakeshop::Reply::Close(), "", "cmdPay() ... ResponseStr:\r\n"},
+        {"server error", fakeshop::Reply(500, QStringLiteral("결제완료")), "",
+         "cmdPay() ... ResponseStr (500):\r\n결제완료"},
     };
     platform::HttpLimits l = shortLimits();
     l.receiveMs = 300;
@@ -210,8 +215,7 @@ TEST_F(ServerFormTest, MoneyGoesOutInOneBoundedAttempt)
         EXPECT_EQ(server.count(kPay), 1);
         EXPECT_EQ(server.last(kPay).body, "ID=shop&PassWord=pw1234&amount=5000");
         EXPECT_TRUE(logEntries().contains("cmdPay() ... " + url(kPay) + "ID=shop&PassWord=****&amount=5000"));
-        EXPECT_EQ(logEntries("_XmlHttp").filter("cmdPay() ... ResponseStr:").value(0),
-                  "cmdPay() ... ResponseStr:\r\n" + c.reply_seen);
+        EXPECT_EQ(logEntries("_XmlHttp").filter("cmdPay() ... ResponseStr").value(0), c.reply_line);
         EXPECT_FALSE(logEntries("_XmlHttp").contains("GetWinHttp ... 재시도"));
         if (c.reply_seen.isEmpty()) EXPECT_EQ(boxTexts(), QStringList({server_form::NoAnswerText}));
         else EXPECT_EQ(f.lblTitle->text(), c.reply_seen);
