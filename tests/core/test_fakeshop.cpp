@@ -36,10 +36,12 @@ TEST_F(FakeShop, QueuedRepliesComeFirstThenTheHandlerOrStandingReply)
     server.handle("/c.php", [](const Request&) -> Reply { throw std::runtime_error("boom"); });
     const QString body = RequestEnvelope("가게", "pw");
     EXPECT_EQ(lib_misc::GetWinHttp(server.url("/a.php"), body), "first");
-    EXPECT_EQ(lib_misc::GetWinHttp(server.url("/a.php"), body), "second");
+    const lib_misc::Exchange second = lib_misc::ExchangeWinHttp(server.url("/a.php"), body);
+    EXPECT_EQ(second.received, "second");
+    EXPECT_EQ(second.status, 500);
     EXPECT_EQ(lib_misc::GetWinHttp(server.url("/a.php"), body), "standing");
     EXPECT_EQ(lib_misc::GetWinHttp(server.url("/b.php"), body), "ID=가게");
-    EXPECT_EQ(lib_misc::GetWinHttp(server.url("/c.php"), body), "handler failed: boom");
+    EXPECT_EQ(lib_misc::ExchangeWinHttp(server.url("/c.php"), body).received, "handler failed: boom");
     EXPECT_EQ(lib_misc::GetWinHttp(server.url("/nowhere.php"), body), "");
     server.fallback([](const Request& r) { return Reply("fallback " + r.path); });
     EXPECT_EQ(lib_misc::GetWinHttp(server.url("/nowhere.php"), body), "fallback /nowhere.php");

@@ -350,7 +350,9 @@ TEST_F(Delivery, NoAnswerToAButtonSaysSoAndReloadsInsteadOfClosing)
     setIni("AutoCancelDe", "1");
     frmDeliveryLoading& f = opened(DeliveryReply("대기"));
     platform::ScopedHttpLimits limits(shortLimits());
-    for (const fakeshop::Reply& r : {fakeshop::Reply::Close(), fakeshop::Reply::Hang()}) {
+    // An error page of the server is no answer either, whatever its body says.
+    for (const fakeshop::Reply& r : {fakeshop::Reply::Close(), fakeshop::Reply::Hang(),
+                                     fakeshop::Reply(500, "<html>요청을 완료할 수 없습니다 성공 있음</html>")}) {
         server.reply(kState, r);
         forget();
         f.Command4_Click();
@@ -358,8 +360,8 @@ TEST_F(Delivery, NoAnswerToAButtonSaysSoAndReloadsInsteadOfClosing)
         EXPECT_TRUE(f.isLoaded());
         EXPECT_EQ(server.count(kLoad), 1);
     }
-    // A refusal or an error page is an answer: done, and closed by the setting.
-    server.reply(kState, fakeshop::Reply(500, "<html>error</html>"));
+    // An answer, whatever it says, is done and closes by the setting.
+    server.reply(kState, fakeshop::Reply("실패"));
     forget();
     f.Command4_Click();
     EXPECT_EQ(boxTexts(), QStringList({"상태변경완료!"}));

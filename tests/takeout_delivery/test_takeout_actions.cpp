@@ -183,21 +183,25 @@ TEST_F(TakeoutActions, AGreyBoxStaysGreyUntilAClickTicksBothAndTheGreyIsNeverRea
     EXPECT_FALSE(f.isLoaded());
 }
 
-TEST_F(TakeoutActions, AnAnsweredRefusalOrErrorPageStillClosesOrReloads)
+TEST_F(TakeoutActions, AnAnsweredRefusalStillClosesOrReloadsAndAnErrorPageIsNoAnswer)
 {
-    for (const fakeshop::Reply& reply : {fakeshop::Reply("실패"), fakeshop::Reply(500, "<h1>Internal Server Error</h1>")}) {
-        frmTOLoading& f = opened("대기");
-        server.queue(kState, {reply});
-        f.Command4_Click();
-        EXPECT_TRUE(boxes.empty());
-        EXPECT_EQ(server.count(kLoad), 1);
-        f.Unload();
-    }
-    setClose("1");
     frmTOLoading& f = opened("대기");
-    server.queue(kState, {fakeshop::Reply(500, "error")});
+    server.queue(kState, {fakeshop::Reply("실패")});
     f.Command4_Click();
-    EXPECT_FALSE(f.isLoaded());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(server.count(kLoad), 1);
+    f.Unload();
+
+    // Closing by the setting: the refusal closes; an error page says so and keeps the window.
+    setClose("1");
+    frmTOLoading& g = opened("대기");
+    server.queue(kState, {fakeshop::Reply(500, "<h1>Internal Server Error</h1> 완료 성공 있음")});
+    g.Command4_Click();
+    EXPECT_EQ(boxTexts(), QStringList({"error! 재시도해주세요."}));
+    EXPECT_TRUE(g.isLoaded());
+    server.queue(kState, {fakeshop::Reply("실패")});
+    g.Command4_Click();
+    EXPECT_FALSE(g.isLoaded());
 }
 
 TEST_F(TakeoutActions, NoAnswerSaysSoOnceKeepsTheWindowOpenAndReloads)

@@ -147,7 +147,8 @@ TEST_F(WaitingDetailTest, NoAnswerSaysSoAndKeepsTheWindowOpen)
 {
     platform::ScopedHttpLimits limits(shortLimits());
     const std::vector<fakeshop::Reply> faults = {fakeshop::Reply::Close(), fakeshop::Reply::Hang(),
-                                                 fakeshop::Reply::Drop("성공 성공 성공 성공")};
+                                                 fakeshop::Reply::Drop("성공 성공 성공 성공"),
+                                                 fakeshop::Reply(500, "<h1>요청을 완료할 수 없습니다</h1> 성공 있음")};
     for (const fakeshop::Reply& fault : faults) {
         for (auto click : {&frmWaitLoading::cmd입장완료_Click, &frmWaitLoading::cmd계산완료_Click}) {
             settings("1", "Y");
@@ -166,13 +167,13 @@ TEST_F(WaitingDetailTest, NoAnswerSaysSoAndKeepsTheWindowOpen)
             forget();
         }
     }
-    // An error page is an answer.
+    // An error page is no answer: the window says so and stays.
     settings("1");
     frmWaitLoading& f = window();
     server.queue(kWaitState, {fakeshop::Reply(500, "<h1>Internal Server Error</h1>")});
     f.Command9_Click();
-    EXPECT_TRUE(boxes.empty());
-    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(boxTexts(), QStringList({"error! 재시도해주세요."}));
+    EXPECT_TRUE(f.isLoaded());
 }
 
 TEST_F(WaitingDetailTest, ADoubleClickDuringASlowReplySendsOnce)
