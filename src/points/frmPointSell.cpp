@@ -157,6 +157,12 @@ void frmPointSell::Form_Load()
 {
     ErrorScope eh(formName(), QStringLiteral("Form_Load"));
     platform::FormWindow* w = window();
+    // Nothing of an earlier opening is this one's: the member is loaded again, and until then
+    // nothing can be bought.
+    m_memberLoaded = false;
+    m_purchaseUnknown = false;
+    m_purchaseSent = false;
+    EnablePay();
     eh.on(1, [&] { w->setWindowIcon(server_form::BoardIcon()); });
     eh.on(2, [&] { w->setFixedSize(frame().size); });
     // Only the takeout window's chain opens it; any other word leaves it where it was created.
@@ -213,7 +219,15 @@ void frmPointSell::txt추가충전금액_KeyPress(int& KeyAscii) { platform::Dig
 
 bool frmPointSell::Load_포인트()
 {
+    LoadMember(false);
+    return true;
+}
+
+void frmPointSell::LoadMember(bool again)
+{
     Alive alive(*this);
+    m_memberLoaded = false;
+    EnablePay();
     std::optional<QString> reply;
     ErrorScope eh(formName(), QStringLiteral("Load_포인트"));
     eh.on(1, [&] {
@@ -221,18 +235,38 @@ bool frmPointSell::Load_포인트()
                                 {{QStringLiteral("numt"), pht->text()}});
     });
     // Closed during the wait: nothing of the window is touched.
-    if (!reply || !alive) return true;
+    if (!reply || !alive) return;
+    if (reply->isEmpty()) {
+        if (!again) NoAnswer();
+        return;
+    }
     const points::MemberDetail m = points::ReadMemberDetail(*reply);
+    // Only the member asked for is the one points are bought for.
+    if (points::KindOf(*reply) == points::LookupKind::NoMember || m.nums.isEmpty() || m.nums != pht->text()) {
+        if (!again) platform::MsgBox(QStringLiteral("회원이 존재하지않습니다."));
+        return;
+    }
     const auto show = [&](QLabel* l, const char* tag, const QString& value) {
         if (!m.missing.contains(QString::fromUtf8(tag))) l->setText(value);
     };
     show(lbl보유포인트, "pointnumbers", m.pointnumbers);
-    // The points after are the points held until the next recalculation.
+    // The points after are the points held until the next recalculation; loaded again over what
+    // was typed, they are the typed purchase over the points held now.
     lbl충전후포인트->setText(lbl보유포인트->text());
+    if (again) Recalculate();
     show(lbl폰, "phone", m.phone);
     show(lbl이름, "name", m.name);
     show(lbl성별, "sex", m.sex);
-    return true;
+    m_memberLoaded = true;
+    // The points shown are those the server holds now: a purchase may follow.
+    m_purchaseUnknown = false;
+    EnablePay();
+}
+
+void frmPointSell::EnablePay()
+{
+    for (PanelButton* b : CMD)
+        if (b) b->setEnabledFlag(m_memberLoaded && !m_purchaseUnknown);
 }
 
 // ---- the purchase ----
@@ -273,6 +307,9 @@ bool frmPointSell::Save_현금결제() { return Save(QStringLiteral("Save_현금
 bool frmPointSell::Save(const QString& procedure, const QString& payType)
 {
     using namespace point_purchase;
+    // Nothing is bought for a member no load of this opening named, nor while an earlier purchase's
+    // result is unknown.
+    if (!isLoaded() || !m_memberLoaded || m_purchaseUnknown) return true;
     Alive alive(*this);
     const auto purchase = [&]() -> std::optional<Purchase> {
         const PurchaseOrRefusal p = PurchaseOf(inputs(), lbl결제금액->text(), lbl보너스->text());
@@ -287,21 +324,27 @@ bool frmPointSell::Save(const QString& procedure, const QString& payType)
     // What is sent is what the window shows now.
     const std::optional<Purchase> p = purchase();
     if (!p || !alive) return true;
-    std::optional<Answer> answer;
+    std::optional<QString> reply;
     ErrorScope eh(formName(), procedure);
     eh.on(1, [&] {
-        answer = ServerQuery(procedure, QStringLiteral("/program/PointBuyAdmin.php"),
-                             {{QStringLiteral("type"), payType},
-                              {QStringLiteral("money"), p->money},
-                              {QStringLiteral("moneypay"), p->moneypay},
-                              {QStringLiteral("phone"), pht->text()}});
+        reply = ServerOperation(procedure, QStringLiteral("/program/PointBuyAdmin.php"),
+                                {{QStringLiteral("type"), payType},
+                                 {QStringLiteral("money"), p->money},
+                                 {QStringLiteral("moneypay"), p->moneypay},
+                                 {QStringLiteral("phone"), pht->text()}});
     });
-    if (!answer || !alive) return true;
+    if (!reply || !alive) return true;
+    m_purchaseSent = true;
     HideWait();
-    if (!answer->answered || answer->reply.isEmpty()) {
-        // Nothing tells whether the points were bought (no answer, or an error page of the server
-        // in place of one): the window stays, with what was typed.
-        NoAnswer();
+    if (reply->isEmpty()) {
+        // No answer (none in time, cut off, an error page of the server): the points may have been
+        // bought. Nothing is bought again until the member's points, loaded again, show what the
+        // server holds; the window stays, with what was typed.
+        m_purchaseUnknown = true;
+        EnablePay();
+        platform::MsgBox(QStringLiteral("결과를 확인할 수 없습니다.") + QStringLiteral("\r\n") +
+                         QStringLiteral("보유포인트를 확인해주세요."));
+        if (alive) LoadMember(true);
         return true;
     }
     platform::MsgBox(QStringLiteral("구매완료"));

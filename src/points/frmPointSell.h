@@ -2,7 +2,7 @@
 // The point purchase window: the member the points window found (its number in pht), the amount
 // of points to buy, a discount on the price or a bonus of points in won or percent, the price, the
 // bonus and the points the member holds before and after; the purchase goes to the server paid by
-// card or in cash, and the window closes. It gives nothing back to its opener.
+// card or in cash, and the window closes. Its opener learns only whether a purchase was sent.
 #include "core/ServerForm.h"
 #include "points/PointPurchase.h"
 #include <QString>
@@ -53,11 +53,22 @@ public:
     void txt추가충전금액_KeyPress(int& KeyAscii);
 
     // ---- procedures ----
-    // Asks the server for the member of pht and shows what it sent; True in every outcome.
+    // Asks the server for the member of pht and shows what it sent; True in every outcome. Only a
+    // reply that names that member lets a purchase be sent: no answer says so, and a reply without
+    // the member ("없습니당" among them) says that there is no such member.
     bool Load_포인트();
     // Check, confirm and send a purchase; True in every outcome.
     bool Save_카드결제();
     bool Save_현금결제();
+
+    // What this opening came to, for the points window beneath: a purchase was sent (answered or
+    // not), so the member's points there are no longer the server's.
+    bool purchaseSent() const { return m_purchaseSent; }
+    // An answered load of this opening named the member: the purchase buttons act.
+    bool memberLoaded() const { return m_memberLoaded; }
+    // A purchase was sent and got no answer: whether the points were bought is unknown, and the
+    // buttons stay disabled until a load of the member answers with the points held now.
+    bool purchaseUnknown() const { return m_purchaseUnknown; }
 
 protected:
     void createOwnControls(platform::FormWindow* w) override;
@@ -70,5 +81,14 @@ private:
     void Recalculate();
     point_purchase::Inputs inputs() const;
     bool Save(const QString& procedure, const QString& payType);
+    // The member load; `again` after a purchase without an answer, which has already said what the
+    // staff are to do: no word of its own, and the figures of what is typed over the points now.
+    void LoadMember(bool again);
+    // The two purchase buttons; on only for a member loaded and no purchase of unknown result.
+    void EnablePay();
     void wireEvents();
+
+    bool m_memberLoaded = false;
+    bool m_purchaseUnknown = false;
+    bool m_purchaseSent = false;
 };

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <atomic>
+#include <memory>
 
 using fakeshop::Reply;
 using namespace pointselltest;
@@ -63,11 +65,9 @@ TEST_F(ServedPointSellTest, MemberRepliesFillOnlyTheLabelsTheyName)
         QStringList labels;   // phone, name, sex, held, after
     };
     const Case cases[] = {
-        {"no answer", Reply(""), {"", "", "", "", ""}},
         {"no pointnumbers", Reply(Member({{"pointnumbers", "-"}})), {"010-1234-5678", "홍길동", "남", "", ""}},
         {"points with grouping", Reply(Member({{"pointnumbers", "1,500"}})),
          {"010-1234-5678", "홍길동", "남", "1,500", "1,500"}},
-        {"unknown number", Reply("없습니당"), {"", "", "", "", ""}},
         {"no phone and sex", Reply(Member({{"phone", "-"}, {"sex", "-"}})), {"", "홍길동", "", "3500", "3500"}},
     };
     for (const Case& c : cases) {
@@ -78,6 +78,7 @@ TEST_F(ServedPointSellTest, MemberRepliesFillOnlyTheLabelsTheyName)
                                f.lbl충전후포인트->text()}),
                   c.labels);
         EXPECT_TRUE(boxes.empty());
+        EXPECT_TRUE(f.memberLoaded());
         f.Unload();
     }
     // Held points with grouping count whole in the recalculation.
@@ -91,6 +92,132 @@ TEST_F(ServedPointSellTest, MemberRepliesFillOnlyTheLabelsTheyName)
     frmPointSell& g = open();
     g.txt충전금액->setText("700");
     EXPECT_EQ(g.lbl충전후포인트->text(), "700");
+}
+
+TEST_F(ServedPointSellTest, NothingIsBoughtWithoutAnAnsweredLoadThatNamesTheMember)
+{
+    platform::ScopedHttpLimits limits(shortLimits());
+    struct Case {
+        const char* name;
+        Reply reply;
+        QString message;
+    };
+    const Case cases[] = {
+        {"closed", Reply::Close(), "error! 재시도해주세요."},
+        {"hanging", Reply::Hang(), "error! 재시도해주세요."},
+        {"empty", Reply(""), "error! 재시도해주세요."},
+        {"error page", Reply(500, Member()), "error! 재시도해주세요."},
+        {"unknown number", Reply("없습니당"), "회원이 존재하지않습니다."},
+        {"a member beside 없습니당", Reply(Member() + "없습니당"), "회원이 존재하지않습니다."},
+        {"no member number", Reply(Member({{"nums", "-"}})), "회원이 존재하지않습니다."},
+        {"another member", Reply(Member({{"nums", "4321"}, {"name", "김철수"}})), "회원이 존재하지않습니다."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reply(kDetail, c.reply);
+        frmPointSell& f = open();
+        EXPECT_EQ(boxTexts(), QStringList({c.message}));
+        EXPECT_FALSE(f.memberLoaded());
+        EXPECT_EQ(f.lbl이름->text(), "");
+        EXPECT_EQ(f.lbl보유포인트->text(), "");
+        EXPECT_FALSE(f.CMD[0]->enabledFlag());
+        EXPECT_FALSE(f.CMD[1]->enabledFlag());
+        // Neither button nor a direct call sends a purchase.
+        forget();
+        f.txt충전금액->setText("5000");
+        answers = {platform::vbYes, platform::vbYes, platform::vbYes};
+        f.CMD_Click(0);
+        QTest::mouseClick(f.CMD[1], Qt::LeftButton);
+        f.Save_카드결제();
+        f.Save_현금결제();
+        EXPECT_EQ(server.count(kBuy), 0);
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(logEntries().filter("frmPointSell→CMD_Click Disabled ... Quit").size(), 2);
+        f.Unload();
+        forget();
+    }
+}
+
+TEST_F(ServedPointSellTest, APurchaseWithoutAnAnswerIsUnknownUntilTheMemberLoadsAgain)
+{
+    platform::ScopedHttpLimits limits(shortLimits());
+    const QString unknown = "결과를 확인할 수 없습니다.\r\n보유포인트를 확인해주세요.";
+    struct Case {
+        const char* name;
+        Reply reply;
+        bool reloadAnswered;   // the load that follows at once
+    };
+    const Case cases[] = {
+        {"hanging, then the member", Reply::Hang(), true},
+        {"an error page holding 성공, then the member", Reply(500, "<html>성공</html>"), true},
+        {"cut off, then no member either", Reply::Drop("성공했습니다"), false},
+        {"hanging, then no member either", Reply::Hang(), false},
+    };
+    // Whether both buttons were off while the unknown result was told.
+    bool offWhileTold = false;
+    platform::SetMsgBoxHandler([&](const platform::MsgBoxCall& call) {
+        boxes.push_back(call);
+        frmPointSell& f = platform::Forms::get<frmPointSell>();
+        if (call.text == unknown) offWhileTold = !f.CMD[0]->enabledFlag() && !f.CMD[1]->enabledFlag();
+        if (answers.empty()) return int(platform::vbOK);
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The server bought the points; its answer never came.
+        auto held = std::make_shared<std::atomic<int>>(3500);
+        server.handle(kDetail, [held](const fakeshop::Request&) {
+            return Reply(Member({{"pointnumbers", QString::number(held->load())}}));
+        });
+        server.handle(kBuy, [held, reply = c.reply](const fakeshop::Request& r) {
+            *held += r.form.value("money").toInt();
+            return reply;
+        });
+        frmPointSell& f = openLoaded();
+        if (!c.reloadAnswered) server.queue(kDetail, {Reply::Close()});
+        f.txt충전금액->setText("10000");
+        // While the purchase waits, a second press is ignored; while its result is told, both
+        // buttons are off.
+        whileRequested(kBuy, [&f] { f.CMD_Click(0); });
+        offWhileTold = false;
+        answers = {platform::vbYes};
+        emit f.CMD[0]->clicked();
+        EXPECT_EQ(server.count(kBuy), 1);
+        EXPECT_EQ(boxTexts(), QStringList({"포인트를 카드결제 하시겠습니까?", unknown}));
+        EXPECT_TRUE(offWhileTold);
+        ASSERT_TRUE(f.isLoaded());
+        EXPECT_EQ(f.txt충전금액->text(), "10000");
+        EXPECT_TRUE(f.purchaseSent());
+        // The member is loaded again at once, without a word of its own.
+        EXPECT_EQ(server.count(kDetail), 1);
+        if (c.reloadAnswered) {
+            EXPECT_EQ(f.lbl보유포인트->text(), "13500");
+            EXPECT_EQ(f.lbl충전후포인트->text(), "23500");   // what is typed, over the points now
+            EXPECT_FALSE(f.purchaseUnknown());
+            EXPECT_TRUE(f.CMD[0]->enabledFlag());
+            EXPECT_TRUE(f.CMD[1]->enabledFlag());
+        } else {
+            EXPECT_EQ(f.lbl보유포인트->text(), "3500");
+            EXPECT_TRUE(f.purchaseUnknown());
+            EXPECT_FALSE(f.CMD[0]->enabledFlag());
+            EXPECT_FALSE(f.CMD[1]->enabledFlag());
+            // A double click meanwhile sends nothing; a new opening loads the member and buys.
+            forget();
+            QTest::mouseDClick(f.CMD[0], Qt::LeftButton);
+            f.Save_현금결제();
+            EXPECT_EQ(server.count(kBuy), 0);
+            EXPECT_TRUE(boxes.empty());
+            f.Unload();
+            frmPointSell& g = open();
+            EXPECT_EQ(g.lbl보유포인트->text(), "13500");
+            EXPECT_TRUE(g.CMD[0]->enabledFlag());
+        }
+        platform::Forms::get<frmPointSell>().Unload();
+        server.clearRoutes();
+        forget();
+    }
 }
 
 TEST_F(ServedPointSellTest, FiguresFollowWhatIsTypedAndChosen)
@@ -205,8 +332,10 @@ TEST_F(ServedPointSellTest, PurchaseRepliesCloseTheWindowOnlyWhenAnswered)
             EXPECT_EQ(boxTexts(), QStringList({"포인트를 카드결제 하시겠습니까?", "구매완료"}));
             EXPECT_FALSE(f.isLoaded());
         } else {
-            EXPECT_EQ(boxTexts(), QStringList({"포인트를 카드결제 하시겠습니까?", "error! 재시도해주세요."}));
+            EXPECT_EQ(boxTexts(), QStringList({"포인트를 카드결제 하시겠습니까?",
+                                               "결과를 확인할 수 없습니다.\r\n보유포인트를 확인해주세요."}));
             ASSERT_TRUE(f.isLoaded());
+            EXPECT_TRUE(f.purchaseSent());
             EXPECT_EQ(f.txt충전금액->text(), "10000");
             EXPECT_EQ(figures(f), QStringList({"10000", "1000", "3500", "14500"}));
             f.Unload();
@@ -386,8 +515,9 @@ TEST_F(ServedPointSellTest, TheBackdropIsTheSkinPictureWhenThereIsOne)
 }
 
 // The window as the staff see it, with a member and a purchase typed: saved as a PNG where
-// LOOK_POINT_SELL_PNG names the file (LOOK_POINT_SELL_SKIN_PNG: over a background picture), to be
-// looked at; the test checks only that the grab shows the window.
+// LOOK_POINT_SELL_PNG names the file (LOOK_POINT_SELL_SKIN_PNG: over a background picture;
+// LOOK_POINT_SELL_UNKNOWN_PNG: its buttons off after a purchase and the load that followed got no
+// answer), to be looked at; the test checks only that the grab shows the window.
 TEST_F(ServedPointSellTest, Look)
 {
     QTemporaryDir skin;
@@ -411,4 +541,20 @@ TEST_F(ServedPointSellTest, Look)
         f.Unload();
     }
     StartUp::g_SkinFolder.clear();
+}
+
+TEST_F(ServedPointSellTest, LookWhileAPurchasesResultIsUnknown)
+{
+    platform::ScopedHttpLimits limits(shortLimits());
+    frmPointSell& f = openLoaded();
+    enter(f, "10000", "10", 1, 1);
+    server.reply(kBuy, Reply::Close());
+    server.reply(kDetail, Reply::Close());
+    answers = {platform::vbYes};
+    f.CMD_Click(0);
+    ASSERT_TRUE(f.purchaseUnknown());
+    const QImage shot = f.window()->grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(420, 560));
+    EXPECT_GT(testenv::Colours(shot), 20);
+    testenv::SaveWhereAsked(shot, "LOOK_POINT_SELL_UNKNOWN_PNG");
 }

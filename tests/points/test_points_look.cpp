@@ -53,7 +53,8 @@ TEST_F(PointsLookTest, PointPurchaseOverTheWindow)
 {
     platform::Forms::get<StandInTakeout>().Load();
     server.reply("/program/SearchMember1Detail.php",
-                 replyfields::Tagged({{"phone", "010-1234-5678"}, {"name", "홍길동"}, {"sex", "남"}, {"pointnumbers", "3500"}}));
+                 replyfields::Tagged({{"nums", "1234"}, {"phone", "010-1234-5678"}, {"name", "홍길동"}, {"sex", "남"},
+                                      {"pointnumbers", "3500"}}));
     frmMemberSavingUSE& f = openMember();
     QString after;
     childOpen = [&](platform::Form& child) {
