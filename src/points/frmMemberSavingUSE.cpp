@@ -278,6 +278,7 @@ void frmMemberSavingUSE::Form_Load()
     m_discount.clear();
     m_saving.clear();
     m_memberLoaded = false;
+    m_resultUnknown = false;
     eh.on(1, [&] { w->setWindowIcon(server_form::BoardIcon()); });
     eh.on(2, [&] {
         w->setFixedSize(kWide, kHeight);
@@ -346,6 +347,8 @@ void frmMemberSavingUSE::CMD_Click(int Index)
         case 4: 인증번호_재전송(); break;
         case 5: 인증번호_전송(); break;
         case 6: {
+            // Points are bought only for a member this opening's lookup answered for.
+            if (!m_memberLoaded) break;
             frmPointSell& sell = platform::Forms::get<frmPointSell>();
             sell.m_FirstActivated = true;
             sell.m_Caller = m_Caller;

@@ -126,6 +126,9 @@ public:
     // (a field the reply lacks shows ""), "사용안함" chosen with its estimate; the payment and code
     // buttons act from now on. The layout is the caller's.
     void FillMember(const points::MemberDetail& member, FillBy by = FillBy::Lookup);
+    // The one-member reply in place, wide; a reply that names no member number is no member, and
+    // the window stays narrow with nothing to settle.
+    void ShowMemberFound(const points::MemberDetail& member, FillBy by);
     // Rebuilds the coupon list ("사용안함" and its empty row first, then one entry and row per
     // coupon, each starting empty); the selection is the caller's.
     void StoreCoupons(const std::vector<points::CouponRow>& coupons);
@@ -140,6 +143,10 @@ public:
     // True once this opening's lookup has answered with one member: until then the payment and
     // code buttons send nothing.
     bool memberLoaded() const { return m_memberLoaded; }
+    // True once a cash or card settlement of this opening was sent and got no answer the window
+    // could read: the payment may have been taken, so the pay buttons stay disabled until a lookup
+    // answers with the member again.
+    bool settlementUnknown() const { return m_resultUnknown; }
 
 protected:
     void createOwnControls(platform::FormWindow* w) override;
@@ -159,7 +166,10 @@ private:
     bool settle(PayKind kind);
     bool sendCode(bool resend);
     void runEstimate();
+    // The pay buttons on or off; never on while a settlement's result is unknown.
+    void EnablePay(bool on);
     // The three member loaders are one procedure: `which` (1 to 3) picks the endpoint and the key.
     bool loadMemberDetail(int which);
     bool m_memberLoaded = false;
+    bool m_resultUnknown = false;
 };

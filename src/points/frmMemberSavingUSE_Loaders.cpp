@@ -46,33 +46,31 @@ bool frmMemberSavingUSE::loadMemberDetail(int which)
         platform::MsgBox(QStringLiteral("휴대폰번호를 입력해주세요!"));
         return true;
     }
-    std::optional<Answer> answer;
+    std::optional<QString> reply;
     ErrorScope eh(formName(), name);
     eh.on(3, [&] {
-        const QString key = v.byPhone ? txt번호->text() : Label27->text();
-        answer = ServerQuery(name + QStringLiteral("(1)"), QString::fromUtf8(v.path),
-                             {{QStringLiteral("textType"), m_Caller}, {QStringLiteral("phonet"), key}});
+        const QString sent = v.byPhone ? txt번호->text() : Label27->text();
+        reply = ServerOperation(name + QStringLiteral("(1)"), QString::fromUtf8(v.path),
+                                {{QStringLiteral("textType"), m_Caller}, {QStringLiteral("phonet"), sent}});
     });
-    if (!answer || !alive) return true;
-    // No answer, or an error page of the server, is neither a member nor a list: the staff are told,
-    // and the window keeps what it held.
-    if (!answer->answered || answer->reply.isEmpty()) {
+    if (!reply || !alive) return true;
+    // No answer (an error page of the server included) is neither a member nor a list: the staff
+    // are told, and the window keeps what it held.
+    if (reply->isEmpty()) {
         NoAnswer();
         return true;
     }
-    const QString& reply = answer->reply;
-    const points::LookupKind kind = points::KindOf(reply);
+    const points::LookupKind kind = points::KindOf(*reply);
     if (kind == points::LookupKind::NoMember) {
         OfferSignUp();
         return true;
     }
     // Only the loader by phone counts the members; the others read any reply as one member.
     if (v.byPhone && kind == points::LookupKind::MemberList) {
-        ShowMemberList(points::ReadMemberList(reply));
+        ShowMemberList(points::ReadMemberList(*reply));
         return true;
     }
     if (v.byPhone) frLayer[3]->hide();
-    FillMember(points::ReadMemberDetail(reply), FillBy::Loader);
-    if (alive) ShowLayout(true);
+    ShowMemberFound(points::ReadMemberDetail(*reply), FillBy::Loader);
     return true;
 }

@@ -28,31 +28,29 @@ bool frmMemberSavingUSE::번호_조회()
         platform::MsgBox(QStringLiteral("휴대폰번호를 입력해주세요!"));
         return true;
     }
-    std::optional<Answer> answer;
+    std::optional<QString> reply;
     ErrorScope eh(formName(), QStringLiteral("번호_조회"));
     eh.on(3, [&] {
-        answer = ServerQuery(QStringLiteral("번호_조회"), QStringLiteral("/program/SearchMember1Detail6.php"),
-                             {{QStringLiteral("textType"), m_Caller}, {QStringLiteral("phonet"), txt번호->text()}});
+        reply = ServerOperation(QStringLiteral("번호_조회"), QStringLiteral("/program/SearchMember1Detail6.php"),
+                                {{QStringLiteral("textType"), m_Caller}, {QStringLiteral("phonet"), txt번호->text()}});
     });
-    if (!answer || !alive) return true;
-    // No answer, or an error page of the server, is no member list: the staff are told, and the
-    // window stays as it is.
-    if (!answer->answered || answer->reply.isEmpty()) {
+    if (!reply || !alive) return true;
+    // No answer (an error page of the server included) is no member list: the staff are told, and
+    // the window stays as it is.
+    if (reply->isEmpty()) {
         NoAnswer();
         return true;
     }
-    const QString& reply = answer->reply;
-    switch (points::KindOf(reply)) {
+    switch (points::KindOf(*reply)) {
     case points::LookupKind::NoMember:
         OfferSignUp();
         return true;
     case points::LookupKind::OneMember:
         frLayer[3]->hide();
-        FillMember(points::ReadMemberDetail(reply));
-        if (alive) ShowLayout(true);
+        ShowMemberFound(points::ReadMemberDetail(*reply), FillBy::Lookup);
         return true;
     case points::LookupKind::MemberList:
-        ShowMemberList(points::ReadMemberList(reply));
+        ShowMemberList(points::ReadMemberList(*reply));
         return true;
     }
     return true;
@@ -147,8 +145,20 @@ void frmMemberSavingUSE::FillMember(const points::MemberDetail& m, FillBy by)
     Check3->setChecked(m.snsb);
     Check4->setChecked(m.snse);
     m_memberLoaded = true;
+    // The points shown are the server's now: the pay buttons follow the coupon choice again.
+    m_resultUnknown = false;
     // The estimate runs at once, with the new member and "사용안함".
     SelectCoupon(0);
+}
+
+void frmMemberSavingUSE::ShowMemberFound(const points::MemberDetail& member, FillBy by)
+{
+    if (!isLoaded()) return;
+    // A reply without the member's number names nobody to settle for: the window stays narrow.
+    if (member.nums.isEmpty()) return;
+    Alive alive(*this);
+    FillMember(member, by);
+    if (alive) ShowLayout(true);
 }
 
 void frmMemberSavingUSE::ShowMemberList(const std::vector<points::MemberListRow>& members)

@@ -62,7 +62,7 @@ void frmMemberSavingUSE::Combo1_Click()
         // opening, and points may be paid with: taking the pay buttons away again would leave no
         // control that gives them back (the resend enables none). The server checks the code.
         const bool codeSent = !frLayer[11]->isHidden();
-        for (int i : {1, 2, 3}) CMD[size_t(i)]->setEnabledFlag(b.pay || codeSent);
+        EnablePay(b.pay || codeSent);
     } else {
         // Entry k belongs to row k of the coupon rows (row 0 is "사용안함").
         if (entry >= L1->rowCount()) return;
@@ -103,10 +103,16 @@ bool frmMemberSavingUSE::현금_계산() { return settle(PayKind::Cash); }
 bool frmMemberSavingUSE::카드_계산() { return settle(PayKind::Card); }
 bool frmMemberSavingUSE::현금영수증_계산() { return settle(PayKind::Receipt); }
 
+void frmMemberSavingUSE::EnablePay(bool on)
+{
+    for (int i : {1, 2, 3}) CMD[size_t(i)]->setEnabledFlag(on && !m_resultUnknown);
+}
+
 bool frmMemberSavingUSE::settle(PayKind kind)
 {
-    // Only a member this opening's lookup answered for is paid for.
-    if (!isLoaded() || !m_memberLoaded) return true;
+    // Only a member this opening's lookup answered for is paid for, and never again while an
+    // earlier settlement's result is unknown.
+    if (!isLoaded() || !m_memberLoaded || m_resultUnknown) return true;
     Alive alive(*this);
     const auto& [procedure, paytype, question] = kPayTexts[size_t(kind)];
 
@@ -174,9 +180,18 @@ bool frmMemberSavingUSE::settle(PayKind kind)
         Unload();
         return true;
     case points::SettlementOutcome::Other:
-        // No answer, or none of the server's words: whether it was settled is unknown, and the
-        // staff are told so rather than left to press again in silence.
-        NoAnswer();
+        // The cash receipt keeps its message: no answer to it is told as any other.
+        if (kind == PayKind::Receipt) {
+            NoAnswer();
+            return true;
+        }
+        // No answer (none in time, cut off, an error page) or none of the server's words: the
+        // payment may have been taken. Paying again waits for a lookup that shows the member's
+        // points as the server holds them now.
+        m_resultUnknown = true;
+        EnablePay(false);
+        platform::MsgBox(QStringLiteral("결과를 확인할 수 없습니다.") + QStringLiteral("\r\n") +
+                         QStringLiteral("번호조회로 회원 포인트를 확인해주세요."));
         return true;
     }
     return true;
@@ -199,8 +214,7 @@ bool frmMemberSavingUSE::sendCode(bool resend)
     eh.on(3, [&] { reply = ServerOperation(name + QStringLiteral("(1)"), QStringLiteral("/program/SendComfirmNumber.php"), params); });
     if (!reply || !alive) return true;
     auto enablePay = [&] {
-        if (resend) return;
-        for (int i : {1, 2, 3}) CMD[size_t(i)]->setEnabledFlag(true);
+        if (!resend) EnablePay(true);
     };
     auto showCodeFrame = [&] {
         CMD[5]->hide();

@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <atomic>
+#include <memory>
 
 namespace pointstest {
 
@@ -25,6 +27,30 @@ inline const QString kResendCode = QStringLiteral("/program/SendComfirmNumberRef
 
 // The takeout window the points window centres on.
 using servedwindow::StandInTakeout;
+
+// The unknown result of a cash or card settlement, as the points window tells it.
+inline const QString kSettlementUnknown =
+    QStringLiteral("결과를 확인할 수 없습니다.\r\n번호조회로 회원 포인트를 확인해주세요.");
+
+// The member's points as the fake shop holds them: its member replies (by phone and by number)
+// carry them, and whatever the test's other routes do to them shows in the next reply.
+class HeldPoints {
+public:
+    explicit HeldPoints(int points = 3500) : m_points(std::make_shared<std::atomic<int>>(points)) {}
+    void serve(fakeshop::FakeShopServer& server, const QString& coupons = Coupon()) const
+    {
+        for (const QString& p : {kLookup, kByNumber}) {
+            server.handle(p, [points = m_points, coupons](const fakeshop::Request&) {
+                return fakeshop::Reply(OneMember({{"pointnumbers", QString::number(points->load())}}, coupons));
+            });
+        }
+    }
+    void add(int points) const { *m_points += points; }
+    int points() const { return m_points->load(); }
+
+private:
+    std::shared_ptr<std::atomic<int>> m_points;
+};
 
 class ServedPointsTest : public servedwindow::ServedWindowTest {
 protected:

@@ -183,7 +183,8 @@ TEST_F(MemberLoadersTest, ACouponAheadOfTheNameGivesItsName)
     // The server writes the member first; where it does not, the first "name[" is the coupon's.
     frmMemberSavingUSE& f = withMember();
     server.reply("/program/SearchMember1Detail4.php",
-                 "<menubrrs>" + Coupon({{"couponname", "앞선 쿠폰"}}) + replyfields::Tagged({{"name", "김철수"}}) + "</menubrrs>");
+                 "<menubrrs>" + replyfields::Tagged({{"nums", "5678"}}) + Coupon({{"couponname", "앞선 쿠폰"}}) +
+                     replyfields::Tagged({{"name", "김철수"}}) + "</menubrrs>");
     f.Load_회원정보1();
     EXPECT_TRUE(f.Label10->text().startsWith("앞선 쿠폰]couponname")) << f.Label10->text().toStdString();
 }
@@ -213,6 +214,25 @@ TEST_F(MemberLoadersTest, NoAnswerStaysNarrowChangesNothingAndSaysSo)
             f.Unload();
             forget();
         }
+    }
+}
+
+TEST_F(MemberLoadersTest, AMemberWithoutANumberIsNobody)
+{
+    for (const LoaderCase& l : kLoaders) {
+        SCOPED_TRACE(l.name);
+        frmMemberSavingUSE& f = withMember();
+        server.reply(l.path, OtherMember({{"nums", "-"}}));
+        const QStringList labels = memberLabels(f);
+        const QStringList rec = record(f);
+        (f.*l.run)();
+        EXPECT_TRUE(narrow(f));
+        EXPECT_FALSE(shown(f.frLayer[3]));
+        EXPECT_FALSE(f.memberLoaded());
+        EXPECT_EQ(memberLabels(f), labels);
+        EXPECT_EQ(record(f), rec);
+        EXPECT_TRUE(boxes.empty());
+        f.Unload();
     }
 }
 

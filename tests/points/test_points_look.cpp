@@ -1,7 +1,8 @@
 // The points window as the staff see it: narrow with the list of a shared number, wide with a
-// member, and wide with the code frame after a code was sent. Each grab is saved as a PNG where an
-// environment variable names the file (LOOK_POINTS_LIST_PNG, LOOK_POINTS_MEMBER_PNG,
-// LOOK_POINTS_CODE_PNG), to be looked at; the test checks only that the grab shows the window.
+// member, wide with the code frame after a code was sent, and wide with its pay buttons off after a
+// settlement got no answer. Each grab is saved as a PNG where an environment variable names the file
+// (LOOK_POINTS_LIST_PNG, LOOK_POINTS_MEMBER_PNG, LOOK_POINTS_CODE_PNG, LOOK_POINTS_UNKNOWN_PNG), to
+// be looked at; the test checks only that the grab shows the window.
 // The point purchase window over it, as its "포인트 구매" opens it, is a grab of the screen
 // (LOOK_POINT_SELL_OVER_PNG), taken on a real display only.
 #include "points/ServedPoints.h"
@@ -47,6 +48,20 @@ TEST_F(PointsLookTest, NarrowWithAListWideWithAMemberAndWithTheCodeFrame)
     const QImage code = f.window()->grab().toImage();
     EXPECT_GT(Colours(code), 10);
     SaveWhereAsked(code, "LOOK_POINTS_CODE_PNG");
+}
+
+TEST_F(PointsLookTest, PayButtonsOffWhileASettlementsResultIsUnknown)
+{
+    platform::ScopedHttpLimits limits(shortLimits());
+    frmMemberSavingUSE& f = openMember();
+    server.reply(kSettle, fakeshop::Reply(500, "<html>요청을 완료할 수 없습니다</html>"));
+    answers = {platform::vbYes};
+    f.CMD_Click(1);
+    ASSERT_TRUE(f.settlementUnknown());
+    const QImage shot = f.window()->grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(830, 680));
+    EXPECT_GT(Colours(shot), 10);
+    SaveWhereAsked(shot, "LOOK_POINTS_UNKNOWN_PNG");
 }
 
 TEST_F(PointsLookTest, PointPurchaseOverTheWindow)

@@ -105,6 +105,9 @@ TEST_F(PointsLookupTest, EveryKindOfReplyLeavesASaneWindow)
         {"two members", Reply(ListedMember("11", "김하늘", "010-1111-2222") + ListedMember("12", "김바다", "010-1111-2222")),
          0, 420, true, 2, {}},
         {"one member without coupons", Reply(OneMember({}, QString())), 0, 830, false, 0, {}, true},
+        // A member without a number is nobody to settle for.
+        {"one member without a number", Reply(OneMember({{"nums", "-"}})), 0, 420, false, 0, {}},
+        {"one member with an empty number", Reply(OneMember({{"nums", ""}})), 0, 420, false, 0, {}},
         {"no answer", Reply::Close(), 0, 420, false, 0, {"error! 재시도해주세요."}},
         {"login refused", Reply("로그인 실패"), 0, 420, true, 0, {}},
         // An error page of the server is no answer: it is no empty list of members.
@@ -136,6 +139,7 @@ TEST_F(PointsLookupTest, EveryKindOfReplyLeavesASaneWindow)
         EXPECT_EQ(shown(f.frLayer[1]), c.wideMember);
         EXPECT_EQ(boxTexts(), c.messages);
         EXPECT_EQ(server.count(kLookup), 1);
+        EXPECT_EQ(f.memberLoaded(), c.wideMember);
         if (c.wideMember) {
             EXPECT_EQ(comboEntries(f), QStringList({"사용안함"}) + (c.reply.body.contains("<couponbrr>") ? QStringList{"10% 할인"} : QStringList{}));
         }
@@ -192,11 +196,11 @@ TEST_F(PointsLookupTest, AnEmptyPhoneBoxSendsNothing)
 TEST_F(PointsLookupTest, ASecondMemberNeverShowsTheFirstMembersValues)
 {
     frmMemberSavingUSE& f = openMember();
-    server.reply(kLookup, OneMember({{"pcard", "-"}, {"nums", "-"}, {"name", "-"}, {"memo", "-"}, {"snsi", "-"}},
+    server.reply(kLookup, OneMember({{"pcard", "-"}, {"nums", "5678"}, {"name", "-"}, {"memo", "-"}, {"snsi", "-"}},
                                     Coupon({{"couponname", "-"}, {"num", "-"}})));
     f.CMD_Click(0);
     EXPECT_EQ(f.m_pcard, "");
-    EXPECT_EQ(f.m_nums, "");
+    EXPECT_EQ(f.m_nums, "5678");
     EXPECT_EQ(f.Label10->text(), "");
     EXPECT_EQ(f.Text8->toPlainText(), "");
     EXPECT_FALSE(f.Check1->isChecked());

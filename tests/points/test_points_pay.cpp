@@ -186,34 +186,120 @@ TEST_F(PointsPayTest, EachMarkerOfTheReplyForEachWayToPay)
     }
 }
 
-TEST_F(PointsPayTest, NoAnswerOrAnUnknownReplyIsSaidAndChangesNothing)
+TEST_F(PointsPayTest, NoAnswerOrAnUnknownReplyLeavesTheResultUnknownAndChangesNothing)
 {
     platform::HttpLimits l = shortLimits();
     l.receiveMs = 300;   // the blocking request's own limit
     platform::ScopedHttpLimits limits(l);
-    struct Case { const char* what; Reply reply; int button; };
+    struct Case { const char* what; Reply reply; int button; QString message; };
     const Case cases[] = {
-        {"closed", Reply::Close(), 1},
-        {"500 with HTML", Reply(500, "<html><body>Internal Server Error</body></html>"), 1},
-        {"garbage", Reply::Bytes("\x01\x02garbage"), 2},
-        {"hanging", Reply::Hang(), 1},
-        {"hanging receipt", Reply::Hang(), 3},
-        {"500 receipt", Reply(500, "<html>완료</html>"), 3},
+        {"closed", Reply::Close(), 1, kSettlementUnknown},
+        {"500 with HTML", Reply(500, "<html><body>Internal Server Error</body></html>"), 1, kSettlementUnknown},
+        // An error page holding the server's word is no answer either: nothing was said to be settled.
+        {"500 holding 완료", Reply(500, "<html><body>요청을 완료할 수 없습니다</body></html>"), 2, kSettlementUnknown},
+        {"garbage", Reply::Bytes("\x01\x02garbage"), 2, kSettlementUnknown},
+        {"hanging", Reply::Hang(), 1, kSettlementUnknown},
+        // The cash receipt moves no money: it keeps its message, and its buttons.
+        {"hanging receipt", Reply::Hang(), 3, "error! 재시도해주세요."},
+        {"500 receipt", Reply(500, "<html>완료</html>"), 3, "error! 재시도해주세요."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         frmMemberSavingUSE& f = openMember();
         pay(f, c.button, c.reply);
         EXPECT_EQ(server.count(kSettle), 1);
-        EXPECT_EQ(boxTexts(), QStringList({question(c.button), "error! 재시도해주세요."}));
+        EXPECT_EQ(boxTexts(), QStringList({question(c.button), c.message}));
         EXPECT_TRUE(f.isLoaded());
         EXPECT_EQ(comboEntries(f), QStringList({"사용안함", "10% 할인"}));
+        const bool unknown = c.button != 3;
+        EXPECT_EQ(f.settlementUnknown(), unknown);
+        for (int i : {1, 2, 3}) EXPECT_EQ(f.CMD[size_t(i)]->enabledFlag(), !unknown) << i;
         f.Unload();
     }
     // A slow answer is waited for.
     frmMemberSavingUSE& f = openMember();
     pay(f, 1, Reply("완료").after(150));
     EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(PointsPayTest, AfterAnUnknownSettlementOnlyALookupThatShowsTheServersPointsLetsThemPayAgain)
+{
+    platform::ScopedHttpLimits limits(shortLimits());
+    struct Case { const char* what; int button; Reply reply; };
+    const Case cases[] = {
+        {"cash hanging past its wait", 1, Reply::Hang()},
+        {"card hanging past its wait", 2, Reply::Hang()},
+        {"cash with an error page holding 완료", 1, Reply(500, "<html>요청을 완료할 수 없습니다</html>")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HeldPoints held(3500);
+        held.serve(server);
+        frmMemberSavingUSE& f = open();
+        ASSERT_TRUE(f.memberLoaded());
+        forget();
+        // The server took the payment and saved its points, but its answer never came.
+        server.handle(kSettle, [held, reply = c.reply](const fakeshop::Request&) {
+            held.add(360);
+            return reply;
+        });
+        // A second press while the settlement waits is ignored.
+        whileRequested(kSettle, [&f] {
+            f.CMD_Click(1);
+            f.CMD_Click(2);
+        });
+        answers = {platform::vbYes, platform::vbYes, platform::vbYes};
+        f.CMD_Click(c.button);
+        EXPECT_EQ(server.count(kSettle), 1);
+        EXPECT_EQ(boxTexts(), QStringList({question(c.button), kSettlementUnknown}));
+        EXPECT_TRUE(f.isLoaded());
+        EXPECT_EQ(f.lbl보유->text(), "보유 : 3500");
+        for (int i : {1, 2, 3}) EXPECT_FALSE(f.CMD[size_t(i)]->enabledFlag()) << i;
+
+        // Meanwhile nothing pays: a double click on a pay button, a direct call, the coupon chosen
+        // again, the code sent (which gives the pay buttons back otherwise).
+        forget();
+        answers = {platform::vbYes, platform::vbYes, platform::vbYes};
+        QTest::mouseDClick(f.CMD[1], Qt::LeftButton);
+        f.CMD_Click(c.button);
+        f.현금_계산();
+        choose(f, 0);
+        f.txt보유금액->setText("2000");
+        choose(f, 0);
+        server.reply(kSendCode, "성공");
+        f.CMD_Click(5);
+        EXPECT_EQ(server.count(kSendCode), 1);
+        for (int i : {1, 2, 3}) EXPECT_FALSE(f.CMD[size_t(i)]->enabledFlag()) << i;
+        f.txt보유금액->clear();
+        choose(f, 0);
+        f.CMD_Click(2);
+        EXPECT_EQ(server.count(kSettle), 0);
+        EXPECT_EQ(boxTexts(), QStringList({"인증번호를 전송하시겠습니까?"}));
+        EXPECT_FALSE(logEntries().filter("CMD_Click Disabled ... Quit").isEmpty());
+
+        // A lookup without an answer shows nothing new, and nothing is paid.
+        forget();
+        server.queue(kLookup, {Reply::Close()});
+        f.CMD_Click(0);
+        EXPECT_EQ(boxTexts(), QStringList({"error! 재시도해주세요."}));
+        EXPECT_TRUE(f.settlementUnknown());
+        f.현금_계산();
+        EXPECT_EQ(server.count(kSettle), 0);
+
+        // An answered lookup shows the points the server holds now, and paying is possible again.
+        f.CMD_Click(0);
+        EXPECT_EQ(f.lbl보유->text(), "보유 : 3860");
+        EXPECT_FALSE(f.settlementUnknown());
+        for (int i : {1, 2, 3}) EXPECT_TRUE(f.CMD[size_t(i)]->enabledFlag()) << i;
+        forget();
+        server.queue(kSettle, {Reply("완료")});
+        answers = {platform::vbYes};
+        f.CMD_Click(1);
+        EXPECT_EQ(server.count(kSettle), 1);
+        EXPECT_FALSE(f.isLoaded());
+        server.clearRoutes();
+        forget();
+    }
 }
 
 TEST_F(PointsPayTest, TheChecksComeBeforeTheQuestionAndNoSendsNothing)
@@ -292,6 +378,35 @@ TEST_F(PointsPayTest, NothingIsPaidOrSentWithoutThisOpeningsMember)
     forget();
     f.현금_계산();
     EXPECT_EQ(server.count(kSettle), 0);
+    EXPECT_TRUE(boxes.empty());
+    // A one-member reply, or the member taken from the list, that names no member number is nobody:
+    // the window stays narrow and nothing is paid, sent or bought.
+    const auto nobody = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(f.memberLoaded());
+        EXPECT_EQ(f.window()->width(), 420);
+        EXPECT_FALSE(shown(f.frLayer[0]));
+        EXPECT_FALSE(shown(f.frLayer[1]));
+        EXPECT_FALSE(shown(f.frLayer[3]));
+    };
+    server.reply(kLookup, OneMember({{"nums", "-"}}));
+    f.CMD_Click(0);
+    nobody("lookup");
+    server.reply(kLookup, ListedMember("11", "김하늘", "1") + ListedMember("12", "김바다", "2"));
+    f.CMD_Click(0);
+    server.reply(kByNumber, OneMember({{"nums", ""}}));
+    f.CMD_Click(9);
+    EXPECT_EQ(server.count(kByNumber), 1);
+    nobody("taken from the list");
+    forget();
+    answers = {platform::vbYes, platform::vbYes};
+    f.현금_계산();
+    f.카드_계산();
+    f.인증번호_전송();
+    f.CMD_Click(6);
+    EXPECT_EQ(server.count(kSettle), 0);
+    EXPECT_EQ(server.count(kSendCode), 0);
+    EXPECT_TRUE(children.isEmpty());
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -372,15 +487,14 @@ TEST_F(PointsPayTest, ACodeAlreadySentIsOfferedAgain)
 
 TEST_F(PointsPayTest, AFailedSendSaysSoAndTheButtonStillWorks)
 {
-    frmMemberSavingUSE& f = openMember(OneMember({{"nums", "-"}}));
+    frmMemberSavingUSE& f = openMember();
     f.txt보유금액->setText("2000");
     choose(f, 0);
     server.reply(kSendCode, Reply::Close());
     answers = {platform::vbYes};
     f.CMD_Click(5);
     EXPECT_EQ(boxTexts(), QStringList({"인증번호를 전송하시겠습니까?", "error! 재시도해주세요"}));
-    // An empty member number is still sent, as it stands.
-    EXPECT_EQ(server.last(kSendCode).body, "ID=shop&PassWord=pw1234&checks=포인트사용인증&numt=");
+    EXPECT_EQ(server.last(kSendCode).body, "ID=shop&PassWord=pw1234&checks=포인트사용인증&numt=1234");
     EXPECT_TRUE(shown(f.CMD[5]));
     EXPECT_FALSE(shown(f.frLayer[11]));
     EXPECT_FALSE(f.CMD[1]->enabledFlag());

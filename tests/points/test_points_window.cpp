@@ -170,7 +170,7 @@ TEST_F(PointsWindowTest, TheCodeBoxKeepsDigitsAndEnterInThePhoneBoxLooksUp)
 TEST_F(PointsWindowTest, PointPurchaseGetsTheMemberAndNothingIsReloadedAfterIt)
 {
     const QString detail = QStringLiteral("/program/SearchMember1Detail.php");
-    server.reply(detail, replyfields::Tagged({{"phone", "010-1234-5678"}, {"name", "홍길동"}, {"sex", "남"},
+    server.reply(detail, replyfields::Tagged({{"nums", "1234"}, {"phone", "010-1234-5678"}, {"name", "홍길동"}, {"sex", "남"},
                                               {"pointnumbers", "3500"}}));
     frmMemberSavingUSE& f = openMember();
     QString pht, caller, phone, held;
