@@ -349,12 +349,16 @@ void frmMemberSavingUSE::CMD_Click(int Index)
         case 6: {
             // Points are bought only for a member this opening's lookup answered for.
             if (!m_memberLoaded) break;
+            Alive alive(*this);
             frmPointSell& sell = platform::Forms::get<frmPointSell>();
             sell.m_FirstActivated = true;
             sell.m_Caller = m_Caller;
             sell.Load();
             if (sell.pht) sell.pht->setText(m_nums);
             platform::showModal(sell);
+            // The points it bought are the server's to count: the member is loaded again, so the
+            // points shown are those the server holds now.
+            if (alive && sell.purchaseSent()) ReloadMember();
             break;
         }
         case 7:

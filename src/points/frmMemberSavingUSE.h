@@ -14,6 +14,7 @@
 #include "points/MemberReplies.h"
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -168,8 +169,12 @@ private:
     void runEstimate();
     // The pay buttons on or off; never on while a settlement's result is unknown.
     void EnablePay(bool on);
-    // The three member loaders are one procedure: `which` (1 to 3) picks the endpoint and the key.
-    bool loadMemberDetail(int which);
+    // The three member loaders are one procedure: `which` (1 to 3) picks the endpoint and the key
+    // (`key`, when given, in place of the loader's own).
+    bool loadMemberDetail(int which, const std::optional<QString>& key = std::nullopt);
+    // The member shown, loaded again by number: after a point purchase the points it shows are
+    // the server's.
+    void ReloadMember();
     bool m_memberLoaded = false;
     bool m_resultUnknown = false;
 };

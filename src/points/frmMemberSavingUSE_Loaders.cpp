@@ -31,7 +31,13 @@ bool frmMemberSavingUSE::Load_회원정보1() { return loadMemberDetail(1); }
 bool frmMemberSavingUSE::Load_회원정보2() { return loadMemberDetail(2); }
 bool frmMemberSavingUSE::Load_회원정보3() { return loadMemberDetail(3); }
 
-bool frmMemberSavingUSE::loadMemberDetail(int which)
+void frmMemberSavingUSE::ReloadMember()
+{
+    // By the member's own number: the phone box may hold a number several members share.
+    if (m_memberLoaded) loadMemberDetail(1, m_nums);
+}
+
+bool frmMemberSavingUSE::loadMemberDetail(int which, const std::optional<QString>& key)
 {
     if (!isLoaded()) return true;
     const LoaderVariant& v = kLoaders[which - 1];
@@ -49,7 +55,7 @@ bool frmMemberSavingUSE::loadMemberDetail(int which)
     std::optional<QString> reply;
     ErrorScope eh(formName(), name);
     eh.on(3, [&] {
-        const QString sent = v.byPhone ? txt번호->text() : Label27->text();
+        const QString sent = key ? *key : v.byPhone ? txt번호->text() : Label27->text();
         reply = ServerOperation(name + QStringLiteral("(1)"), QString::fromUtf8(v.path),
                                 {{QStringLiteral("textType"), m_Caller}, {QStringLiteral("phonet"), sent}});
     });

@@ -167,13 +167,23 @@ TEST_F(PointsWindowTest, TheCodeBoxKeepsDigitsAndEnterInThePhoneBoxLooksUp)
     EXPECT_EQ(server.count(kLookup), 1);
 }
 
-TEST_F(PointsWindowTest, PointPurchaseGetsTheMemberAndNothingIsReloadedAfterIt)
+TEST_F(PointsWindowTest, PointPurchaseGetsTheMemberAndTheBalanceAfterItIsTheServers)
 {
     const QString detail = QStringLiteral("/program/SearchMember1Detail.php");
-    server.reply(detail, replyfields::Tagged({{"nums", "1234"}, {"phone", "010-1234-5678"}, {"name", "홍길동"}, {"sex", "남"},
-                                              {"pointnumbers", "3500"}}));
-    frmMemberSavingUSE& f = openMember();
-    QString pht, caller, phone, held;
+    const QString buy = QStringLiteral("/program/PointBuyAdmin.php");
+    const HeldPoints held(3500);
+    held.serve(server);
+    server.handle(detail, [held](const fakeshop::Request&) {
+        return Reply(replyfields::Tagged({{"nums", "1234"}, {"phone", "010-1234-5678"}, {"name", "홍길동"}, {"sex", "남"},
+                                          {"pointnumbers", QString::number(held.points())}}));
+    });
+    server.handle(buy, [held](const fakeshop::Request& r) {
+        held.add(r.form.value("money").toInt());
+        return Reply("성공");
+    });
+    frmMemberSavingUSE& f = open();
+    forget();
+    QString pht, caller, phone, heldShown;
     bool first = false;
     childOpen = [&](platform::Form& child) {
         auto& sell = dynamic_cast<frmPointSell&>(child);
@@ -181,8 +191,9 @@ TEST_F(PointsWindowTest, PointPurchaseGetsTheMemberAndNothingIsReloadedAfterIt)
         caller = sell.m_Caller;
         first = sell.m_FirstActivated;
         phone = sell.lbl폰->text();
-        held = sell.lbl보유포인트->text();
+        heldShown = sell.lbl보유포인트->text();
     };
+    // Closed without a purchase: nothing is loaded again.
     f.CMD_Click(6);
     EXPECT_EQ(children, QStringList({"frmPointSell"}));
     EXPECT_EQ(pht, "1234");
@@ -191,9 +202,26 @@ TEST_F(PointsWindowTest, PointPurchaseGetsTheMemberAndNothingIsReloadedAfterIt)
     ASSERT_EQ(server.count(detail), 1);
     EXPECT_EQ(server.last(detail).body, "ID=shop&PassWord=pw1234&numt=1234");
     EXPECT_EQ(phone, "010-1234-5678");
-    EXPECT_EQ(held, "3500");
+    EXPECT_EQ(heldShown, "3500");
     EXPECT_EQ(server.count(kLookup), 0);
+    EXPECT_EQ(server.count(kByNumber), 0);
     EXPECT_EQ(f.lbl보유->text(), "보유 : 3500");
+
+    // A purchase: the member is loaded again by its number, and the balance shown is the server's.
+    childOpen = [&](platform::Form& child) {
+        auto& sell = dynamic_cast<frmPointSell&>(child);
+        sell.txt충전금액->setText("10000");
+        answers = {platform::vbYes};
+        sell.CMD_Click(1);
+    };
+    f.CMD_Click(6);
+    EXPECT_EQ(server.count(buy), 1);
+    ASSERT_EQ(server.count(kByNumber), 1);
+    EXPECT_EQ(server.last(kByNumber).body, "ID=shop&PassWord=pw1234&textType=포장&phonet=1234");
+    EXPECT_EQ(f.lbl보유->text(), "보유 : 13500");
+    EXPECT_TRUE(f.memberLoaded());
+    EXPECT_EQ(f.window()->width(), 830);
+    EXPECT_EQ(boxTexts(), QStringList({"포인트를 현금결제 하시겠습니까?", "구매완료"}));
 }
 
 TEST_F(PointsWindowTest, EitherClosePictureUnloadsTheWindow)
