@@ -92,12 +92,15 @@ QList<menu::ChosenGroup> frmMenuSelectSubB::chosenGroups() const
 void frmMenuSelectSubB::optionClicked(int, int)
 {
     if (closing()) return;
+    // Staff still choosing are not timed out: a choice gives 30 seconds again, as a quantity step does.
+    restartDeadline();
     금액합계();
 }
 
 void frmMenuSelectSubB::priceClicked(int g, int Index)
 {
     if (closing() || g < 0 || g >= 5 || Index < 0) return;
+    restartDeadline();
     try {
         if (groupSingle(g)) {
             if (size_t(Index) < AddMenu_Option(g).size()) AddMenu_Option(g)[Index]->setChecked(true);

@@ -428,16 +428,65 @@ TEST_F(PopupTest, PagingFiveGroups)
         const std::vector<std::pair<int, QList<int>>> clicks = {
             {1, {-690, -460, -230, 0, 230}}, {1, {0, 230, 460, 690, 920}}, {2, {-690, -460, -230, 0, 230}}};
         for (const auto& [label, lefts] : clicks) {
-            // Paging gives 30 seconds again; an option choice does not.
+            // Paging gives 30 seconds again, as an option choice does.
             platform::AdvanceTickForTest(20000);
             b.AddMenu_Price3_Click(0);
-            EXPECT_LT(b.idleDeadline() - platform::Tick(), 11000);
+            EXPECT_GT(b.idleDeadline() - platform::Tick(), 29000);
+            platform::AdvanceTickForTest(20000);
             b.CmdLabel_Click(label);
             EXPECT_GT(b.idleDeadline() - platform::Tick(), 29000);
             for (int g = 0; g < 5; ++g) EXPECT_EQ(b.picList[g]->x(), lefts[g]) << g;
         }
         b.CmdLabel_Click(0);
     });
+}
+
+TEST_F(PopupTest, StaffStillChoosingAreNotTimedOut)
+{
+    // A 라면 of five groups, chosen at a steady pace: a click every ten seconds, 80 seconds in all.
+    serveItems({{"41", "라면", "4000",
+                 {Options("면", "1", {{"보통", "0"}, {"꼬들", "0"}}), Options("맵기", "1", {{"순한", "0"}, {"매운", "0"}}),
+                  Options("토핑", "0", {{"계란", "500"}, {"치즈", "500"}}), Options("추가", "0", {{"밥", "1000"}}),
+                  Options("음료", "0", {{"콜라", "1500"}})}}});
+    const std::vector<std::pair<const char*, std::function<void(frmMenuSelectSubB&)>>> clicks = {
+        {"an option button tapped", [](frmMenuSelectSubB& b) { Tap(b.AddMenu_Option0[1]); }},
+        {"the price of an option button", [](frmMenuSelectSubB& b) { b.AddMenu_Price1_Click(1); }},
+        {"a check box tapped", [](frmMenuSelectSubB& b) { Tap(b.AddMenu_Check2[0]); }},
+        {"the price of a check box", [](frmMenuSelectSubB& b) { b.AddMenu_Price2_Click(1); }},
+        {"a check box of the second page", [](frmMenuSelectSubB& b) { b.AddMenu_Check3[0]->click(); }},
+        {"the price of the last group's box", [](frmMenuSelectSubB& b) { b.AddMenu_Price4_Click(0); }},
+        {"a check box untapped", [](frmMenuSelectSubB& b) { Tap(b.AddMenu_Check2[0]); }},
+        {"back to the first option", [](frmMenuSelectSubB& b) { Tap(b.AddMenu_Option0[0]); }},
+    };
+    const QString order = openItem<frmMenuSelectSubB>("41", [&](frmMenuSelectSubB& b) {
+        platform::AdvanceTickForTest(500);
+        b.Timer3_Timer();
+        EXPECT_EQ(b.ssp타이머->text(), "30초");
+        for (const auto& [what, click] : clicks) {
+            SCOPED_TRACE(what);
+            platform::AdvanceTickForTest(9000);
+            b.Timer3_Timer();
+            ASSERT_TRUE(b.isLoaded());
+            EXPECT_EQ(b.ssp타이머->text(), "21초");
+            const QString before = b.m_SELECTED;
+            platform::AdvanceTickForTest(500);
+            click(b);
+            EXPECT_NE(b.m_SELECTED, before);   // the click changed the item
+            platform::AdvanceTickForTest(500);
+            b.Timer3_Timer();
+            EXPECT_EQ(b.ssp타이머->text(), "30초");
+        }
+        EXPECT_EQ(b.m_SELECTED, "라면◈1◈1◈7000◈7000◈◈면◈보통◈0◈◈맵기◈매운◈0◈◈토핑◈치즈◈500◈◈추가◈밥◈1000◈◈음료◈콜라◈1500");
+        // Thirty seconds without a click close it, and nothing is added.
+        platform::AdvanceTickForTest(29500);
+        b.Timer3_Timer();
+        ASSERT_TRUE(b.isLoaded());
+        EXPECT_EQ(b.ssp타이머->text(), "1초");
+        platform::AdvanceTickForTest(1000);
+        b.Timer3_Timer();
+        EXPECT_FALSE(b.isLoaded());
+    });
+    EXPECT_EQ(order, "");
 }
 
 TEST_F(PopupTest, EmptyTextsAndMalformedGroups)
