@@ -300,7 +300,11 @@ void frmMenuSelectMain::Form_Activate()
         m_MenuPage = 0;
         Show_Menu(m_대분류, 0);
     });
-    eh.on(7, [&] { Draw_Order(); });
+    eh.on(7, [&] {
+        // Every opening shows the order from its first line, however far the last one scrolled.
+        if (picList) picList->move(0, 0);
+        Draw_Order();
+    });
     if (ssp타이머) ssp타이머->setText(QStringLiteral("30초"));
     restartDeadline();
     Timer3.start();

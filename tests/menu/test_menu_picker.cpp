@@ -347,3 +347,36 @@ TEST_F(PickerTest, BackdropDimsTheTilesOnly)
         EXPECT_FALSE(p.picShadow->isVisible());
     });
 }
+
+TEST_F(PickerTest, EachOpeningShowsTheOrderFromItsFirstLine)
+{
+    popupsAppend();
+    // Two ways an opening leaves the list scrolled down: the hot spot toward the last line, and an
+    // added line, after which the list shows its end.
+    const std::vector<std::pair<const char*, std::function<void(frmMenuSelectMain&)>>> scrolls = {
+        {"scrolled by hand", [](frmMenuSelectMain& p) { p.CmdLabel_Click(5); }},
+        {"a line added", [](frmMenuSelectMain& p) { p.picMenu_Click(0); }},
+    };
+    for (const auto& [what, scroll] : scrolls) {
+        SCOPED_TRACE(what);
+        open(Lines(12), [&](frmMenuSelectMain& p) {
+            scroll(p);
+            ASSERT_LT(p.picList->y(), -400);
+            p.CmdLabel_Click(6);
+        });
+        open(Line("김밥", 1, 16000), [&](frmMenuSelectMain& p) {
+            EXPECT_EQ(p.주문수->text(), "1");
+            EXPECT_EQ(p.picList->y(), 0);
+            // The row stands whole inside the list's window, and the grab shows it there: its own
+            // white face, not the grey of an empty list.
+            const QRect row(p.SetNum_Frame[0]->mapTo(p.picBack, QPoint()), p.SetNum_Frame[0]->size());
+            EXPECT_TRUE(p.picBack->rect().contains(row));
+            const QImage shot = p.window()->grab().toImage();
+            const QPoint face = p.picBack->mapTo(p.window(), row.topLeft() + QPoint(4, 70));
+            EXPECT_EQ(shot.pixelColor(face), QColor(Qt::white));
+            EXPECT_EQ(p.SetMenuName[0]->text(), "김밥");
+            EXPECT_EQ(p.SetPrice[0]->text(), "16,000원");
+            p.CmdLabel_Click(6);
+        });
+    }
+}
