@@ -129,8 +129,8 @@ namespace lib_MenuAdd {
 namespace {
 
 // One menu loader's request: the two log lines on the menu channel around the blocking post.
-// Returns the reply, "" when none came.
-QString PostLogged(ErrorScope& eh, const QString& label, const QString& path, const Params& params)
+// Returns the reply, std::nullopt when none came.
+std::optional<QString> PostLogged(ErrorScope& eh, const QString& label, const QString& path, const Params& params)
 {
     const QString channel = QStringLiteral("_WinHttp_3");
     QString url, body, reply;
@@ -141,6 +141,7 @@ QString PostLogged(ErrorScope& eh, const QString& label, const QString& path, co
     });
     eh.on(2, [&] { reply = lib_misc::GetWinHttp(url, body); });
     eh.on(3, [&] { lib_misc::WriteLog(ReplyLogLine(label, reply), channel); });
+    if (reply.isEmpty()) return std::nullopt;
     return reply;
 }
 
@@ -150,9 +151,11 @@ bool Read_메뉴(const QString& category)
 {
     ErrorScope eh(QStringLiteral("lib_MenuAdd"), QStringLiteral("Read_메뉴"));
     StartUp::g메뉴.clear();
-    const QString reply = PostLogged(eh, QStringLiteral("Read_메뉴()"), QStringLiteral("/Admin/menuloading1.php"),
-                                     {{QStringLiteral("category"), category}});
-    eh.on(4, [&] { StartUp::g메뉴 = menu::ReadMenuCatalog(reply); });
+    const std::optional<QString> reply = PostLogged(eh, QStringLiteral("Read_메뉴()"),
+                                                    QStringLiteral("/Admin/menuloading1.php"),
+                                                    {{QStringLiteral("category"), category}});
+    if (!reply) return false;
+    eh.on(4, [&] { StartUp::g메뉴 = menu::ReadMenuCatalog(*reply); });
     return true;
 }
 
@@ -160,9 +163,10 @@ bool Read_대분류_전체()
 {
     ErrorScope eh(QStringLiteral("lib_MenuAdd"), QStringLiteral("Read_대분류_전체"));
     StartUp::g_CategoryTable.clear();
-    const QString reply =
+    const std::optional<QString> reply =
         PostLogged(eh, QStringLiteral("Read_대분류_전체()"), QStringLiteral("/Admin/categoryloading.php"), {});
-    eh.on(4, [&] { StartUp::g_CategoryTable = menu::ReadCategoryList(reply); });
+    if (!reply) return false;
+    eh.on(4, [&] { StartUp::g_CategoryTable = menu::ReadCategoryList(*reply); });
     return true;
 }
 

@@ -52,9 +52,10 @@ QList<QStringList> ReadCategoryList(const CategoryListText& reply);
 namespace lib_MenuAdd {
 
 // Reloads the menu table g메뉴 from the server with the category ("전체" for the whole menu). The
-// table is empty while the request runs and stays empty when no usable reply came. Always true.
+// table is empty while the request runs and stays empty when no usable reply came. False when the
+// server gave no answer, so that the picker can say so rather than show an empty menu as the shop's.
 bool Read_메뉴(const QString& category);
-// Reloads the category table g_CategoryTable from the server. Always true.
+// Reloads the category table g_CategoryTable from the server. False when the server gave no answer.
 bool Read_대분류_전체();
 
 } // namespace lib_MenuAdd

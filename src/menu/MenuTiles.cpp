@@ -99,6 +99,14 @@ bool StoreMenuTiles(const MenuTileText& reply)
     return true;
 }
 
+void ForgetCatalogue()
+{
+    StartUp::g메뉴.clear();
+    StartUp::g_CategoryTable.clear();
+    StartUp::g_MainMenuNames.clear();
+    StartUp::g_MenuTileTable.clear();
+}
+
 CategoryPage CategoryPageOf(const QStringList& names, const QString& category, int direction)
 {
     constexpr int n = kCategoryButtons;

@@ -37,6 +37,9 @@ std::optional<MenuTiles> ReadMenuTileText(const MenuTileText& reply, const QList
 // names (g_MainMenuNames) and the tile table (g_MenuTileTable) together; otherwise both stay as they
 // were, so the picker shows the last good tiles again. Whether they were replaced.
 bool StoreMenuTiles(const MenuTileText& reply);
+// Empties the four tables of the catalogue (menu, categories, category names, tiles): a catalogue
+// that did not load is no catalogue, not the last one that did.
+void ForgetCatalogue();
 
 // One page of category buttons: the captions of the five buttons ("" for a button without a
 // category) and the button that shows the current category (-1 when its page is not the one shown).

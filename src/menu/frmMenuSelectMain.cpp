@@ -281,8 +281,11 @@ void frmMenuSelectMain::Form_Activate()
     ErrorScope eh(formName(), QStringLiteral("Form_Activate"), [](const QString&) {});
     m_FirstActivated = false;
     window()->setEnabled(false);
-    eh.on(1, [] { lib_MenuAdd::Read_대분류_전체(); });
-    eh.on(2, [] { lib_MenuAdd::Read_메뉴(QStringLiteral("전체")); });
+    // The catalogue is the three loads together: one without an answer leaves no menu at all for
+    // this opening (tiles of an earlier opening would stand over a table that no longer has them).
+    bool categories = false, items = false;
+    eh.on(1, [&] { categories = lib_MenuAdd::Read_대분류_전체(); });
+    eh.on(2, [&] { items = lib_MenuAdd::Read_메뉴(QStringLiteral("전체")); });
     QString reply;
     eh.on(3, [&] {
         const QString label = QStringLiteral("menuloading3()");
@@ -293,7 +296,9 @@ void frmMenuSelectMain::Form_Activate()
         reply = lib_misc::GetWinHttp(url, body);
         lib_misc::WriteLog(ReplyLogLine(label, reply), channel);
     });
-    eh.on(4, [&] { Parsing(reply); });
+    const bool answered = categories && items && !reply.isEmpty();
+    if (answered) eh.on(4, [&] { Parsing(reply); });
+    else menu::ForgetCatalogue();
     eh.on(5, [&] { m_대분류 = StartUp::g_MainMenuNames.value(0); });
     eh.on(6, [&] {
         Show_MainMenu(m_대분류, 0);
@@ -306,9 +311,13 @@ void frmMenuSelectMain::Form_Activate()
         Draw_Order();
     });
     if (ssp타이머) ssp타이머->setText(QStringLiteral("30초"));
+    if (window()) window()->setEnabled(true);
+    // Said once per opening, before the countdown starts: the order's lines stay as they came and
+    // can still be changed, confirmed or cancelled.
+    if (!answered) criticalBox(QStringLiteral("메뉴를 불러오지 못했습니다. 재시도해주세요."));
+    if (!isLoaded() || !isVisible()) return;
     restartDeadline();
     Timer3.start();
-    if (window()) window()->setEnabled(true);
 }
 
 bool frmMenuSelectMain::Parsing(const QString& reply) { return menu::StoreMenuTiles(reply); }

@@ -97,17 +97,18 @@ TEST_F(MenuLoaders, BadReplies)
         const char* what;
         std::function<Reply()> reply;
         int menuRows, categoryRows;
+        bool answered;   // what the loaders tell their caller
         bool shortLimits = false;
     };
     const Case cases[] = {
-        {"closed without an answer", [] { return Reply::Close(); }, 0, 0},
-        {"no answer in time", [] { return Reply::Hang(); }, 0, 0, true},
-        {"a refusal", [] { return Reply("로그인 실패"); }, 0, 0},
-        {"a server error page", [] { return Reply(500, "<html><body><h1>500</h1></body></html>"); }, 0, 0},
-        {"garbage", [] { return Reply::Bytes(QByteArray("\x01\xff\xfe<menu>]num[", 12)); }, 0, 0},
-        {"a truncated last block", [] { return Reply(Item("1", "a", "1", "식사") + "<menubrr>num[2]num ti"); }, 2, 2},
-        {"five megabytes", [&] { return Reply(fiveMegabytes); }, bigRows, bigRows},
-        {"500 items", [&] { return Reply(items); }, 500, 500},
+        {"closed without an answer", [] { return Reply::Close(); }, 0, 0, false},
+        {"no answer in time", [] { return Reply::Hang(); }, 0, 0, false, true},
+        {"a refusal", [] { return Reply("로그인 실패"); }, 0, 0, true},
+        {"a server error page", [] { return Reply(500, "<html><body><h1>500</h1></body></html>"); }, 0, 0, true},
+        {"garbage", [] { return Reply::Bytes(QByteArray("\x01\xff\xfe<menu>]num[", 12)); }, 0, 0, true},
+        {"a truncated last block", [] { return Reply(Item("1", "a", "1", "식사") + "<menubrr>num[2]num ti"); }, 2, 2, true},
+        {"five megabytes", [&] { return Reply(fiveMegabytes); }, bigRows, bigRows, true},
+        {"500 items", [&] { return Reply(items); }, 500, 500, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,8 +121,8 @@ TEST_F(MenuLoaders, BadReplies)
         }
         server.reply(kMenuPath, c.reply());
         server.reply(kCategoryPath, c.reply());
-        EXPECT_TRUE(lib_MenuAdd::Read_메뉴(QStringLiteral("전체")));
-        EXPECT_TRUE(lib_MenuAdd::Read_대분류_전체());
+        EXPECT_EQ(lib_MenuAdd::Read_메뉴(QStringLiteral("전체")), c.answered);
+        EXPECT_EQ(lib_MenuAdd::Read_대분류_전체(), c.answered);
         EXPECT_EQ(StartUp::g메뉴.size(), c.menuRows);
         EXPECT_EQ(StartUp::g_CategoryTable.size(), c.categoryRows);
         const QStringList lines = menuLog();

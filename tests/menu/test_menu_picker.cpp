@@ -6,6 +6,7 @@
 #include "platform/PanelButton.h"
 #include "core/compat.h"
 #include "menu/OrderTokens.h"
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QTest>
 
@@ -379,4 +380,87 @@ TEST_F(PickerTest, EachOpeningShowsTheOrderFromItsFirstLine)
             p.CmdLabel_Click(6);
         });
     }
+}
+
+TEST_F(PickerTest, ACatalogueWithoutAnAnswerIsSaidOnceAndKeepsTheOrder)
+{
+    const QString kNotLoaded = QStringLiteral("메뉴를 불러오지 못했습니다. 재시도해주세요.");
+    const QString order = Line("김밥", 1, 16000) + "◈◈◈" + Line("라면", 2, 4000);
+    struct Case {
+        const char* what;
+        QString path;   // the load that gets no answer; "" for the whole server refusing
+        fakeshop::Reply reply;
+        bool shortLimits = false;
+    };
+    const std::vector<Case> cases = {
+        {"categories: connection closed", kCategoryPath, fakeshop::Reply::Close()},
+        {"menu table: no answer in time", kMenuPath, fakeshop::Reply::Hang(), true},
+        {"tiles: connection closed", kTilePath, fakeshop::Reply::Close()},
+        {"tiles: no answer in time", kTilePath, fakeshop::Reply::Hang(), true},
+        {"the server refuses", QString(), fakeshop::Reply()},
+    };
+    int refused = 0;
+    {
+        fakeshop::FakeShopServer gone;
+        refused = gone.port();
+    }
+    for (const Case& c : cases) {
+        for (const bool confirm : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (confirm ? ", confirmed" : ", cancelled"));
+            // An answered opening first: its tiles must not stand in for the menu that did not load.
+            QCoreApplication::processEvents();
+            StartUp::g_BaseUrl = server.baseUrl();
+            serveMenu();
+            open(QString(), [](frmMenuSelectMain& p) {
+                ASSERT_EQ(p.대분류[0]->caption(), "식사");
+                p.CmdLabel_Click(6);
+            });
+            boxes.clear();
+            std::unique_ptr<platform::ScopedHttpLimits> limits;
+            if (c.shortLimits) {
+                platform::HttpLimits l;
+                l.resolveMs = l.connectMs = l.sendMs = l.receiveMs = l.waitMs = 150;
+                limits = std::make_unique<platform::ScopedHttpLimits>(l);
+            }
+            if (c.path.isEmpty()) StartUp::g_BaseUrl = QString("http://127.0.0.1:%1").arg(refused);
+            else server.reply(c.path, c.reply);
+            StartUp::g_OrderChanged = !confirm;
+            open(order, [&](frmMenuSelectMain& p) {
+                ASSERT_EQ(boxes.size(), 1u);
+                EXPECT_EQ(boxes[0].text, kNotLoaded);
+                EXPECT_EQ(boxes[0].icon, platform::MsgIcon::Critical);
+                EXPECT_TRUE(p.window()->isEnabled());
+                EXPECT_EQ(p.ssp타이머->text(), "30초");
+                // No menu: no category, no tile, nothing an arrow could bring back.
+                p.CmdLabel_Click(1);
+                p.CmdLabel_Click(3);
+                for (int i = 0; i < 5; ++i) EXPECT_EQ(p.대분류[i]->caption(), "") << i;
+                for (int k = 0; k < 20; ++k) {
+                    EXPECT_FALSE(p.picMenu[k]->isVisibleTo(p.window())) << k;
+                    p.picMenu_Click(k);
+                }
+                EXPECT_EQ(popups, 0);
+                // The order's lines as they came, and said once only.
+                EXPECT_EQ(p.m_SELECTED, order);
+                EXPECT_EQ(p.주문수->text(), "2");
+                EXPECT_EQ(p.주문금액->text(), "24,000");
+                EXPECT_EQ(boxes.size(), 1u);
+                p.CmdLabel_Click(confirm ? 7 : 6);
+            });
+            EXPECT_EQ(StartUp::g_OrderChanged, confirm);
+            EXPECT_EQ(StartUp::g_SelectedOrder, order);
+            popups = 0;
+        }
+    }
+    // Answered again: the menu is back and nothing is said.
+    QCoreApplication::processEvents();
+    StartUp::g_BaseUrl = server.baseUrl();
+    serveMenu();
+    boxes.clear();
+    open(order, [](frmMenuSelectMain& p) {
+        EXPECT_EQ(p.대분류[0]->caption(), "식사");
+        EXPECT_TRUE(p.picMenu[0]->isVisibleTo(p.window()));
+        p.CmdLabel_Click(6);
+    });
+    EXPECT_TRUE(boxes.empty());
 }
