@@ -129,20 +129,20 @@ namespace lib_MenuAdd {
 namespace {
 
 // One menu loader's request: the two log lines on the menu channel around the blocking post.
-// Returns the reply, std::nullopt when none came.
+// Returns the answer, std::nullopt when none came (an error page of the server included).
 std::optional<QString> PostLogged(ErrorScope& eh, const QString& label, const QString& path, const Params& params)
 {
     const QString channel = QStringLiteral("_WinHttp_3");
-    QString url, body, reply;
+    QString url, body;
+    lib_misc::Exchange exchange;
     eh.on(1, [&] {
         url = StartUp::g_BaseUrl + path;
         body = RequestEnvelope(params);
         lib_misc::WriteLog(RequestLogLine(label, url, body, true), channel);
     });
-    eh.on(2, [&] { reply = lib_misc::GetWinHttp(url, body); });
-    eh.on(3, [&] { lib_misc::WriteLog(ReplyLogLine(label, reply), channel); });
-    if (reply.isEmpty()) return std::nullopt;
-    return reply;
+    eh.on(2, [&] { exchange = lib_misc::ExchangeWinHttp(url, body); });
+    eh.on(3, [&] { lib_misc::WriteLog(ReplyLogLine(label, exchange), channel); });
+    return exchange.answer;
 }
 
 } // namespace

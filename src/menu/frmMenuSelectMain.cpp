@@ -286,18 +286,18 @@ void frmMenuSelectMain::Form_Activate()
     bool categories = false, items = false;
     eh.on(1, [&] { categories = lib_MenuAdd::Read_대분류_전체(); });
     eh.on(2, [&] { items = lib_MenuAdd::Read_메뉴(QStringLiteral("전체")); });
-    QString reply;
+    lib_misc::Exchange tiles;
     eh.on(3, [&] {
         const QString label = QStringLiteral("menuloading3()");
         const QString url = StartUp::g_BaseUrl + QStringLiteral("/shop/menuloading3.php");
         const QString body = RequestEnvelope({{QStringLiteral("checktypes"), m_Caller}});
         const QString channel = QStringLiteral("_WinHttp");
         lib_misc::WriteLog(RequestLogLine(label, url, body, true), channel);
-        reply = lib_misc::GetWinHttp(url, body);
-        lib_misc::WriteLog(ReplyLogLine(label, reply), channel);
+        tiles = lib_misc::ExchangeWinHttp(url, body);
+        lib_misc::WriteLog(ReplyLogLine(label, tiles), channel);
     });
-    const bool answered = categories && items && !reply.isEmpty();
-    if (answered) eh.on(4, [&] { Parsing(reply); });
+    const bool answered = categories && items && tiles.answer;
+    if (answered) eh.on(4, [&] { Parsing(*tiles.answer); });
     else menu::ForgetCatalogue();
     eh.on(5, [&] { m_대분류 = StartUp::g_MainMenuNames.value(0); });
     eh.on(6, [&] {

@@ -97,18 +97,24 @@ TEST_F(MenuLoaders, BadReplies)
         const char* what;
         std::function<Reply()> reply;
         int menuRows, categoryRows;
-        bool answered;   // what the loaders tell their caller
+        bool answered;        // what the loaders tell their caller
+        const char* mark;     // the reply line's mark: an error page shows its status
         bool shortLimits = false;
     };
+    const char* kAnswer = "ResponseStr:";
+    const char* kErrorPage = "ResponseStr (500):\r\n";
     const Case cases[] = {
-        {"closed without an answer", [] { return Reply::Close(); }, 0, 0, false},
-        {"no answer in time", [] { return Reply::Hang(); }, 0, 0, false, true},
-        {"a refusal", [] { return Reply("로그인 실패"); }, 0, 0, true},
-        {"a server error page", [] { return Reply(500, "<html><body><h1>500</h1></body></html>"); }, 0, 0, true},
-        {"garbage", [] { return Reply::Bytes(QByteArray("\x01\xff\xfe<menu>]num[", 12)); }, 0, 0, true},
-        {"a truncated last block", [] { return Reply(Item("1", "a", "1", "식사") + "<menubrr>num[2]num ti"); }, 2, 2, true},
-        {"five megabytes", [&] { return Reply(fiveMegabytes); }, bigRows, bigRows, true},
-        {"500 items", [&] { return Reply(items); }, 500, 500, true},
+        {"closed without an answer", [] { return Reply::Close(); }, 0, 0, false, kAnswer},
+        {"no answer in time", [] { return Reply::Hang(); }, 0, 0, false, kAnswer, true},
+        {"a refusal", [] { return Reply("로그인 실패"); }, 0, 0, true, kAnswer},
+        {"a server error page", [] { return Reply(500, "<html><body><h1>500</h1></body></html>"); }, 0, 0, false, kErrorPage},
+        {"an error page holding a menu", [&] { return Reply(500, items); }, 0, 0, false, kErrorPage},
+        {"an empty answer", [] { return Reply(""); }, 0, 0, true, kAnswer},
+        {"garbage", [] { return Reply::Bytes(QByteArray("\x01\xff\xfe<menu>]num[", 12)); }, 0, 0, true, kAnswer},
+        {"a truncated last block", [] { return Reply(Item("1", "a", "1", "식사") + "<menubrr>num[2]num ti"); }, 2, 2, true,
+         kAnswer},
+        {"five megabytes", [&] { return Reply(fiveMegabytes); }, bigRows, bigRows, true, kAnswer},
+        {"500 items", [&] { return Reply(items); }, 500, 500, true, kAnswer},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,8 +134,8 @@ TEST_F(MenuLoaders, BadReplies)
         const QStringList lines = menuLog();
         ASSERT_EQ(lines.size(), 4);
         EXPECT_TRUE(lines[0].startsWith("Read_메뉴() ... "));
-        EXPECT_TRUE(lines[1].startsWith("Read_메뉴() ... ResponseStr:"));
+        EXPECT_TRUE(lines[1].startsWith(QString("Read_메뉴() ... ") + c.mark)) << lines[1].left(60).toStdString();
         EXPECT_TRUE(lines[2].startsWith("Read_대분류_전체() ... "));
-        EXPECT_TRUE(lines[3].startsWith("Read_대분류_전체() ... ResponseStr:"));
+        EXPECT_TRUE(lines[3].startsWith(QString("Read_대분류_전체() ... ") + c.mark));
     }
 }

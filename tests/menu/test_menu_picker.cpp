@@ -398,6 +398,11 @@ TEST_F(PickerTest, ACatalogueWithoutAnAnswerIsSaidOnceAndKeepsTheOrder)
         {"tiles: connection closed", kTilePath, fakeshop::Reply::Close()},
         {"tiles: no answer in time", kTilePath, fakeshop::Reply::Hang(), true},
         {"the server refuses", QString(), fakeshop::Reply()},
+        {"categories: an error page", kCategoryPath,
+         fakeshop::Reply(500, "<html><body><h1>500</h1>요청을 완료할 수 없습니다</body></html>")},
+        {"menu table: an error page holding a menu", kMenuPath, fakeshop::Reply(500, Item("1", "불고기", "12500", "식사"))},
+        {"tiles: an error page holding tiles", kTilePath,
+         fakeshop::Reply(503, TileReply({TileGroup("식사", Entries("메뉴", 3))}))},
     };
     int refused = 0;
     {
@@ -452,10 +457,12 @@ TEST_F(PickerTest, ACatalogueWithoutAnAnswerIsSaidOnceAndKeepsTheOrder)
             popups = 0;
         }
     }
-    // Answered again: the menu is back and nothing is said.
+    // Answered again, an empty category list included (nothing reads it; empty is an answer): the
+    // menu is back and nothing is said.
     QCoreApplication::processEvents();
     StartUp::g_BaseUrl = server.baseUrl();
     serveMenu();
+    server.reply(kCategoryPath, "");
     boxes.clear();
     open(order, [](frmMenuSelectMain& p) {
         EXPECT_EQ(p.대분류[0]->caption(), "식사");
