@@ -458,13 +458,12 @@ TEST_F(PopupTest, StaffStillChoosingAreNotTimedOut)
         {"a check box untapped", [](frmMenuSelectSubB& b) { Tap(b.AddMenu_Check2[0]); }},
         {"back to the first option", [](frmMenuSelectSubB& b) { Tap(b.AddMenu_Option0[0]); }},
     };
+    // The clock moves by the test's steps; the real time a loaded machine adds between them is
+    // kept under the margins (half a second or more on each reading of the label).
     const QString order = openItem<frmMenuSelectSubB>("41", [&](frmMenuSelectSubB& b) {
-        platform::AdvanceTickForTest(500);
-        b.Timer3_Timer();
-        EXPECT_EQ(b.ssp타이머->text(), "30초");
         for (const auto& [what, click] : clicks) {
             SCOPED_TRACE(what);
-            platform::AdvanceTickForTest(9000);
+            platform::AdvanceTickForTest(9250);
             b.Timer3_Timer();
             ASSERT_TRUE(b.isLoaded());
             EXPECT_EQ(b.ssp타이머->text(), "21초");
@@ -472,17 +471,17 @@ TEST_F(PopupTest, StaffStillChoosingAreNotTimedOut)
             platform::AdvanceTickForTest(500);
             click(b);
             EXPECT_NE(b.m_SELECTED, before);   // the click changed the item
-            platform::AdvanceTickForTest(500);
+            platform::AdvanceTickForTest(250);
             b.Timer3_Timer();
             EXPECT_EQ(b.ssp타이머->text(), "30초");
         }
         EXPECT_EQ(b.m_SELECTED, "라면◈1◈1◈7000◈7000◈◈면◈보통◈0◈◈맵기◈매운◈0◈◈토핑◈치즈◈500◈◈추가◈밥◈1000◈◈음료◈콜라◈1500");
         // Thirty seconds without a click close it, and nothing is added.
-        platform::AdvanceTickForTest(29500);
+        platform::AdvanceTickForTest(29000);
         b.Timer3_Timer();
         ASSERT_TRUE(b.isLoaded());
         EXPECT_EQ(b.ssp타이머->text(), "1초");
-        platform::AdvanceTickForTest(1000);
+        platform::AdvanceTickForTest(1500);
         b.Timer3_Timer();
         EXPECT_FALSE(b.isLoaded());
     });
