@@ -167,9 +167,10 @@ public:
     bool Save_포장_최소준비시간();
     bool Save_웨이팅_팀당준비시간();
     // Ready on the picked order of the current channel: 0 done, 1 nothing picked (nothing sent),
-    // -1 refused or no answer.
+    // -1 refused or no answer (an error page of the server is none).
     int 주문_준비완료();
-    // Undo the current channel's last change: 0 done, 1 nothing to undo, -1 no answer.
+    // Undo the current channel's last change: 0 done, 1 nothing to undo, -1 no answer (an error
+    // page included) or an empty one.
     int 주문_되돌리기();
 
     // ---- event procedures ----

@@ -36,19 +36,27 @@ const QColor kRowText(80, 80, 80), kSeatless(24, 92, 160);
 const QString kSplit = QStringLiteral("◀");
 const QString kWide = QStringLiteral("▶");
 
+// The two transports of the board's requests and the log channel of each.
+enum class Transport { Blocking, Pumping };
+
 // A request of the board with its two log lines: the request line to the main log and to the
-// transport's channel, the reply line to that channel only.
-QString LoggedRequest(const QString& label, const QString& path, const QString& body, const QString& channel,
-                      QString (*send)(const QString&, const QString&))
+// transport's channel, the reply line (what came, with the status of an error page) to that
+// channel only. The answer; std::nullopt for none (none in time, refused, an error page).
+std::optional<QString> LoggedRequest(const QString& label, const QString& path, const QString& body, Transport transport)
 {
     const QString url = StartUp::g_BaseUrl + path;
+    const QString channel = transport == Transport::Blocking ? QStringLiteral("_WinHttp") : QStringLiteral("_XmlHttp");
     const QString line = RequestLogLine(label, url, body, true);
     lib_misc::WriteLog(line);
     lib_misc::WriteLog(line, channel);
-    const QString reply = send(url, body);
-    lib_misc::WriteLog(ReplyLogLine(label, reply), channel);
-    return reply;
+    const lib_misc::Exchange exchange = transport == Transport::Blocking ? lib_misc::ExchangeWinHttp(url, body)
+                                                                         : lib_misc::ExchangeXmlHttp(url, body);
+    lib_misc::WriteLog(ReplyLogLine(label, exchange), channel);
+    return exchange.answer;
 }
+
+// An answered reply holding the word; no answer holds nothing.
+bool Says(const std::optional<QString>& reply, const QString& word) { return reply && ResultMarker(*reply, word); }
 
 // The order number of the row the staff picked in a list or grid ("" when none is picked).
 QString PickedListOrder(const ListView* list)
@@ -263,10 +271,9 @@ bool frmMain::Save_기능상태(int kind)
         const QString body = RequestEnvelope(
             {{QStringLiteral("CheckT1"), QString::fromLatin1(kNames[kind])},
              {QStringLiteral("CheckT2"), 기능상태[std::size_t(kind)] ? QStringLiteral("ON") : QStringLiteral("OFF")}});
-        const QString reply = LoggedRequest(QStringLiteral("Save_기능상태(%1)").arg(kind),
-                                            QStringLiteral("/Admin/functionedit.php"), body,
-                                            QStringLiteral("_XmlHttp"), &lib_misc::GetXmlHttp);
-        result = ResultMarker(reply, QStringLiteral("성공"));
+        result = Says(LoggedRequest(QStringLiteral("Save_기능상태(%1)").arg(kind), QStringLiteral("/Admin/functionedit.php"),
+                                    body, Transport::Pumping),
+                      QStringLiteral("성공"));
     });
     return result;
 }
@@ -280,9 +287,9 @@ bool frmMain::SaveMinutesBox(QLineEdit* box, const QString& procedure, const QSt
     eh.on(2, [&] {
         const QString body = RequestEnvelope(
             {{QStringLiteral("CheckT1"), checkName}, {QStringLiteral("CheckT2"), Need(box)->text()}});
-        const QString reply = LoggedRequest(procedure + QStringLiteral("()"), QStringLiteral("/Admin/functionedit.php"),
-                                            body, QStringLiteral("_XmlHttp"), &lib_misc::GetXmlHttp);
-        result = ResultMarker(reply, QStringLiteral("성공"));
+        result = Says(LoggedRequest(procedure + QStringLiteral("()"), QStringLiteral("/Admin/functionedit.php"), body,
+                                    Transport::Pumping),
+                      QStringLiteral("성공"));
     });
     return result;
 }
@@ -340,12 +347,12 @@ int frmMain::주문_준비완료()
         params = {{QStringLiteral("zzimnum"), number}};
         break;
     }
-    QString reply;
+    std::optional<QString> reply;
     eh.on(1, [&] {
         reply = LoggedRequest(QStringLiteral("주문_준비완료(%1)").arg(ch), path, RequestEnvelope(params),
-                              QStringLiteral("_WinHttp"), &lib_misc::GetWinHttp);
+                              Transport::Blocking);
     });
-    return ResultMarker(reply, QStringLiteral("성공")) ? 0 : -1;
+    return Says(reply, QStringLiteral("성공")) ? 0 : -1;
 }
 
 int frmMain::주문_되돌리기()
@@ -356,15 +363,14 @@ int frmMain::주문_되돌리기()
     static const char* const kNames[3] = {"포장타브렐", "웨이팅타브렐", "배달타브렐"};
     const int ch = JobNO;
     if (ch < 0 || ch > 2) return 1;   // reservations have no revert
-    QString reply;
+    std::optional<QString> reply;
     eh.on(1, [&] {
         const QString body =
             RequestEnvelope({{QStringLiteral("checkname"), QString::fromUtf8(kNames[ch])}});
-        reply = LoggedRequest(QStringLiteral("주문_되돌리기()"), QString::fromLatin1(kPaths[ch]), body,
-                              QStringLiteral("_XmlHttp"), &lib_misc::GetXmlHttp);
+        reply = LoggedRequest(QStringLiteral("주문_되돌리기()"), QString::fromLatin1(kPaths[ch]), body, Transport::Pumping);
     });
-    if (ResultMarker(reply, QStringLiteral("목록없음"))) return 1;
-    // No answer is no revert.
-    if (reply.isEmpty()) return -1;
+    // No answer (an error page included, whatever words it holds), or an empty one, is no revert.
+    if (!reply || reply->isEmpty()) return -1;
+    if (ResultMarker(*reply, QStringLiteral("목록없음"))) return 1;
     return 0;
 }

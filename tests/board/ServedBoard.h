@@ -93,6 +93,20 @@ inline void ExpectRows(const platform::ListView* l, const QList<QStringList>& ro
 inline QColor BackOf(const platform::ListView* l, int r, int c) { return l->cellBackColor(r, c); }
 inline QColor TextOf(const platform::ListView* l, int r, int c) { return l->cellForeColor(r, c); }
 
+// An error page of the shop's web server: status 500 and a page that holds the words replies are
+// judged by ("완료" as in "요청을 완료할 수 없습니다", "성공", "있음"), the alert mark and a field of
+// every reply the board reads (switches, minutes, counts, a record of each list), so a board that
+// read it as an answer would show it.
+inline QString ErrorPageText()
+{
+    return QStringLiteral("<html><body><h1>500</h1><p>요청을 완료할 수 없습니다. 성공 여부를 알 수 있음.</p>[알림해라]"
+                          "takeoutYN[N]takeoutYNTOTime[0]TOTimeWaitYN[N]WaitYNWaitYN2[N]WaitYN2WaitMinute[0]WaitMinute"
+                          "DeliveryYN[N]DeliveryYNallcount[77]allcountscount[7]scount"
+                          "<menubrrs>num[999]numphone[500]phonemenus[<menuliner><mnuname>오류</mnuname>"
+                          "<mnucount>1</mnucount></menuliner>]menus</menubrrs></body></html>");
+}
+inline fakeshop::Reply ErrorPage() { return fakeshop::Reply(500, ErrorPageText()); }
+
 // A board in a temporary program folder with its configuration file and a fixed clock.
 class BoardFixture : public testenv::ProgramTest {
 protected:

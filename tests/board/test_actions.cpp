@@ -41,6 +41,15 @@ QString Orders(const QStringList& numbers)
     return s;
 }
 
+// What a reply line shows after "ResponseStr": the status of an error page, then the body of any
+// complete reply; nothing for none.
+QString ReplyShown(const Reply& r)
+{
+    const QString body = r.fault == Reply::Fault::None ? QString::fromUtf8(r.body) : QString();
+    return (r.fault == Reply::Fault::None && r.status != 200 ? QStringLiteral(" (%1)").arg(r.status) : QString()) +
+           QStringLiteral(":\r\n") + body;
+}
+
 class ActionsTest : public boardtest::ServedBoardTest {
 protected:
     frmMain& loaded()
@@ -160,6 +169,9 @@ TEST_F(ActionsTest, ReadySendsThePickedOrderOfTheChannelAndMapsTheReply)
         {"waiting done", 1, Reply("성공"), "&zzimnum=102", {}, MsgIcon::None},
         {"delivery refused", 2, Reply("실패"), "&zzimnum=102", {failed}, MsgIcon::Critical},
         {"delivery no answer", 2, Reply::Close(), "&zzimnum=102", {failed}, MsgIcon::Critical},
+        // An error page is no answer, whatever words it holds.
+        {"takeout error page", 0, boardtest::ErrorPage(), "&YNt=H&reason=준비완료 되었습니다&zzimnum=102", {failed},
+         MsgIcon::Critical},
     };
     frmMain& b = loaded();
     server.reply(kTO, Orders({"101", "102", "103"}));
@@ -184,9 +196,8 @@ TEST_F(ActionsTest, ReadySendsThePickedOrderOfTheChannelAndMapsTheReply)
         const QString label = QStringLiteral("주문_준비완료(%1) ... ").arg(c.channel);
         const QString request = label + url(kReady[c.channel]) + "?ID=shop&PassWord=****" + c.wantBody;
         EXPECT_TRUE(plainLog().contains(request + "\r\n"));
-        const QString replyText = c.reply.fault == Reply::Fault::None ? QString::fromUtf8(c.reply.body) : QString();
         EXPECT_EQ(plainLog("_WinHttp"), request + "\r\n" + "주문_준비완료(" + QString::number(c.channel) +
-                                            ") ... ResponseStr:\r\n" + replyText + "\r\n");
+                                            ") ... ResponseStr" + ReplyShown(c.reply) + "\r\n");
         // The channel is loaded again afterwards.
         if (c.channel == 0) {
             EXPECT_EQ(server.count(kTO), 2);   // the loader's list and the count poll
@@ -232,6 +243,10 @@ TEST_F(ActionsTest, RevertNamesTheChannelAndMapsTheReply)
          MsgIcon::Information},
         {"another text", 2, Reply("무언가"), "배달타브렐", {}, MsgIcon::None},
         {"no answer is a failure", 0, Reply::Close(), "포장타브렐", {"작업에 실패했습니다!"}, MsgIcon::Critical},
+        {"an error page is a failure whatever it holds", 1, boardtest::ErrorPage(), "웨이팅타브렐", {"작업에 실패했습니다!"},
+         MsgIcon::Critical},
+        {"an error page saying nothing is left is a failure too", 2, Reply(500, "목록없음"), "배달타브렐",
+         {"작업에 실패했습니다!"}, MsgIcon::Critical},
     };
     frmMain& b = loaded();
     for (const auto& c : cases) {
@@ -249,9 +264,8 @@ TEST_F(ActionsTest, RevertNamesTheChannelAndMapsTheReply)
         const QString request =
             "주문_되돌리기() ... " + url(kRevert[c.channel]) + "?ID=shop&PassWord=****&checkname=" + c.checkname;
         EXPECT_TRUE(plainLog().contains(request + "\r\n"));
-        const QString replyText = c.reply.fault == Reply::Fault::None ? QString::fromUtf8(c.reply.body) : QString();
         EXPECT_TRUE(plainLog("_XmlHttp").contains(request + "\r\n"));
-        EXPECT_TRUE(plainLog("_XmlHttp").contains("주문_되돌리기() ... ResponseStr:\r\n" + replyText + "\r\n"));
+        EXPECT_TRUE(plainLog("_XmlHttp").contains("주문_되돌리기() ... ResponseStr" + ReplyShown(c.reply) + "\r\n"));
         if (c.channel == 0) {
             EXPECT_EQ(server.count(kTO), 2);
         }
@@ -272,6 +286,7 @@ TEST_F(ActionsTest, SwitchSavesTheFlippedStateAndKeepsTheOldOneWhenRefused)
         {"on-site waiting off", 1, true, Reply("변경 성공"), "&CheckT1=Wait&CheckT2=OFF", false},
         {"on-site waiting refused", 1, true, Reply("실패"), "&CheckT1=Wait&CheckT2=OFF", true},
         {"app waiting no answer", 2, true, Reply::Close(), "&CheckT1=Wait2&CheckT2=OFF", true},
+        {"app waiting error page", 2, false, boardtest::ErrorPage(), "&CheckT1=Wait2&CheckT2=ON", false},
         {"takeout on", 0, false, Reply("성공"), "&CheckT1=TO&CheckT2=ON", true},
         {"delivery never loaded, on", 3, false, Reply("성공"), "&CheckT1=delivery&CheckT2=ON", true},
         {"delivery never loaded, refused", 3, false, Reply(""), "&CheckT1=delivery&CheckT2=ON", false},
@@ -291,10 +306,9 @@ TEST_F(ActionsTest, SwitchSavesTheFlippedStateAndKeepsTheOldOneWhenRefused)
         const QString label = QStringLiteral("Save_기능상태(%1) ... ").arg(c.index);
         const QString request = label + url(kEdit) + "?ID=shop&PassWord=****" + c.want;
         EXPECT_TRUE(plainLog().startsWith(request + "\r\n"));
-        const QString replyText = c.reply.fault == Reply::Fault::None ? QString::fromUtf8(c.reply.body) : QString();
         EXPECT_TRUE(plainLog("_XmlHttp").contains(request + "\r\n"));
-        EXPECT_TRUE(plainLog("_XmlHttp").contains(QStringLiteral("Save_기능상태(%1) ... ResponseStr:\r\n").arg(c.index) +
-                                                  replyText + "\r\n"));
+        EXPECT_TRUE(plainLog("_XmlHttp").contains(QStringLiteral("Save_기능상태(%1) ... ResponseStr").arg(c.index) +
+                                                  ReplyShown(c.reply) + "\r\n"));
     }
 }
 
@@ -346,6 +360,7 @@ TEST_F(ActionsTest, PreparationTimesSendTheBoxAsANumberAndFallBackToTheLoadedVal
         {"takeout refused", 6, "40", Reply("실패"), "40", "15", "변경에 실패했습니다!", MsgIcon::Critical},
         {"waiting accepted", 7, "7", Reply("성공"), "7", "7", "변경되었습니다.", MsgIcon::Information},
         {"waiting no answer", 7, "abc", Reply::Close(), "0", "5", "변경에 실패했습니다!", MsgIcon::Critical},
+        {"waiting error page", 7, "9", boardtest::ErrorPage(), "9", "5", "변경에 실패했습니다!", MsgIcon::Critical},
     };
     frmMain& b = loaded();
     for (const auto& c : cases) {
@@ -367,7 +382,7 @@ TEST_F(ActionsTest, PreparationTimesSendTheBoxAsANumberAndFallBackToTheLoadedVal
         const QString request = proc + " ... " + url(kEdit) + "?ID=shop&PassWord=****&CheckT1=" + check + "&CheckT2=" + c.sent;
         EXPECT_TRUE(plainLog().contains(request + "\r\n"));
         EXPECT_TRUE(plainLog("_XmlHttp").contains(request + "\r\n"));
-        EXPECT_TRUE(plainLog("_XmlHttp").contains(proc + " ... ResponseStr:\r\n"));
+        EXPECT_TRUE(plainLog("_XmlHttp").contains(proc + " ... ResponseStr" + ReplyShown(c.reply) + "\r\n"));
         // No reload follows.
         EXPECT_EQ(server.count(kTO), 0);
     }
