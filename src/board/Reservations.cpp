@@ -19,6 +19,8 @@ QString StateText(const QString& yn)
     return words.value(yn, yn);
 }
 
+int RecordCount(const QString& reply) { return int(reply.count(QStringLiteral("<menubrrs>"))); }
+
 QString MenuNames(const QString& menu)
 {
     QStringList names;

@@ -38,6 +38,10 @@ QString DateText(const QString& date, const QString& weekday, const QString& tim
 // The memo on one line: each line break, "!줄바꿈!" or CR LF, becomes one blank.
 QString MemoText(const QString& memo);
 
+// The number of reservations an answered list reply holds: its "<menubrrs>" blocks, 0 for an
+// empty reply (an empty list; -1 on the tab is kept for a poll without an answer).
+int RecordCount(const QString& reply);
+
 // Every "<menubrrs>" block of a reply, in reply order. Blocks are not decoded as a whole; only the
 // seat and the menu are.
 std::vector<Reservation> ReadReservations(const QString& reply);

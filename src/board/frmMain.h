@@ -15,7 +15,9 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
+#include <vector>
 
 class ErrorScope;
 class QComboBox;
@@ -110,13 +112,21 @@ public:
     void LoadCurrentChannel();
     void Load_Count();
     // The board's list request: sends the body to the URL with GetWinHttp, logs it by its phase
-    // label (one short line when the reply equals the phase's previous reply, else the request
-    // line and the reply), keeps the reply in the phase's store and returns it.
-    QString OrderListRequest(const QString& label, const QString& url, const QString& body, QString& store);
+    // label (one short line when the reply equals the phase's previous answer, else the request
+    // line and the reply line, which shows the status of an error page), keeps an answer in the
+    // phase's store and returns it. std::nullopt for no answer (none in time, refused, an error
+    // page): never "the same as before"; the store keeps the last answer, the main log gets the
+    // request line of the first poll of a run without an answer only, and the next answer is
+    // logged whole.
+    std::optional<QString> OrderListRequest(const QString& label, const QString& url, const QString& body,
+                                            QString& store);
     // A loader's list request under its error handler (step): the request envelope with the
-    // parameters, to the base URL + path, by OrderListRequest. "" when the step failed.
-    QString LoaderRequest(ErrorScope& eh, int step, const QString& label, const QString& path, QString& store,
-                          const std::function<Params()>& params = {});
+    // parameters, to the base URL + path, by OrderListRequest. std::nullopt when the step failed.
+    std::optional<QString> LoaderRequest(ErrorScope& eh, int step, const QString& label, const QString& path,
+                                         QString& store, const std::function<Params()>& params = {});
+    // A poll of the channel got no answer: the board keeps what it showed, and the channel's tab
+    // reads "( -1 )" until an answered poll stores a count again.
+    void ShowUnanswered(int channel);
     // Shows image 1 (on) or 2 (off) of imgList in p기능상태(i) from 기능상태(i); a missing picture
     // raises to the caller.
     void ShowSwitchPicture(int i);
@@ -231,4 +241,7 @@ private:
 
     QColor m_titleColor;   // invalid = system button-text colour
     std::array<bool, 4> m_striped{};   // L2(ch)'s row look paints the stripes
+    // The phases (by their previous-reply store) whose last poll got no answer: their next reply
+    // is never "the same as before".
+    std::vector<const QString*> m_unansweredPhases;
 };

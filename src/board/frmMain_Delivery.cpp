@@ -17,12 +17,14 @@ bool frmMain::Load_배달()
     const platform::KeepConnections oneConnection;   // the poll's requests share a kept connection
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_배달"));
     // 1, 2. The orders of the period the panel shows.
-    const QString listReply =
+    const std::optional<QString> listReply =
         LoaderRequest(eh, 1, QStringLiteral("Load_배달(1)"), QStringLiteral("/vbPHP/deliveryorderloadtavrel.php"),
                       StartUp::g_LastReplyDeliveryList, [this] { return DeliveryListParams(); });
 
-    // 3 to 9, each failing statement skipped without a line.
-    Quietly([&] { ShowDeliveryOrders(listReply); });
+    // 3 to 9, each failing statement skipped without a line. Without an answer the switch, counts
+    // and lists stay as they were.
+    if (listReply) Quietly([&] { ShowDeliveryOrders(*listReply); });
+    else ShowUnanswered(2);
 
     // 10. Whatever happened: the count poll.
     Quietly([&] { Load_Count(); });

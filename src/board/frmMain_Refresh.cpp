@@ -1,6 +1,7 @@
 // The board's refresh cycle: the timer's tick, the list request every loader shares, and the count
 // poll that ends every loader with the four channel counts and the alert sound.
 #include "board/Quietly.h"
+#include "board/Reservations.h"
 #include "board/frmMain.h"
 #include "core/ErrorScope.h"
 #include "core/Http.h"
@@ -15,6 +16,7 @@
 #include "platform/Sound.h"
 #include "platform/SpreadGrid.h"
 #include <QTimer>
+#include <algorithm>
 
 using board::Need;
 using board::Quietly;
@@ -61,34 +63,51 @@ void frmMain::Timer_Refresh_Timer()
     Quietly([&] { LoadCurrentChannel(); });
 }
 
-QString frmMain::OrderListRequest(const QString& label, const QString& url, const QString& body, QString& store)
+std::optional<QString> frmMain::OrderListRequest(const QString& label, const QString& url, const QString& body,
+                                                 QString& store)
 {
     const std::int64_t start = lib_misc::GetTick();
-    const QString reply = lib_misc::GetWinHttp(url, body);
-    if (reply == store) {
+    const lib_misc::Exchange exchange = lib_misc::ExchangeWinHttp(url, body);
+    // A poll after one without an answer is never "the same as before": the log then shows what
+    // came back whole, not a line that reads as the failure repeated.
+    const auto unanswered = std::find(m_unansweredPhases.begin(), m_unansweredPhases.end(), &store);
+    const bool afterNoAnswer = unanswered != m_unansweredPhases.end();
+    if (exchange.answer && *exchange.answer == store && !afterNoAnswer) {
         lib_misc::WriteLog(label + QStringLiteral(" ... ResponseStr: 직전과 동일. ") +
                                QString::number(lib_misc::GetTick() - start) + QStringLiteral("ms 걸림."),
                            QStringLiteral("_WinHttp_1"));
     } else {
-        // The password never reaches a log file.
+        // The password never reaches a log file. The main log shows each change of what the phase
+        // brought: a new answer, or the first poll of a run without one.
         const QString line = label + QStringLiteral(" ... ") + MaskPassword(url + QLatin1Char('?') + body);
-        lib_misc::WriteLog(line);
+        if (exchange.answer || !afterNoAnswer) lib_misc::WriteLog(line);
         lib_misc::WriteLog(line, QStringLiteral("_WinHttp_1"));
-        lib_misc::WriteLog(label + QStringLiteral(" ... ResponseStr:\r\n") + reply, QStringLiteral("_WinHttp_1"));
+        lib_misc::WriteLog(ReplyLogLine(label, exchange), QStringLiteral("_WinHttp_1"));
     }
-    store = reply;
-    return reply;
+    if (!exchange.answer) {
+        if (!afterNoAnswer) m_unansweredPhases.push_back(&store);
+        return std::nullopt;
+    }
+    if (afterNoAnswer) m_unansweredPhases.erase(unanswered);
+    store = *exchange.answer;
+    return exchange.answer;
 }
 
-QString frmMain::LoaderRequest(ErrorScope& eh, int step, const QString& label, const QString& path, QString& store,
-                               const std::function<Params()>& params)
+std::optional<QString> frmMain::LoaderRequest(ErrorScope& eh, int step, const QString& label, const QString& path,
+                                              QString& store, const std::function<Params()>& params)
 {
-    QString reply;
+    std::optional<QString> reply;
     eh.on(step, [&] {
         const QString body = RequestEnvelope(params ? params() : Params{});
         reply = OrderListRequest(label, StartUp::g_BaseUrl + path, body, store);
     });
     return reply;
+}
+
+void frmMain::ShowUnanswered(int channel)
+{
+    ChannelCount.at(std::size_t(channel)) = -1;
+    Quietly([&] { Init_CMD(); });
 }
 
 void frmMain::Load_Count()
@@ -97,14 +116,19 @@ void frmMain::Load_Count()
     int alerts = 0;
 
     // One section: the request (its failure logged once per section), then the count and the
-    // alert marks, whose failures are skipped without a line.
-    auto section = [&](int step, const QString& label, const QString& path, auto&& params, QString& store,
-                       auto&& storeCount) {
+    // alert marks, whose failures are skipped without a line. A poll without an answer stores -1,
+    // the tabs' sign of it, and rings nothing.
+    auto section = [&](int step, int channel, const QString& label, const QString& path, auto&& params,
+                       QString& store, auto&& storeCount) {
         eh.rearm();
-        const QString reply = LoaderRequest(eh, step, label, path, store, params);
-        Quietly([&] { storeCount(reply); });
+        const std::optional<QString> reply = LoaderRequest(eh, step, label, path, store, params);
+        if (!reply) {
+            ChannelCount[std::size_t(channel)] = -1;
+            return;
+        }
+        Quietly([&] { storeCount(*reply); });
         Quietly([&] {
-            const int marks = lib_misc::ToLong(lib_misc::CountOf(reply, AlertMarker));
+            const int marks = lib_misc::ToLong(lib_misc::CountOf(*reply, AlertMarker));
             if (marks >= 1) alerts += marks;
         });
     };
@@ -116,12 +140,12 @@ void frmMain::Load_Count()
         };
     };
 
-    section(1, QStringLiteral("Load_포장(Count)"), QStringLiteral("/vbPHP/toorderloadtavrel.php"),
+    section(1, 0, QStringLiteral("Load_포장(Count)"), QStringLiteral("/vbPHP/toorderloadtavrel.php"),
             [] { return Params{}; }, StartUp::g_LastReplyTOCount, lenientCount(0));
-    section(2, QStringLiteral("Load_웨이팅(Count)"), QStringLiteral("/vbPHP/waitorderloadtavrel.php"),
+    section(2, 1, QStringLiteral("Load_웨이팅(Count)"), QStringLiteral("/vbPHP/waitorderloadtavrel.php"),
             [] { return Params{}; }, StartUp::g_LastReplyWaitCount, lenientCount(1));
     section(
-        3, QStringLiteral("Load_배달(Count)"), QStringLiteral("/vbPHP/deliveryorderloadtavrel.php"),
+        3, 2, QStringLiteral("Load_배달(Count)"), QStringLiteral("/vbPHP/deliveryorderloadtavrel.php"),
         [&] { return DeliveryListParams(); }, StartUp::g_LastReplyDeliveryCount,
         [this](const QString& reply) {
             // Only a whole number counts; anything else keeps the count.
@@ -129,13 +153,9 @@ void frmMain::Load_Count()
                 if (auto n = compat::CLng(*v)) ChannelCount[2] = *n;
         });
     section(
-        4, QStringLiteral("Load_예약(Count)"), QStringLiteral("/vbPHP/zzimorderload.php"),
+        4, 3, QStringLiteral("Load_예약(Count)"), QStringLiteral("/vbPHP/zzimorderload.php"),
         [&] { return ReservationListParams(); }, StartUp::g_LastReplyZZimCount,
-        [this](const QString& reply) {
-            // The number of reservation records; -1 when the poll got no answer, which the tab
-            // then shows as the sign that the poll failed.
-            ChannelCount[3] = lib_misc::ToLong(lib_misc::CountOf(reply, QStringLiteral("<menubrrs>")));
-        });
+        [this](const QString& reply) { ChannelCount[3] = reservations::RecordCount(reply); });
 
     eh.rearm();
     eh.on(5, [&] {

@@ -5,7 +5,6 @@
 #include "board/frmMain.h"
 #include "core/ErrorScope.h"
 #include "core/StartUp.h"
-#include "core/lib_misc.h"
 #include "platform/Http.h"
 #include "platform/ListView.h"
 
@@ -25,11 +24,14 @@ bool frmMain::Load_예약()
     const platform::KeepConnections oneConnection;   // the poll's requests share a kept connection
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_예약"));
     // 1 to 3. The reservations of the period the panel shows.
-    const QString listReply = LoaderRequest(eh, 1, QStringLiteral("Load_예약(1)"), QStringLiteral("/vbPHP/zzimorderload.php"),
-                                            StartUp::g_LastReplyZZimList, [this] { return ReservationListParams(); });
+    const std::optional<QString> listReply =
+        LoaderRequest(eh, 1, QStringLiteral("Load_예약(1)"), QStringLiteral("/vbPHP/zzimorderload.php"),
+                      StartUp::g_LastReplyZZimList, [this] { return ReservationListParams(); });
 
-    // 4 to 8, each failing statement skipped without a line.
-    Quietly([&] { ShowReservations(listReply); });
+    // 4 to 8, each failing statement skipped without a line. Without an answer the list stays as
+    // it was.
+    if (listReply) Quietly([&] { ShowReservations(*listReply); });
+    else ShowUnanswered(3);
 
     // 9. Whatever happened: the count poll.
     Quietly([&] { Load_Count(); });
@@ -40,8 +42,8 @@ void frmMain::ShowReservations(const QString& listReply)
 {
     // The order the staff picked stays picked through the rebuild, which the lists show at once.
     const ListsRebuild rebuild(*this, 3);
-    // 4. The number of reservation records (-1 for no reply at all) is the channel's count.
-    Quietly([&] { ChannelCount[3] = lib_misc::ToLong(lib_misc::CountOf(listReply, QStringLiteral("<menubrrs>"))); });
+    // 4. The number of reservation records is the channel's count.
+    Quietly([&] { ChannelCount[3] = reservations::RecordCount(listReply); });
     Quietly([&] { Init_CMD(); });
     // 5. Empty the lists; only L2(3) is filled.
     ClearLists(3);

@@ -65,29 +65,37 @@ bool frmMain::Load_포장()
     // 1. No ready or revert while the list is rebuilt.
     eh.on(1, [&] { Need(CMD[5])->setEnabledFlag(false); });
     eh.on(1, [&] { Need(CMD[12])->setEnabledFlag(false); });
-    // 2. Empty and prepare the grids; the order picked in the order grid is picked again after.
-    const QString gridPick = pickedGridOrder(0);
-    eh.on(2, [&] { PrepareTakeoutGrids(); });
     // 3. The shop's switches.
-    const QString checkReply = LoaderRequest(eh, 3, QStringLiteral("Load_포장(0)"), QStringLiteral("/Admin/functioncheck.php"),
-                                             StartUp::g_LastReplyTOCheck);
-    // 4. Takeout switch and minimum preparation time; a missing field reads as empty.
-    eh.on(4, [&] { ShowSwitch(0, orderlines::Field(checkReply, QStringLiteral("takeoutYN"))); });
-    eh.on(4, [&] { ShowMinutes(txt최소준비시간, orderlines::Field(checkReply, QStringLiteral("TOTime"))); });
+    const std::optional<QString> checkReply = LoaderRequest(
+        eh, 3, QStringLiteral("Load_포장(0)"), QStringLiteral("/Admin/functioncheck.php"), StartUp::g_LastReplyTOCheck);
+    // 4. Takeout switch and minimum preparation time, from an answer only; a missing field reads
+    // as empty.
+    if (checkReply) {
+        eh.on(4, [&] { ShowSwitch(0, orderlines::Field(*checkReply, QStringLiteral("takeoutYN"))); });
+        eh.on(4, [&] { ShowMinutes(txt최소준비시간, orderlines::Field(*checkReply, QStringLiteral("TOTime"))); });
+    }
     // 5. The takeout orders.
-    const QString listReply = LoaderRequest(eh, 5, QStringLiteral("Load_포장(1)"), QStringLiteral("/vbPHP/toorderloadtavrel.php"),
-                                            StartUp::g_LastReplyTOList);
+    const std::optional<QString> listReply = LoaderRequest(
+        eh, 5, QStringLiteral("Load_포장(1)"), QStringLiteral("/vbPHP/toorderloadtavrel.php"), StartUp::g_LastReplyTOList);
 
-    // 6 to 13, each failing statement skipped without a line.
-    Quietly([&] { ShowTakeoutOrders(listReply); });
-    Quietly([&] {
-        platform::SpreadGrid* grid = Need(SprR[0]);
-        for (int r = 1; !gridPick.isEmpty() && r <= grid->maxRows(); ++r)
-            if (grid->cellText(0, r) == gridPick) {
-                grid->selectRow(r - 1);
-                break;
-            }
-    });
+    if (listReply) {
+        // 2. Empty and prepare the grids, only now that there is a list to show in them; the
+        // order picked in the order grid is picked again after.
+        const QString gridPick = pickedGridOrder(0);
+        eh.on(2, [&] { PrepareTakeoutGrids(); });
+        // 6 to 13, each failing statement skipped without a line.
+        Quietly([&] { ShowTakeoutOrders(*listReply); });
+        Quietly([&] {
+            platform::SpreadGrid* grid = Need(SprR[0]);
+            for (int r = 1; !gridPick.isEmpty() && r <= grid->maxRows(); ++r)
+                if (grid->cellText(0, r) == gridPick) {
+                    grid->selectRow(r - 1);
+                    break;
+                }
+        });
+    }
+    // Without an answer the grids, lists, counts, switch and minutes stay as they were.
+    if (!checkReply || !listReply) ShowUnanswered(0);
 
     // 14. Whatever happened: the count poll, then ready and revert again.
     Quietly([&] { Load_Count(); });

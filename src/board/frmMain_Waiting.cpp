@@ -24,19 +24,26 @@ bool frmMain::Load_웨이팅()
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_웨이팅"));
 
     // 1. The shop's switches.
-    const QString checkReply = LoaderRequest(eh, 1, QStringLiteral("Load_웨이팅(0)"), QStringLiteral("/Admin/functioncheck.php"),
-                                             StartUp::g_LastReplyWaitCheck);
-    // 2, 3. On-site and app waiting, and the minutes per team; a missing field reads as empty.
+    const std::optional<QString> checkReply =
+        LoaderRequest(eh, 1, QStringLiteral("Load_웨이팅(0)"), QStringLiteral("/Admin/functioncheck.php"),
+                      StartUp::g_LastReplyWaitCheck);
+    // 2, 3. On-site and app waiting, and the minutes per team, from an answer only; a missing
+    // field reads as empty.
     eh.rearm();
-    eh.on(2, [&] { ShowSwitch(1, orderlines::Field(checkReply, QStringLiteral("WaitYN"))); });
-    eh.on(2, [&] { ShowSwitch(2, orderlines::Field(checkReply, QStringLiteral("WaitYN2"))); });
-    eh.on(3, [&] { ShowMinutes(txt팀당준비시간, orderlines::Field(checkReply, QStringLiteral("WaitMinute"))); });
+    if (checkReply) {
+        eh.on(2, [&] { ShowSwitch(1, orderlines::Field(*checkReply, QStringLiteral("WaitYN"))); });
+        eh.on(2, [&] { ShowSwitch(2, orderlines::Field(*checkReply, QStringLiteral("WaitYN2"))); });
+        eh.on(3, [&] { ShowMinutes(txt팀당준비시간, orderlines::Field(*checkReply, QStringLiteral("WaitMinute"))); });
+    }
     // 4. The waiting list.
-    const QString listReply = LoaderRequest(eh, 4, QStringLiteral("Load_웨이팅(1)"),
-                                            QStringLiteral("/vbPHP/waitorderloadtavrel.php"), StartUp::g_LastReplyWaitList);
+    const std::optional<QString> listReply =
+        LoaderRequest(eh, 4, QStringLiteral("Load_웨이팅(1)"), QStringLiteral("/vbPHP/waitorderloadtavrel.php"),
+                      StartUp::g_LastReplyWaitList);
 
     // 5 to 10, each failing statement skipped without a line.
-    Quietly([&] { ShowWaitingEntries(listReply); });
+    if (listReply) Quietly([&] { ShowWaitingEntries(*listReply); });
+    // Without an answer the lists, counts, switches and minutes stay as they were.
+    if (!checkReply || !listReply) ShowUnanswered(1);
 
     // 11. Whatever happened: the count poll.
     eh.rearm();

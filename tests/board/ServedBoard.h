@@ -8,7 +8,9 @@
 #include "core/StartUp.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
+#include "platform/Http.h"
 #include "platform/ListView.h"
+#include "platform/Panel.h"
 #include "platform/PanelButton.h"
 #include "platform/Sound.h"
 #include "support/FakeShopServer.h"
@@ -16,10 +18,13 @@
 #include "support/TestEnv.h"
 #include <QComboBox>
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QStringList>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace boardtest {
@@ -93,6 +98,22 @@ inline void ExpectRows(const platform::ListView* l, const QList<QStringList>& ro
 inline QColor BackOf(const platform::ListView* l, int r, int c) { return l->cellBackColor(r, c); }
 inline QColor TextOf(const platform::ListView* l, int r, int c) { return l->cellForeColor(r, c); }
 
+// The ways the shop's server fails a poll or an action.
+enum class Gone {
+    Refused,     // nothing listens: the connection is refused
+    Hangs,       // the request is taken and never answered (past short limits)
+    ErrorPage,   // every request is answered with ErrorPage()
+};
+inline const char* NameOf(Gone g)
+{
+    switch (g) {
+    case Gone::Refused: return "refused";
+    case Gone::Hangs: return "hangs";
+    default: return "error page";
+    }
+}
+inline constexpr Gone kEveryGone[] = {Gone::Refused, Gone::Hangs, Gone::ErrorPage};
+
 // An error page of the shop's web server: status 500 and a page that holds the words replies are
 // judged by ("완료" as in "요청을 완료할 수 없습니다", "성공", "있음"), the alert mark and a field of
 // every reply the board reads (switches, minutes, counts, a record of each list), so a board that
@@ -106,6 +127,72 @@ inline QString ErrorPageText()
                           "<mnucount>1</mnucount></menuliner>]menus</menubrrs></body></html>");
 }
 inline fakeshop::Reply ErrorPage() { return fakeshop::Reply(500, ErrorPageText()); }
+
+// For its lifetime the shop's server fails every request in one way: the base URL points at a
+// stand-in that refuses, hangs under short limits, or answers every path with the error page. The
+// base URL comes back when it goes.
+class ServerGone {
+public:
+    explicit ServerGone(Gone how) : m_saved(StartUp::g_BaseUrl)
+    {
+        platform::HttpLimits l;
+        l.resolveMs = l.connectMs = l.sendMs = l.receiveMs = l.waitMs = 300;
+        m_limits.emplace(l);
+        m_server = std::make_unique<fakeshop::FakeShopServer>();
+        if (how == Gone::Hangs) m_server->fallback([](const fakeshop::Request&) { return fakeshop::Reply::Hang(); });
+        if (how == Gone::ErrorPage) m_server->fallback([](const fakeshop::Request&) { return ErrorPage(); });
+        StartUp::g_BaseUrl = m_server->baseUrl();
+        if (how == Gone::Refused) m_server->stop();   // nothing listens on its port any more
+    }
+    ~ServerGone()
+    {
+        m_server->stop();
+        StartUp::g_BaseUrl = m_saved;
+        platform::NoAnswerThisTurn::clear();
+    }
+    ServerGone(const ServerGone&) = delete;
+    ServerGone& operator=(const ServerGone&) = delete;
+
+    // What the stand-in got (nothing when it refuses).
+    const fakeshop::FakeShopServer& server() const { return *m_server; }
+
+private:
+    QString m_saved;
+    std::optional<platform::ScopedHttpLimits> m_limits;
+    std::unique_ptr<fakeshop::FakeShopServer> m_server;
+};
+
+// Runs the loader of a channel: 0 takeout, 1 waiting, 2 delivery, 3 reservations.
+inline void RunLoader(frmMain& b, int channel)
+{
+    switch (channel) {
+    case 0: b.Load_포장(); break;
+    case 1: b.Load_웨이팅(); break;
+    case 2: b.Load_배달(); break;
+    case 3: b.Load_예약(); break;
+    default: break;
+    }
+}
+
+// What the staff see of a channel apart from its tab, as pixels: the channel's panel (lists,
+// grids, switches, preparation time) and its count strip. No text box holds the focus meanwhile,
+// so no blinking cursor takes part.
+struct ChannelLook {
+    QImage panel, counts;
+    bool operator==(const ChannelLook& o) const { return panel == o.panel && counts == o.counts; }
+};
+inline ChannelLook LookOf(frmMain& b, int channel)
+{
+    if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+    return {b.picFrame[std::size_t(channel)]->grab().toImage(), b.picNum[std::size_t(channel)]->grab().toImage()};
+}
+
+// The caption of a channel's tab as Init_CMD writes it for a count.
+inline QString TabCaption(int channel, int count)
+{
+    static const char* const words[4] = {"포  장", "웨이팅", "배  달", "예  약"};
+    return QString::fromUtf8(words[channel]) + QStringLiteral("\r\n( %1 )").arg(count);
+}
 
 // A board in a temporary program folder with its configuration file and a fixed clock.
 class BoardFixture : public testenv::ProgramTest {
@@ -177,7 +264,7 @@ protected:
     // Loads the board (its first load runs against a quiet shop), chooses the sort entry of the
     // takeout box (0 "남은시간순", 1 "주문순") without a reload, then runs the channel's loader
     // against the reply.
-    frmMain& run(int channel, const QString& reply, int sortEntry = 1)
+    frmMain& run(int channel, const fakeshop::Reply& reply, int sortEntry = 1)
     {
         frmMain& b = board();
         if (!b.isLoaded()) load();
@@ -186,13 +273,7 @@ protected:
         b.로딩중 = false;
         server.reply(kListPath[channel], reply);
         forget();
-        switch (channel) {
-        case 0: b.Load_포장(); break;
-        case 1: b.Load_웨이팅(); break;
-        case 2: b.Load_배달(); break;
-        case 3: b.Load_예약(); break;
-        default: break;
-        }
+        RunLoader(b, channel);
         return b;
     }
 

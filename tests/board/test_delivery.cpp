@@ -220,15 +220,24 @@ TEST_F(DeliveryTest, BadRepliesLeaveASaneBoard)
         2, ThreeOrders(),
         {{"truncated", DeliveryCounts(2) + "<menubrrs>num[1]nummenus[<menuliner><mnuname>A</mnuname><mnucount>2", 1},
          {"5 MB", big, 1}});
-    // No answer: the switch off, every count 0, the lists empty.
+    // No answer changes nothing: the switch, counts and lists stay as they were, and the tab says
+    // the poll failed.
     run(ThreeOrders());
+    const bool on = b.기능상태[3];
+    QStringList counts;
+    for (auto* l : b.lbl배달_갯수) counts << l->text();
+    const int rows[3] = {b.L1[2]->rowCount(), b.L2[2]->rowCount(), b.L3[2]->rowCount()};
+    ASSERT_GT(rows[1], 0);
     server.stop();
     forget();
     b.Load_배달();
-    EXPECT_FALSE(b.기능상태[3]);
-    for (auto* l : b.lbl배달_갯수) EXPECT_EQ(l->text(), "0");
-    EXPECT_EQ(b.ChannelCount[2], 0);
-    EXPECT_EQ(b.L1[2]->rowCount(), 0);
-    EXPECT_EQ(b.L2[2]->rowCount(), 0);
-    EXPECT_EQ(b.L3[2]->rowCount(), 0);
+    EXPECT_EQ(b.기능상태[3], on);
+    QStringList after;
+    for (auto* l : b.lbl배달_갯수) after << l->text();
+    EXPECT_EQ(after, counts);
+    EXPECT_EQ(b.ChannelCount[2], -1);
+    EXPECT_EQ(b.CMD[2]->caption(), "배  달\r\n( -1 )");
+    EXPECT_EQ(b.L1[2]->rowCount(), rows[0]);
+    EXPECT_EQ(b.L2[2]->rowCount(), rows[1]);
+    EXPECT_EQ(b.L3[2]->rowCount(), rows[2]);
 }

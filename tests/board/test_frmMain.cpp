@@ -65,17 +65,18 @@ TEST_F(BoardTest, FirstStartOpensTakeoutWithDefaults)
         EXPECT_EQ(b.배달기간선택, 0);
         EXPECT_EQ(b.예약기간선택, 0);
         for (auto* d : {b.배달_기간[0], b.배달_기간[1], b.배달_기간2[0], b.배달_기간2[1]}) EXPECT_EQ(d->value(), QDate(2026, 12, 10));
-        EXPECT_EQ(b.CMD[0]->caption(), "포  장\r\n( 0 )");
+        // The first takeout load, here without a server, got no answer: its tab says so.
+        EXPECT_EQ(b.CMD[0]->caption(), "포  장\r\n( -1 )");
         EXPECT_EQ(b.lblTitle->text(), "포장 타브렐");
         EXPECT_TRUE(shown(b.CMD[5]));
         EXPECT_TRUE(shown(b.CMD[12]));
         EXPECT_EQ(b.CMD[11]->caption(), "◀");
         EXPECT_EQ(b.CMD[9]->caption(), "◀");
         // The design placeholders are gone; the clock waits for its first tick. The first takeout
-        // load, here without a server, shows 0 for the minimum time and its counts.
-        EXPECT_EQ(b.txt최소준비시간->text(), "0");
+        // load got no answer, so it shows no minimum time and no counts.
+        EXPECT_EQ(b.txt최소준비시간->text(), "");
         EXPECT_EQ(b.txt팀당준비시간->text(), "");
-        for (auto* l : b.lbl포장_갯수) EXPECT_EQ(l->text(), "0");
+        for (auto* l : b.lbl포장_갯수) EXPECT_EQ(l->text(), "");
         for (auto* l : b.lbl웨이팅_갯수) EXPECT_EQ(l->text(), "");
         for (auto* l : b.lbl배달_갯수) EXPECT_EQ(l->text(), "");
         EXPECT_EQ(b.lblClock->text(), "");
@@ -91,7 +92,7 @@ TEST_F(BoardTest, FirstStartOpensTakeoutWithDefaults)
                                             screen.top() + (screen.height() - 768) / 2));
         EXPECT_TRUE(b.window()->windowFlags() & Qt::FramelessWindowHint);
         EXPECT_EQ(b.window()->windowTitle(), "타브렐");
-        EXPECT_EQ(log(), "");   // nothing failed
+        EXPECT_FALSE(log().contains("e)")) << log().toStdString();   // nothing failed
         Forms::clear();
     }
 }
@@ -139,12 +140,12 @@ TEST_F(BoardTest, SavedSettingsAreApplied)
         EXPECT_EQ(b.기능상태[4], c.bold);
         EXPECT_EQ(b.p기능상태[4]->picture().toImage(), b.imgList.image(c.bold ? 1 : 2).toImage());
         EXPECT_FALSE(b.로딩중);
-        // Only the takeout channel has a loader that fills its strip; outside 0..3 nothing loads.
-        EXPECT_EQ(b.txt최소준비시간->text(), c.jobNo == 0 ? "0" : "");
+        // Without a server no loader shows a minimum time (outside 0..3 none runs at all).
+        EXPECT_EQ(b.txt최소준비시간->text(), "");
         if (c.logsError)
             EXPECT_TRUE(log().contains("e)frmMain->Form_Load[Erl:=")) << log().toStdString();
         else
-            EXPECT_EQ(log(), "");
+            EXPECT_FALSE(log().contains("e)")) << log().toStdString();
         // The failed steps cost only themselves: the rest of the load still ran.
         EXPECT_EQ(b.CMD[9]->caption(), "◀");
         EXPECT_TRUE(b.optTerm2[0]->isChecked());
@@ -327,6 +328,11 @@ TEST_F(BoardTest, SkinPicturesReplaceTheBuiltInOnes)
     const QByteArray gif1x1 = QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
     QDir(folder()).mkdir("skin");
     StartUp::g_SkinFolder = path("skin");
+
+    // A shop whose takeout is switched off, for the takeout load to show.
+    fakeshop::FakeShopServer server;
+    server.reply("/Admin/functioncheck.php", "takeoutYN[N]takeoutYN");
+    StartUp::g_BaseUrl = server.baseUrl();
 
     struct Case { const char* name; bool on, off; int count; };
     const Case cases[] = {{"both", true, true, 2}, {"only the off picture", false, true, 1}, {"none", false, false, 2}};

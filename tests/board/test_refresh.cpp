@@ -114,7 +114,7 @@ TEST_F(RefreshTest, CountsByEachChannelsRule)
     struct Case {
         const char* what;
         int channel;
-        QString reply;
+        Reply reply;
         int want;   // from a previous count of 9
     };
     const Case cases[] = {
@@ -131,11 +131,20 @@ TEST_F(RefreshTest, CountsByEachChannelsRule)
         {"delivery missing field keeps the count", 2, "", 9},
         {"reservations count their records", 3, "<menubrrs>1</menubrrs><menubrrs>2</menubrrs><menubrrs>3</menubrrs>", 3},
         {"reservations without records", 3, "목록없음", 0},
-        {"reservations empty reply", 3, "", -1},
+        {"reservations empty answer", 3, "", 0},
+        // No answer, an error page of the server included, is -1 on every channel: the tabs' sign
+        // that the poll failed.
+        {"takeout error page", 0, boardtest::ErrorPage(), -1},
+        {"waiting error page", 1, boardtest::ErrorPage(), -1},
+        {"delivery error page", 2, boardtest::ErrorPage(), -1},
+        {"reservations error page", 3, boardtest::ErrorPage(), -1},
+        {"takeout not found", 0, Reply(404, "allcount[5]allcount"), -1},
+        {"waiting no answer", 1, Reply::Close(), -1},
     };
     frmMain& b = load();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        QCoreApplication::processEvents();   // a server that gave no answer is asked again
         server.reply(boardtest::kListPath[c.channel], c.reply);
         b.ChannelCount[std::size_t(c.channel)] = 9;
         b.Load_Count();
@@ -203,7 +212,7 @@ TEST_F(RefreshTest, AlertSoundStartsOncePerCycleWhileAnyListIsFlagged)
     EXPECT_EQ(plainLog(), "Load_웨이팅(Count) ... " + url(kWait) + "?ID=shop&PassWord=****\r\n");
 }
 
-TEST_F(RefreshTest, NoAnswerKeepsCountsAndLogsTheShortLineNextTime)
+TEST_F(RefreshTest, NoAnswerMarksTheCountsAndIsNeverTheSameAsBefore)
 {
     frmMain& b = load();
     server.reply(kTO, "allcount[3]allcount");
@@ -212,18 +221,47 @@ TEST_F(RefreshTest, NoAnswerKeepsCountsAndLogsTheShortLineNextTime)
     server.reply(kZZim, "<menubrrs>1</menubrrs>");
     b.Load_Count();
     ASSERT_EQ(b.ChannelCount, (std::array<int, 4>{3, 2, 4, 1}));
+    const QString deliveryCount = StartUp::g_LastReplyDeliveryCount;
 
-    // The server goes away: every request gives up with "".
-    server.stop();
+    // The server answers with an error page (whose alert mark rings nothing), then not at all.
+    bool first = true;
+    for (const Reply& failure : {boardtest::ErrorPage().withStatus(503), Reply::Close()}) {
+        SCOPED_TRACE(failure.status);
+        QCoreApplication::processEvents();
+        server.reply(kTO, failure);
+        server.reply(kWait, failure);
+        server.reply(kDelivery, failure);
+        server.reply(kZZim, failure);
+        forget();
+        b.Load_Count();
+        EXPECT_EQ(b.ChannelCount, (std::array<int, 4>{-1, -1, -1, -1}));
+        EXPECT_TRUE(played.empty());
+        // Each poll is logged whole (what came, with the status of an error page), never as the
+        // same as before; the main log has the request lines of the first poll without an answer
+        // only. The stores keep the last answer.
+        EXPECT_EQ(plainLog().count("(Count) ... " + url("/")), first ? 4 : 0);
+        EXPECT_EQ(plainLog("_WinHttp_1").count("(Count) ... " + url("/")), 4);
+        EXPECT_EQ(plainLog("_WinHttp_1").count("직전과 동일"), 0);
+        first = false;
+        if (failure.fault == Reply::Fault::None) {
+            EXPECT_TRUE(plainLog("_WinHttp_1").contains("Load_포장(Count) ... ResponseStr (503):\r\n" +
+                                                        boardtest::ErrorPageText() + "\r\n"));
+        }
+        EXPECT_EQ(StartUp::g_LastReplyTOCount, "allcount[3]allcount");
+        EXPECT_EQ(StartUp::g_LastReplyDeliveryCount, deliveryCount);
+    }
+
+    // Answered again, as before: the first answers are logged whole, the next ones as the same.
+    QCoreApplication::processEvents();
+    server.reply(kTO, "allcount[3]allcount");
+    server.reply(kWait, "allcount[2]allcount");
+    server.reply(kDelivery, "allcount[4]allcount");
+    server.reply(kZZim, "<menubrrs>1</menubrrs>");
     forget();
     b.Load_Count();
-    // The counts read from a field keep their values; the reservation count, which counts
-    // records, reads -1.
-    EXPECT_EQ(b.ChannelCount, (std::array<int, 4>{3, 2, 4, -1}));
-    EXPECT_TRUE(played.empty());
-    // The empty replies were logged as changed once, and are the stores now.
-    EXPECT_TRUE(testenv::ReadLog("_WinHttp_1").contains("]Load_포장(Count) ... ResponseStr:\r\n\r\n"));
-    EXPECT_EQ(StartUp::g_LastReplyTOCount, "");
+    EXPECT_EQ(b.ChannelCount, (std::array<int, 4>{3, 2, 4, 1}));
+    EXPECT_EQ(plainLog().count("(Count) ... " + url("/")), 4);
+    EXPECT_EQ(plainLog("_WinHttp_1").count("직전과 동일"), 0);
     forget();
     b.Load_Count();
     EXPECT_EQ(plainLog(), "");
@@ -359,9 +397,10 @@ TEST_F(RefreshTest, AServerThatHangsCostsAPollOneRequestsAttempts)
             for (const QString& p : c.notSent) want << url(p);
             EXPECT_EQ(notSent, want);
         }
-        // And the board shows no answer as it always has: no orders, no counts.
-        EXPECT_EQ(b.L2[0]->rowCount(), 0);
-        EXPECT_EQ(b.lbl포장_갯수[0]->text(), "0");
+        // And the board shows what it showed, its tab saying the poll failed.
+        EXPECT_EQ(b.L2[0]->rowCount(), 1);
+        EXPECT_EQ(b.lbl포장_갯수[0]->text(), "1");
+        EXPECT_EQ(b.CMD[0]->caption(), "포  장\r\n( -1 )");
         EXPECT_TRUE(plainLog().contains("Load_포장(1) ... " + url(kTO) + "?ID=shop&PassWord=****\r\n"));
 
         // The server is back: the next tick, after the window's events ran, asks it afresh.

@@ -5,6 +5,7 @@
 #include "board/Reservations.h"
 #include "platform/DatePicker.h"
 #include "platform/PanelButton.h"
+#include <QCoreApplication>
 
 using boardtest::ColumnOf;
 using boardtest::Fields;
@@ -42,7 +43,7 @@ QString Reservation(const QString& num, const QString& received, const Fields& c
 
 class ReservationTest : public boardtest::ChannelTest {
 protected:
-    frmMain& run(const QString& reply) { return ChannelTest::run(3, reply); }
+    frmMain& run(const fakeshop::Reply& reply) { return ChannelTest::run(3, reply); }
 };
 
 } // namespace
@@ -171,23 +172,30 @@ TEST_F(ReservationTest, ReservationsWithoutASeatStandOutWhileTheOptionIsOn)
 
 TEST_F(ReservationTest, CountsAndBadReplies)
 {
-    // The count is the number of record blocks, shown on the tab at once; no reply at all is -1.
+    // The count is the number of record blocks, shown on the tab at once; an empty answer is an
+    // empty list; no answer (an error page of the server included) is -1 and keeps the list.
     struct Case {
         const char* what;
-        QString reply;
+        fakeshop::Reply reply;
         int count;
+        int rows;
     };
     const Case counts[] = {
-        {"three", Reservation("1", "d") + Reservation("2", "d") + Reservation("1", "d"), 3},
-        {"no reservations", "목록없음", 0},
-        {"no reply at all", "", -1},
+        {"three", Reservation("1", "d") + Reservation("2", "d") + Reservation("1", "d"), 3, 2},
+        {"no reservations", "목록없음", 0, 0},
+        {"an empty answer", "", 0, 0},
+        {"an error page", boardtest::ErrorPage(), -1, 1},
+        {"no answer", fakeshop::Reply::Close(), -1, 1},
     };
     frmMain& b = load();
     for (const auto& c : counts) {
         SCOPED_TRACE(c.what);
+        run(Reservation("9", "2026-12-09"));
         run(c.reply);
         EXPECT_EQ(b.ChannelCount[3], c.count);
         EXPECT_EQ(b.CMD[3]->caption(), QStringLiteral("예  약\r\n( %1 )").arg(c.count));
+        EXPECT_EQ(b.L2[3]->rowCount(), c.rows);
+        QCoreApplication::processEvents();   // a server that gave no answer is asked again
     }
     expectSaneAfterBadReplies(
         3, Reservation("9", "2026-12-09"),

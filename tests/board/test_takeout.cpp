@@ -359,15 +359,20 @@ TEST_F(TakeoutTest, BadRepliesEmptyTheViewsAndNeverStopTheLoader)
     EXPECT_EQ(b.ChannelCount[0], 0);
 }
 
-TEST_F(TakeoutTest, UnreachableServerStillEndsWithButtonsEnabled)
+TEST_F(TakeoutTest, UnreachableServerChangesNothingAndStillEndsWithButtonsEnabled)
 {
     frmMain& b = run(ThreeOrders());
+    ASSERT_EQ(b.L2[0]->rowCount(), 7);
     server.stop();
     forget();
     b.Load_포장();
-    EXPECT_EQ(b.L2[0]->rowCount(), 0);
-    EXPECT_FALSE(b.기능상태[0]);
-    EXPECT_EQ(b.txt최소준비시간->text(), "0");
+    // No answer is no list: the views, counts, switch and minutes stay; the tab says the poll failed.
+    EXPECT_EQ(b.L2[0]->rowCount(), 7);
+    EXPECT_EQ(b.SprR[0]->maxRows(), 7);
+    EXPECT_EQ(b.lbl포장_갯수[0]->text(), "3");
+    EXPECT_TRUE(b.기능상태[0]);
+    EXPECT_EQ(b.txt최소준비시간->text(), "15");
+    EXPECT_EQ(b.CMD[0]->caption(), "포  장\r\n( -1 )");
     EXPECT_TRUE(b.CMD[5]->enabledFlag());
     EXPECT_TRUE(b.CMD[12]->enabledFlag());
 }

@@ -239,20 +239,25 @@ TEST_F(WaitingTest, BadRepliesLeaveASaneBoard)
         1, ThreeEntries(),
         {{"truncated", WaitCounts(2) + "<menubrrs>num[1]nummenus[<menuliner><mnuname>A</mnuname><mnucount>2", 1},
          {"5 MB", big, 2}});
-    // No answer at all: switches off, minutes and counts 0, the lists empty.
+    // No answer at all changes nothing: switches, minutes, counts and lists stay as they were,
+    // and the tab says the poll failed.
     server.reply(kCheck, "WaitYN[Y]WaitYNWaitYN2[Y]WaitYN2WaitMinute[5]WaitMinute");
     run(ThreeEntries());
+    const int rows[3] = {b.L1[1]->rowCount(), b.L2[1]->rowCount(), b.L3[1]->rowCount()};
     server.stop();
     forget();
     b.Load_웨이팅();
-    EXPECT_FALSE(b.기능상태[1]);
-    EXPECT_FALSE(b.기능상태[2]);
-    EXPECT_EQ(b.txt팀당준비시간->text(), "0");
-    for (auto* l : b.lbl웨이팅_갯수) EXPECT_EQ(l->text(), "0");
-    EXPECT_EQ(b.ChannelCount[1], 0);
-    EXPECT_EQ(b.L1[1]->rowCount(), 0);
-    EXPECT_EQ(b.L2[1]->rowCount(), 0);
-    EXPECT_EQ(b.L3[1]->rowCount(), 0);
+    EXPECT_TRUE(b.기능상태[1]);
+    EXPECT_TRUE(b.기능상태[2]);
+    EXPECT_EQ(b.txt팀당준비시간->text(), "5");
+    QStringList counts;
+    for (auto* l : b.lbl웨이팅_갯수) counts << l->text();
+    EXPECT_EQ(counts, QStringList({"3", "1", "1", "0", "5"}));
+    EXPECT_EQ(b.ChannelCount[1], -1);
+    EXPECT_EQ(b.CMD[1]->caption(), "웨이팅\r\n( -1 )");
+    EXPECT_EQ(b.L1[1]->rowCount(), rows[0]);
+    EXPECT_EQ(b.L2[1]->rowCount(), rows[1]);
+    EXPECT_EQ(b.L3[1]->rowCount(), rows[2]);
 }
 
 TEST_F(WaitingTest, TheSeatColumnStaysInViewBesideTheScrollBar)
