@@ -618,6 +618,12 @@ void frmMain::Form_Load()
         for (QLabel* l : lbl배달_갯수) l->clear();
         lblClock->clear();
     });
+    // Nothing shown yet that a switch or "적 용" could act on: they wait for an answered poll.
+    step(5, [&] {
+        m_switchShown = {};
+        CMD[6]->setEnabledFlag(false);
+        CMD[7]->setEnabledFlag(false);
+    });
     // 6. Channel panels.
     for (int i = 0; i < 4; ++i)
         step(6, [&] {

@@ -131,11 +131,13 @@ public:
     // raises to the caller.
     void ShowSwitchPicture(int i);
     // Steps the channel loaders share (frmMain_Lists.cpp).
-    // 기능상태(i) on for exactly "Y", off for anything else, and its picture.
+    // 기능상태(i) on for exactly "Y", off for anything else, and its picture; from an answered poll
+    // only, so the switch may act on it from now on.
     void ShowSwitch(int i, const QString& yn);
-    // A preparation time from the server: its whole number (0 when there is none) in the box and
-    // in the box's Tag, which a failed save puts back.
-    static void ShowMinutes(QLineEdit* box, const QString& value);
+    // A preparation time from an answered poll: its whole number (0 when there is none) in the box
+    // and in the box's Tag, which a failed save puts back; its "적 용" button (CMD(button)) works
+    // from now on.
+    void ShowMinutes(int button, QLineEdit* box, const QString& value);
     // The count tags of a list reply in the count labels (a missing or unreadable count shows 0),
     // the first one as the channel's count, then the tab captions.
     void ShowCounts(std::span<QLabel* const> labels, const QString& reply, const std::vector<const char*>& tags,
@@ -241,6 +243,8 @@ private:
 
     QColor m_titleColor;   // invalid = system button-text colour
     std::array<bool, 4> m_striped{};   // L2(ch)'s row look paints the stripes
+    // The server switches (0 to 3) whose state an answered poll showed: only those flip.
+    std::array<bool, 4> m_switchShown{};
     // The phases (by their previous-reply store) whose last poll got no answer: their next reply
     // is never "the same as before".
     std::vector<const QString*> m_unansweredPhases;

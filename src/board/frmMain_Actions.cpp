@@ -225,6 +225,9 @@ void frmMain::p기능상태_Click(int Index)
     const auto i = std::size_t(Index);
     // A second click while a save waits would send the opposite state behind it.
     if (busy()) return;
+    // A server switch flips only a state an answered poll showed: before that there is nothing
+    // on screen to flip, and the shop's real state is unknown.
+    if (Index < 4 && !m_switchShown[i]) return;
     기능상태[i] = !기능상태[i];
     if (Index == 4) {
         // The option lives in the configuration file only: a failed save is logged.

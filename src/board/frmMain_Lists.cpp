@@ -6,6 +6,7 @@
 #include "core/lib_misc.h"
 #include "platform/ListView.h"
 #include "platform/Panel.h"
+#include "platform/PanelButton.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,14 +26,16 @@ void frmMain::ShowSwitch(int i, const QString& yn)
 {
     if (i < 0 || i >= int(기능상태.size())) throw platform::RunError(9, QStringLiteral("Subscript out of range"));
     기능상태[std::size_t(i)] = yn == QLatin1String("Y");
+    if (i < int(m_switchShown.size())) m_switchShown[std::size_t(i)] = true;
     ShowSwitchPicture(i);
 }
 
-void frmMain::ShowMinutes(QLineEdit* box, const QString& value)
+void frmMain::ShowMinutes(int button, QLineEdit* box, const QString& value)
 {
     const QString minutes = QString::number(lib_misc::ToLong(value));
     Need(box)->setText(minutes);
     box->setProperty("Tag", minutes);
+    Need(CMD.at(std::size_t(button)))->setEnabledFlag(true);
 }
 
 void frmMain::ShowCounts(std::span<QLabel* const> labels, const QString& reply, const std::vector<const char*>& tags,

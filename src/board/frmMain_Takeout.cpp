@@ -72,7 +72,7 @@ bool frmMain::Load_포장()
     // as empty.
     if (checkReply) {
         eh.on(4, [&] { ShowSwitch(0, orderlines::Field(*checkReply, QStringLiteral("takeoutYN"))); });
-        eh.on(4, [&] { ShowMinutes(txt최소준비시간, orderlines::Field(*checkReply, QStringLiteral("TOTime"))); });
+        eh.on(4, [&] { ShowMinutes(6, txt최소준비시간, orderlines::Field(*checkReply, QStringLiteral("TOTime"))); });
     }
     // 5. The takeout orders.
     const std::optional<QString> listReply = LoaderRequest(

@@ -33,7 +33,7 @@ bool frmMain::Load_웨이팅()
     if (checkReply) {
         eh.on(2, [&] { ShowSwitch(1, orderlines::Field(*checkReply, QStringLiteral("WaitYN"))); });
         eh.on(2, [&] { ShowSwitch(2, orderlines::Field(*checkReply, QStringLiteral("WaitYN2"))); });
-        eh.on(3, [&] { ShowMinutes(txt팀당준비시간, orderlines::Field(*checkReply, QStringLiteral("WaitMinute"))); });
+        eh.on(3, [&] { ShowMinutes(7, txt팀당준비시간, orderlines::Field(*checkReply, QStringLiteral("WaitMinute"))); });
     }
     // 4. The waiting list.
     const std::optional<QString> listReply =

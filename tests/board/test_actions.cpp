@@ -288,10 +288,13 @@ TEST_F(ActionsTest, SwitchSavesTheFlippedStateAndKeepsTheOldOneWhenRefused)
         {"app waiting no answer", 2, true, Reply::Close(), "&CheckT1=Wait2&CheckT2=OFF", true},
         {"app waiting error page", 2, false, boardtest::ErrorPage(), "&CheckT1=Wait2&CheckT2=ON", false},
         {"takeout on", 0, false, Reply("성공"), "&CheckT1=TO&CheckT2=ON", true},
-        {"delivery never loaded, on", 3, false, Reply("성공"), "&CheckT1=delivery&CheckT2=ON", true},
-        {"delivery never loaded, refused", 3, false, Reply(""), "&CheckT1=delivery&CheckT2=ON", false},
+        {"delivery on", 3, false, Reply("성공"), "&CheckT1=delivery&CheckT2=ON", true},
+        {"delivery refused", 3, false, Reply(""), "&CheckT1=delivery&CheckT2=ON", false},
     };
     frmMain& b = loaded();
+    // Each switch acts on what an answered poll of its channel showed (here: the load of each).
+    b.Load_웨이팅();
+    b.Load_배달();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         b.기능상태[c.index] = c.before;
@@ -363,6 +366,7 @@ TEST_F(ActionsTest, PreparationTimesSendTheBoxAsANumberAndFallBackToTheLoadedVal
         {"waiting error page", 7, "9", boardtest::ErrorPage(), "9", "5", "변경에 실패했습니다!", MsgIcon::Critical},
     };
     frmMain& b = loaded();
+    b.Load_웨이팅();   // "적 용" acts once an answered poll showed the minutes
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         b.txt최소준비시간->setProperty("Tag", "15");
@@ -538,13 +542,13 @@ TEST_F(ActionsTest, ASecondClickWhileAnActionWaitsSendsNothing)
     }
 
     // A second click on a switch while its save waits is ignored: one request, one flip.
-    b.기능상태[1] = false;
+    b.기능상태[0] = false;
     server.reply(kEdit, Reply("성공").after(200));
     clean();
-    QTimer::singleShot(0, [&] { b.p기능상태_Click(1); });
-    b.p기능상태_Click(1);
+    QTimer::singleShot(0, [&] { b.p기능상태_Click(0); });
+    b.p기능상태_Click(0);
     EXPECT_EQ(server.count(kEdit), 1);
-    EXPECT_TRUE(b.기능상태[1]);
+    EXPECT_TRUE(b.기능상태[0]);
 }
 
 TEST_F(ActionsTest, ReadyWithTheGridsInFrontActsOnTheGridsPickOnly)

@@ -73,9 +73,11 @@ TEST_F(BoardTest, FirstStartOpensTakeoutWithDefaults)
         EXPECT_EQ(b.CMD[11]->caption(), "◀");
         EXPECT_EQ(b.CMD[9]->caption(), "◀");
         // The design placeholders are gone; the clock waits for its first tick. The first takeout
-        // load got no answer, so it shows no minimum time and no counts.
+        // load got no answer, so it shows no minimum time and no counts, and "적 용" waits for one.
         EXPECT_EQ(b.txt최소준비시간->text(), "");
         EXPECT_EQ(b.txt팀당준비시간->text(), "");
+        EXPECT_FALSE(b.CMD[6]->enabledFlag());
+        EXPECT_FALSE(b.CMD[7]->enabledFlag());
         for (auto* l : b.lbl포장_갯수) EXPECT_EQ(l->text(), "");
         for (auto* l : b.lbl웨이팅_갯수) EXPECT_EQ(l->text(), "");
         for (auto* l : b.lbl배달_갯수) EXPECT_EQ(l->text(), "");

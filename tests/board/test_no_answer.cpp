@@ -1,6 +1,7 @@
 // The board against a server that answers badly: a poll that is refused, hangs or gets an error
 // page changes nothing the board shows (lists, counts, switches, minutes: the same pixels) and
-// marks the channel's tab "( -1 )" until an answered poll.
+// marks the channel's tab "( -1 )" until an answered poll; the switches and "적 용" act only on what
+// an answered poll showed.
 #include "ServedBoard.h"
 #include "platform/PanelButton.h"
 #include <QCoreApplication>
@@ -203,4 +204,61 @@ TEST_F(NoAnswerTest, AFunctionCheckWithoutAnAnswerKeepsTheSwitchesAndMinutesAndM
             EXPECT_EQ(b.CMD[ch]->caption(), TabCaption(ch, 2));
         }
     }
+}
+
+TEST_F(NoAnswerTest, SwitchesAndApplyActOnlyOnWhatAnAnsweredPollShowed)
+{
+    // The board's first poll gets an error page: no switch state and no minutes were shown.
+    frmMain* board = nullptr;
+    {
+        ServerGone gone(Gone::ErrorPage);
+        board = &load();
+    }
+    frmMain& b = *board;
+    EXPECT_EQ(b.CMD[0]->caption(), TabCaption(0, -1));
+    EXPECT_EQ(b.L2[0]->rowCount(), 0);
+    EXPECT_EQ(b.txt최소준비시간->text(), "");
+    EXPECT_TRUE(b.p기능상태[0]->picture().isNull());
+    EXPECT_FALSE(b.CMD[6]->enabledFlag());
+    EXPECT_FALSE(b.CMD[7]->enabledFlag());
+
+    // Neither the switch nor "적 용" sends anything: there is no value of the shop's to act on.
+    server.reply(kEdit, "성공");
+    forget();
+    b.p기능상태_Click(0);
+    b.txt최소준비시간->setText("20");
+    b.CMD_Click(6);
+    EXPECT_EQ(server.count(kEdit), 0);
+    EXPECT_FALSE(b.기능상태[0]);
+    EXPECT_TRUE(b.p기능상태[0]->picture().isNull());
+    EXPECT_EQ(plainLog(), "CMD_Click Start CMD(6) Enabled := False\r\n");
+
+    // An answered poll showed them: both act, and keep acting on them while later polls fail.
+    shop(0, true, 25, {"11"});
+    b.Timer_Refresh_Timer();
+    EXPECT_TRUE(b.CMD[6]->enabledFlag());
+    EXPECT_EQ(b.txt최소준비시간->text(), "25");
+    {
+        ServerGone gone(Gone::Refused);
+        b.Timer_Refresh_Timer();
+    }
+    EXPECT_TRUE(b.CMD[6]->enabledFlag());
+    forget();
+    b.p기능상태_Click(0);
+    b.CMD_Click(6);
+    ASSERT_EQ(server.count(kEdit), 2);
+    EXPECT_EQ(server.requests(kEdit)[0].body, "ID=shop&PassWord=pw1234&CheckT1=TO&CheckT2=OFF");
+    EXPECT_EQ(server.requests(kEdit)[1].body, "ID=shop&PassWord=pw1234&CheckT1=TOWait&CheckT2=25");
+    EXPECT_FALSE(b.기능상태[0]);
+
+    // The waiting and delivery switches wait for their own channel's answered poll.
+    forget();
+    for (int i : {1, 2, 3}) b.p기능상태_Click(i);
+    EXPECT_EQ(server.count(kEdit), 0);
+    shop(1, true, 5, {"11"});
+    b.CMD_Click(1);
+    EXPECT_TRUE(b.CMD[7]->enabledFlag());
+    b.p기능상태_Click(1);
+    ASSERT_EQ(server.count(kEdit), 1);
+    EXPECT_EQ(server.last(kEdit).form["CheckT2"], "OFF");
 }
