@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +44,24 @@ QLabel* valueLabel(QWidget* parent, const QString& name, const QRect& r, double 
     return l;
 }
 
+// The widths of the list's phone and sex columns at the font the list really has. The shop's own
+// font draws a phone number in 121 pixels; a wider fallback would cut every number short, so the
+// phone column widens to the longest number (four digits in each group) and the sex column, whose
+// "남" or "여" needs little room, gives the same width back: the columns still fit beside the
+// scroll bar and the window keeps its size.
+struct ListWidths {
+    int phone, sex;
+};
+ListWidths FittedWidths(const QAbstractItemView* list)
+{
+    const QFontMetrics fm(list->font());
+    // The room a cell leaves around its text, as the style draws it, and a little air.
+    const int around = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 6;
+    const int phone = std::max(121, fm.horizontalAdvance(QStringLiteral("0000-0000-0000")) + around);
+    const int sex = std::max(91 - (phone - 121), fm.horizontalAdvance(QStringLiteral("성별")) + around);
+    return {phone, sex};
+}
+
 } // namespace
 
 frmMemberAdminForm::frmMemberAdminForm() : ServerForm(QStringLiteral("frmMemberAdminForm"), kFrame) {}
@@ -52,6 +72,11 @@ void frmMemberAdminForm::createOwnControls(platform::FormWindow* w)
     w->setFont(mapo(11.25));
     createSearchPanel(w);
     createDetailPanel(w);
+    // The buttons without an action are shown disabled, so that none invites a click that does
+    // nothing.
+    for (platform::PanelButton* b : {Command8, Command12, Command5, Command2, Command3, Command4, Command6, Command7,
+                                     Command9, Command10, Command13, Command11})
+        b->setEnabledFlag(false);
 }
 
 void frmMemberAdminForm::createSearchPanel(platform::FormWindow* w)
@@ -72,11 +97,12 @@ void frmMemberAdminForm::createSearchPanel(platform::FormWindow* w)
     L1->setObjectName(QStringLiteral("L1"));
     L1->setGeometry(7, 137, 513, 529);
     L1->setFont(platform::WindowFont(QStringLiteral("굴림"), 12, true));
+    const ListWidths widths = FittedWidths(L1);
     L1->addColumn(QStringLiteral("0"), 0);
     L1->addColumn(QStringLiteral("고객명"), 153);
-    L1->addColumn(QStringLiteral("전화번호"), 121, platform::ListView::Align::Center);
+    L1->addColumn(QStringLiteral("전화번호"), widths.phone, platform::ListView::Align::Center);
     L1->addColumn(QStringLiteral("생년월일"), 121, platform::ListView::Align::Center);
-    L1->addColumn(QStringLiteral("성별"), 91, platform::ListView::Align::Center);
+    L1->addColumn(QStringLiteral("성별"), widths.sex, platform::ListView::Align::Center);
     QObject::connect(L1, &platform::ListView::rowDoubleClicked, this, [this] {
         try { L1_DblClick(); } catch (...) {}
     });

@@ -1,8 +1,8 @@
 #pragma once
 // The member search window: the staff type a search text, the shop's server lists the matching
 // members, and a double-click on a row shows that member's details beside the list. It only reads;
-// its other buttons have no action yet. Nothing in the console opens it; an opener sets
-// m_FirstActivated and shows it.
+// its other buttons have no action and are shown disabled. An opener sets m_FirstActivated and
+// shows it.
 #include "core/ServerForm.h"
 #include "members/MemberSearch.h"
 #include <QString>
@@ -48,7 +48,7 @@ public:
     QCheckBox* Check2 = nullptr;         // "페이스북"
     QCheckBox* Check3 = nullptr;         // "블로그"
     QCheckBox* Check4 = nullptr;         // "기타"
-    // The buttons without an action yet.
+    // The buttons without an action, shown disabled.
     platform::PanelButton *Command8 = nullptr, *Command12 = nullptr, *Command5 = nullptr, *Command2 = nullptr,
                           *Command3 = nullptr, *Command4 = nullptr, *Command6 = nullptr, *Command7 = nullptr,
                           *Command9 = nullptr, *Command10 = nullptr, *Command13 = nullptr, *Command11 = nullptr;

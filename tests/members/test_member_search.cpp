@@ -4,6 +4,8 @@
 #include "platform/PanelButton.h"
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 using namespace membertest;
@@ -49,18 +51,24 @@ TEST_F(MemberSearchOpening, OpensEmptyOverTheBoardAndLoadsNothing)
     EXPECT_EQ(f.selectedMember(), QString());
     for (QCheckBox* c : {f.Check1, f.Check2, f.Check3, f.Check4}) EXPECT_FALSE(c->isEnabled());
     // The list: its headings as they stand, the member number hidden, no coloured headings.
+    // (The phone column is as wide as the font needs, the sex column gives that width back: see
+    // EveryPhoneNumberAndNameShowsWhole.)
     const std::tuple<const char*, int, platform::ListView::Align> columns[] = {
         {"0", 0, platform::ListView::Align::Left},
         {"고객명", 153, platform::ListView::Align::Left},
-        {"전화번호", 121, platform::ListView::Align::Center},
+        {"전화번호", -1, platform::ListView::Align::Center},
         {"생년월일", 121, platform::ListView::Align::Center},
-        {"성별", 91, platform::ListView::Align::Center}};
+        {"성별", -1, platform::ListView::Align::Center}};
     ASSERT_EQ(f.L1->columnCount(), 5);
     for (int c = 0; c < 5; ++c) {
         EXPECT_EQ(f.L1->columnHeading(c), QString::fromUtf8(std::get<0>(columns[c])));
-        EXPECT_EQ(f.L1->columnWidthPx(c), std::get<1>(columns[c]));
+        if (std::get<1>(columns[c]) >= 0) {
+            EXPECT_EQ(f.L1->columnWidthPx(c), std::get<1>(columns[c]));
+        }
         EXPECT_EQ(f.L1->columnAlign(c), std::get<2>(columns[c]));
     }
+    EXPECT_GE(f.L1->columnWidthPx(2), 121);
+    EXPECT_EQ(f.L1->columnWidthPx(2) + f.L1->columnWidthPx(4), 121 + 91);
     EXPECT_FALSE(lib_ListView::IsSubclassed(f.L1));
 
     // The first activation writes its line and asks the server nothing; later ones say "Quit".
@@ -77,7 +85,7 @@ TEST_F(MemberSearchOpening, WithoutTheBoardItOpensInTheMiddleOfTheScreen)
     EXPECT_EQ(f.position(), QPoint(area.x() + (area.width() - 1024) / 2, area.y() + (area.height() - 768) / 2));
 }
 
-TEST_F(MemberSearchOpening, ButtonsWithoutAnActionAndEnterInTheSearchBoxDoNothing)
+TEST_F(MemberSearchOpening, ButtonsWithoutAnActionAreDisabledAndTheyAndEnterInTheSearchBoxDoNothing)
 {
     server.reply(kSearch, TwoMembers());
     frmMemberAdminForm& f = open();
@@ -87,8 +95,10 @@ TEST_F(MemberSearchOpening, ButtonsWithoutAnActionAndEnterInTheSearchBoxDoNothin
         {f.Command9, "적립 하기"},  {f.Command10, "문자전송"}, {f.Command13, "내역"},       {f.Command11, "회원탈퇴"}};
     for (const auto& [b, caption] : buttons) {
         EXPECT_EQ(b->caption(), QString::fromUtf8(caption));
+        EXPECT_FALSE(b->enabledFlag()) << caption;
         QTest::mouseClick(b, Qt::LeftButton);
     }
+    EXPECT_TRUE(f.cmd검색->enabledFlag());
     f.Text1->setText("김");
     QTest::keyClick(f.Text1, Qt::Key_Return);
     EXPECT_EQ(server.count(kSearch), 0);
@@ -172,6 +182,39 @@ TEST_F(MemberSearching, EveryReplyGivesItsOwnRowsAndNoMessage)
     EXPECT_EQ(win().L1->rowCount(), big.count("<menubrrs>"));
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(win().Frame2->isVisible());
+}
+
+// The cells as the list draws them: each text with the room the style leaves around it fits its
+// column, and every column lies inside the list beside its scroll bar, at the font the list has
+// here (a fallback wider than the shop's own font).
+TEST_F(MemberSearching, EveryPhoneNumberAndNameShowsWhole)
+{
+    const QStringList names{"김하늘", "남궁민수", "황보라희연", "Christopher Lee"};
+    const QStringList phones{"010-1111-2222", "010-8888-8888", "0507-1234-5678", "02-345-6789"};
+    QString reply;
+    for (int i = 0; i < 40; ++i)
+        reply += MemberBlock(Member(QString::number(i), names[i % names.size()], phones[i % phones.size()],
+                                    "1988-08-08", i % 2 ? "남" : "여"));
+    server.reply(kSearch, reply);
+    frmMemberAdminForm& f = open();
+    search("");
+    ASSERT_EQ(f.L1->rowCount(), 40);
+    // The view lays its rows out once events run.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.L1->verticalScrollBar()->isVisible(); }, 5000));
+    EXPECT_FALSE(f.L1->horizontalScrollBar()->isVisible());
+    const QFontMetrics fm(f.L1->font());
+    const int margin = f.L1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, f.L1) + 1;
+    for (int r = 0; r < f.L1->rowCount(); ++r) {
+        for (int c = 1; c < 5; ++c) {
+            const QString text = f.L1->cell(r, c);
+            const QRect cell = f.L1->visualRect(f.L1->model()->index(r, c));
+            EXPECT_LE(cell.right(), f.L1->viewport()->width() - 1) << c;
+            EXPECT_LE(fm.horizontalAdvance(text) + 2 * margin, cell.width()) << text.toStdString();
+        }
+    }
+    // The window and the list keep their places and sizes.
+    EXPECT_EQ(f.window()->size(), QSize(1024, 768));
+    EXPECT_EQ(f.L1->geometry(), QRect(7, 137, 513, 529));
 }
 
 TEST_F(MemberSearching, NoAnswerSaysSoRatherThanListingNobody)
