@@ -5,7 +5,7 @@
 // "Set" of the configuration file, which the companion programs read; the window reads them when
 // it opens, writes the volume and the two texts while they are edited and everything when it
 // closes, and then restarts the caller display where the reception program runs on two monitors.
-// Nothing in the console opens it; an opener only shows it.
+// An opener only shows it.
 #include "platform/Form.h"
 #include <QString>
 #include <cstdint>
@@ -45,12 +45,18 @@ public:
     QPushButton* Command2 = nullptr;
 
     // ---- event procedures ----
+    // Closes the window as CloseSettings does.
     void lblTerminate_Click();
     void Command2_Click();
     void Slider1_Change();
     // The text the box holds before the key takes effect is written.
     void Text2_KeyPress(int& KeyAscii);
     void Text3_KeyPress(int& KeyAscii);
+
+    // The staff's close (the close label, the window system's close): every setting is written
+    // first; when the file refuses one, the window stays open with what was typed and says so once,
+    // so that closing again tries again. True when the window closed.
+    bool CloseSettings();
 
     // The configuration file the window reads and writes: "Quenal.cfg" of the program's folder.
     static QString SettingsFile();
@@ -70,14 +76,18 @@ protected:
     void Form_Activate() override;
     void Form_Unload() override;
     void controlsDestroyed() override;
+    // The window system's close goes through CloseSettings.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createPanels(platform::FormWindow* w);
     void wireEvents();
     void showDualMonitor();
-    // Writes one setting as a step of the closing; false when the write failed.
+    // Writes every setting, each as a step of the closing; false when a write failed.
     bool saveAll();
     void restartCallerDisplay();
 
     static int s_RestartWaitMs;
+    bool m_closing = false;   // a close is under way: another that arrives meanwhile does nothing
+    bool m_saved = false;     // this close has written every setting
 };

@@ -1,5 +1,6 @@
-// Closing the settings window: every setting goes to the file, then the caller display is
-// restarted where the reception program runs on two monitors, so it takes up its new placement.
+// Closing the settings window: every setting goes to the file (a file that refuses them keeps the
+// window open), then the caller display is restarted where the reception program runs on two
+// monitors, so it takes up its new placement.
 #include "caller_settings/frmSetting.h"
 #include "core/ErrorScope.h"
 #include "core/lib_INI.h"
@@ -10,6 +11,7 @@
 #include "platform/Slider.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -20,16 +22,42 @@ const QString kReception = QStringLiteral("라벤토.exe");
 
 } // namespace
 
+bool frmSetting::CloseSettings()
+{
+    if (!window() || m_closing) return false;
+    m_closing = true;
+    if (!saveAll()) {
+        // Closing now would lose what was typed: the window stays with it, and the next close
+        // writes it again.
+        platform::MsgBox(QStringLiteral("error! 재시도해주세요."));
+        m_closing = false;
+        return false;
+    }
+    m_saved = true;
+    Unload();
+    m_closing = false;
+    return true;
+}
+
 void frmSetting::Form_Unload()
 {
-    // The platform runs this once per close, whatever closes the window.
-    const bool saved = saveAll();
-    if (!saved) {
-        // The window is topmost: it goes first, so the message is not hidden behind it.
-        if (window()) window()->hide();
-        platform::MsgBox(QStringLiteral("error! 재시도해주세요."));
-    }
+    // The platform runs this once per unload. Closed by the staff, everything is written already;
+    // unloaded otherwise (the end of the run), the window cannot stay: a refused write is logged,
+    // and no message holds up the end.
+    if (!m_saved) saveAll();
+    m_saved = false;
     try { restartCallerDisplay(); } catch (...) {}
+}
+
+bool frmSetting::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && window() && watched == window()) {
+        // The window decides: it closes only once the settings are written.
+        event->ignore();
+        try { CloseSettings(); } catch (...) {}
+        return true;
+    }
+    return Form::eventFilter(watched, event);
 }
 
 bool frmSetting::saveAll()

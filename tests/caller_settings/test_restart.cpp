@@ -227,3 +227,24 @@ TEST_F(RestartTest, AClosingThatArrivesDuringTheRestartRestartsNothingMore)
     EXPECT_TRUE(running().empty());
     EXPECT_EQ(startedLines().size(), 1);
 }
+
+TEST_F(RestartTest, AClosingTheFileRefusesRestartsNothingAndTheOneThatWritesRestarts)
+{
+    const pid_t first = startCopy();
+    ASSERT_GT(first, 0);
+    open();
+    ASSERT_TRUE(QFile::setPermissions(cfg(), QFileDevice::ReadOwner));
+    close();
+    ASSERT_TRUE(win().isLoaded());   // the window stays, with the settings unwritten
+    EXPECT_TRUE(prepareLines().isEmpty());
+    EXPECT_TRUE(alive(first));
+    EXPECT_EQ(startedLines().size(), 1);
+
+    ASSERT_TRUE(QFile::setPermissions(cfg(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    close();
+    EXPECT_FALSE(win().isLoaded());
+    EXPECT_EQ(prepareLines(), QStringList({"Prepare ... kill 미르칸.exe (PID " + QString::number(first) + ")"}));
+    EXPECT_FALSE(alive(first));
+    EXPECT_EQ(running().size(), 1u);
+    EXPECT_TRUE(waitForLines(2));
+}

@@ -1,8 +1,14 @@
-// The settings window as the staff see it, with stored settings and a two-line bottom text. The
-// grab is saved as a PNG where LOOK_SETTINGS_PNG names a file, to be looked at; the test checks only
-// that the grab shows the window.
+// The settings window as the staff see it, with stored settings and a two-line bottom text, and
+// after a close that the settings file refused. The grabs are saved as PNGs where LOOK_SETTINGS_PNG
+// and LOOK_SETTINGS_REFUSED_PNG name files, to be looked at; the tests check only that the grabs
+// show the window.
 #include "SettingsWindow.h"
 #include "support/LookGrab.h"
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
 
 using namespace settingstest;
 
@@ -19,4 +25,34 @@ TEST_F(SettingsLook, TheWindowWithItsSettings)
     EXPECT_EQ(shot.size(), QSize(1024, 768));
     EXPECT_GT(testenv::Colours(shot), 20);
     testenv::SaveWhereAsked(shot, "LOOK_SETTINGS_PNG");
+}
+
+// The screen while the message of a refused close shows over the window, which keeps what was
+// typed (on a virtual display with QT_QPA_PLATFORM=xcb; elsewhere the window alone).
+TEST_F(SettingsLook, ARefusedCloseKeepsTheWindowUnderItsMessage)
+{
+    putCfg("[Set]\r\nalramsound=70\r\ncalltime=10초\r\n");
+    ASSERT_TRUE(QFile::setPermissions(cfg(), QFileDevice::ReadOwner));
+    frmSetting& f = open();
+    f.Text2->setPlainText(QStringLiteral("오늘의 추천: 김치찌개"));
+    QImage shot;
+    platform::SetMsgBoxHandler([&](const platform::MsgBoxCall& call) {
+        // The box as the platform shows it, long enough to be grabbed with what lies under it.
+        QMessageBox box;
+        box.setText(call.text);
+        box.setWindowTitle(call.title);
+        box.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&box, 3000) || QGuiApplication::platformName() != "xcb");
+        QTest::qWait(200);
+        shot = QGuiApplication::platformName() == "xcb" ? QGuiApplication::primaryScreen()->grabWindow(0).toImage()
+                                                          : f.window()->grab().toImage();
+        box.close();
+        return platform::vbOK;
+    });
+    close();
+    ASSERT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.Text2->toPlainText(), QStringLiteral("오늘의 추천: 김치찌개"));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(testenv::Colours(shot), 20);
+    testenv::SaveWhereAsked(shot, "LOOK_SETTINGS_REFUSED_PNG");
 }

@@ -5,6 +5,7 @@
 #include "platform/ProgramFolder.h"
 #include <QKeyEvent>
 #include <QTest>
+#include <functional>
 #include <map>
 
 using namespace settingstest;
@@ -316,25 +317,74 @@ TEST_F(SettingsEditing, TheWindowSystemsCloseSavesLikeTheCloseLabel)
 
 class SettingsUnwritable : public SettingsWindowTest {};
 
-TEST_F(SettingsUnwritable, AReadOnlyFileIsLeftAloneWithOneMessageAtClosing)
+// A file that refuses the settings at closing: the window stays open with what was typed and says
+// so once per close, whichever way it is closed; once the file takes them, closing goes through.
+TEST_F(SettingsUnwritable, AReadOnlyFileKeepsTheWindowWithWhatWasTypedUntilTheFileTakesIt)
 {
     const QByteArray before = "[Set]\r\nalramsound=30\r\nvisiblesb1=1\r\n";
     putCfg(before);
-    ASSERT_TRUE(QFile::setPermissions(cfg(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(cfg(), readOnly));
     open();
     // The stored values, the defaults where keys are missing.
     EXPECT_EQ(shown(), (Shown{30, 0, 1, "5초", 1, "", kCallDefault}));
     QTest::keyClicks(win().Text2, "ab");
     EXPECT_TRUE(boxes.empty());   // a refused write while typing is logged, not said
-    close();
-    EXPECT_FALSE(win().isLoaded());
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QString("error! 재시도해주세요."));
-    EXPECT_EQ(cfgBytes(), before);
+    win().Combo1->setCurrentIndex(2);
+    win().Slider1->setPosition(40);
+    win().chkUseDualMonitor->setChecked(true);
+    win().LeftC->setText("1920");
+    const Shown typed{40, 0, 2, "5초", 1, "ab", kCallDefault};
+
+    const std::pair<const char*, std::function<void()>> closes[] = {
+        {"the close label", [this] { close(); }},
+        {"the window system's close", [this] { win().window()->close(); }},
+        {"the close label again", [this] { close(); }}};
+    for (const auto& [way, closeIt] : closes) {
+        SCOPED_TRACE(way);
+        boxes.clear();
+        closeIt();
+        ASSERT_TRUE(win().isLoaded());
+        EXPECT_TRUE(win().window()->isVisible());
+        EXPECT_EQ(shown(), typed);
+        EXPECT_TRUE(win().chkUseDualMonitor->isChecked());
+        EXPECT_EQ(win().LeftC->text(), QString("1920"));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, QString("error! 재시도해주세요."));
+        EXPECT_EQ(cfgBytes(), before);
+    }
     const QString main = log("");
     EXPECT_TRUE(main.contains("e)frmSetting->Form_Load[")) << main.toStdString();
     EXPECT_TRUE(main.contains("e)frmSetting->Text2_KeyPress[")) << main.toStdString();
-    EXPECT_EQ(main.count("e)frmSetting->Form_Unload["), 1) << main.toStdString();
+    EXPECT_EQ(main.count("e)frmSetting->Form_Unload["), 3) << main.toStdString();   // one line per close
+
+    ASSERT_TRUE(QFile::setPermissions(cfg(), readOnly | QFileDevice::WriteOwner));
+    boxes.clear();
+    close();
+    EXPECT_FALSE(win().isLoaded());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(stored("bottomtext"), QString("ab"));
+    EXPECT_EQ(stored("visiblesb1"), QString("2"));
+    EXPECT_EQ(stored("alramsound"), QString("40"));
+    EXPECT_EQ(stored("UseDualMonitor"), QString("1"));
+    EXPECT_EQ(stored("LeftC"), QString("1920"));
+    EXPECT_EQ(log("").count("e)frmSetting->Form_Unload["), 3);
+}
+
+// An unload that nobody can refuse (the end of the run) cannot keep the window: a refused write is
+// logged, and no message holds the end up.
+TEST_F(SettingsUnwritable, AnUnloadAtTheEndOfTheRunLogsTheRefusalWithoutAMessage)
+{
+    const QByteArray before = "[Set]\r\nalramsound=30\r\n";
+    putCfg(before);
+    ASSERT_TRUE(QFile::setPermissions(cfg(), QFileDevice::ReadOwner));
+    open();
+    win().Text3->setPlainText("호출");
+    win().Unload();
+    EXPECT_FALSE(win().isLoaded());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(cfgBytes(), before);
+    EXPECT_EQ(log("").count("e)frmSetting->Form_Unload["), 1);
 }
 
 TEST_F(SettingsUnwritable, AFolderWhereNoFileCanBeMadeShowsTheDefaults)
@@ -346,5 +396,6 @@ TEST_F(SettingsUnwritable, AFolderWhereNoFileCanBeMadeShowsTheDefaults)
     close();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QString("error! 재시도해주세요."));
+    EXPECT_TRUE(win().isLoaded());   // nothing could be kept: the window stays
     EXPECT_EQ(testenv::ReadFile(path("plain")), QString("a regular file"));
 }
