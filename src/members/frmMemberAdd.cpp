@@ -217,6 +217,7 @@ void frmMemberAdd::Form_Load()
     PerCard.clear();
     PerCashCard.clear();
     PastSaving.clear();
+    m_levels = Levels::NotYet;
 
     ErrorScope eh(formName(), QStringLiteral("Form_Load"));
     platform::FormWindow* w = window();

@@ -94,6 +94,12 @@ public:
     bool 인증번호_전송();
     bool 회원_생성();
 
+    // Loads the shop's member levels into the level box, the hidden list and the level table: once
+    // per opening from the timer, and again from "회원 생성" after a load that got no answer.
+    void LoadLevels();
+    // True once a level load of this opening was answered.
+    bool levelsLoaded() const { return m_levels == Levels::Loaded; }
+
     // The points preview of the chosen payment type's rate over the amount and the past points.
     void ShowPreview();
     // Switches to the wide layout with the registration panel.
@@ -113,4 +119,7 @@ private:
     void FillAccount(const members::PhoneCheck& check, bool calendar);
     bool OpenSignUpDialog();
     QString Rate() const;
+
+    enum class Levels { NotYet, Loading, Loaded, NoAnswer };
+    Levels m_levels = Levels::NotYet;   // the level load of this opening
 };

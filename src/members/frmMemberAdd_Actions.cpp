@@ -175,6 +175,15 @@ bool frmMemberAdd::회원_생성()
         MsgBox(QStringLiteral("고객명, 생년월일은 빈칸 일 수 없습니다."));
         return true;
     }
+    // A member is never created without its level. Levels still on their way: nothing yet. Levels
+    // that got no answer: said, and loaded again; the staff create once they show.
+    if (!levelsLoaded()) {
+        if (m_levels == Levels::NoAnswer) {
+            NoAnswer();
+            if (alive) LoadLevels();
+        }
+        return true;
+    }
     if (MsgBox(QStringLiteral("회원을 생성하시겠습니까?"), MsgButtons::YesNo) != platform::vbYes || !alive) return true;
 
     const QString snst = SnsConsentText(Ticked(Check1), Ticked(Check2), Ticked(Check3), Ticked(Check4));
@@ -183,7 +192,7 @@ bool frmMemberAdd::회원_생성()
     const QString paytype = PayWords().value(Combo2->currentIndex());
     const QString birthcheck = Option3->isChecked() ? QStringLiteral("양력") : QStringLiteral("음력");
     const QString pointcheck = Ticked(Check6) ? QStringLiteral("Y") : QStringLiteral("N");
-    // Without a level loaded, the level goes out empty rather than missing.
+    // A shop whose answered list has no level: the level goes out empty rather than missing.
     const QListWidgetItem* level = List1->item(Combo1->currentIndex());
     const QString levelnum = level ? level->text() : QString();
 

@@ -25,10 +25,20 @@ void frmMemberAdd::Timer1_Timer()
     if (!Timer1 || !Timer1->isActive() || requestInFlight()) return;
     // Off before the request: the wait lets the timer tick again.
     Timer1->stop();
+    LoadLevels();
+}
+
+void frmMemberAdd::LoadLevels()
+{
+    // One at a time: a second load would add its levels after the first's.
+    if (m_levels == Levels::Loading || !Combo1) return;
+    // The load holds none of the window's guard: the staff may check the phone number while the
+    // levels are on their way. Only "회원 생성" waits for them.
     Alive alive(*this);
-    Busy busy(*this);
+    m_levels = Levels::Loading;
     Combo1->clear();
     List1->clear();
+    L1->clearRows();
     std::optional<Answer> answer;
     {
         ErrorScope eh(formName(), QStringLiteral("Timer1_Timer"));
@@ -38,9 +48,11 @@ void frmMemberAdd::Timer1_Timer()
     if (!alive) return;
     // An empty level box without an answer would read as a shop without levels.
     if (!answer || !answer->answered) {
+        m_levels = Levels::NoAnswer;
         NoAnswer();
         return;
     }
+    m_levels = Levels::Loaded;
     try { ShowLevels(ReadLevels(answer->reply)); } catch (...) {}
 }
 

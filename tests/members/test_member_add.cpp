@@ -146,6 +146,116 @@ TEST_F(MemberAdd, ClosingDuringTheLevelRequestLeavesNoTraceOfItsReply)
     EXPECT_TRUE(logEntries("_XmlHttp").filter("Timer1_Timer() ... ResponseStr:").size() == 1);
 }
 
+// The staff check the phone number at once, while the levels are still on their way; the levels
+// then fill the window around what the check showed.
+TEST_F(MemberAdd, ThePhoneCheckRunsWhileTheLevelsLoad)
+{
+    server.reply(kLevels, fakeshop::Reply(ThreeLevels()).after(300));
+    server.reply(kCheckPhone, Savings("150") + " 없습니당");
+    frmMemberAdd& f = open(QStringLiteral("01012345678"), false);
+    whileRequested(kLevels, [&f] { f.CMD_Click(0); });
+    f.Timer1_Timer();
+    EXPECT_EQ(server.count(kCheckPhone), 1);
+    EXPECT_EQ(server.count(kLevels), 1);
+    // The check's reply came (and was shown) inside the levels' wait.
+    const QStringList replies = logEntries("_XmlHttp").filter(" ... ResponseStr:");
+    ASSERT_EQ(replies.size(), 2);
+    EXPECT_TRUE(replies[0].startsWith("번호_조회() ... ResponseStr:"));
+    EXPECT_TRUE(replies[1].startsWith("Timer1_Timer() ... ResponseStr:"));
+    EXPECT_EQ(boxTexts(), QStringList{"뮤렌타계정이 존재하지않습니다. 가입해주세요."});
+    EXPECT_EQ(dialog.shown, 1);
+    EXPECT_EQ(dialog.cash, "");   // no level chosen yet when the dialog opened
+    EXPECT_TRUE(f.wide());
+    ASSERT_EQ(f.Combo1->count(), 3);
+    EXPECT_EQ(f.L1->rowCount(), 3);
+    EXPECT_EQ(f.PerCash, "3");
+    f.Text5->setText("10000");
+    EXPECT_EQ(f.Label12->text(), "과거 적립건과 함께 450P 가 적립예정.");
+}
+
+// A member is never created without its level: pressed while the levels are on their way,
+// "회원 생성" sends nothing; after a level load without an answer it says so and loads the levels
+// again, sending nothing; once they show, the member is created with the level chosen.
+TEST_F(MemberAdd, CreationWaitsForTheLevelsStillOnTheirWay)
+{
+    server.reply(kLevels, fakeshop::Reply(ThreeLevels()).after(300));
+    server.reply(kCheckPhone, "없습니당");
+    server.reply(kCreate, "완료");
+    frmMemberAdd& f = open(QStringLiteral("01012345678"), false);
+    whileRequested(kLevels, [this, &f] {
+        f.CMD_Click(0);
+        f.txt고객명->setText("이름");
+        f.txt생년월일->setText("20000101");
+        answers = {platform::vbYes};
+        boxes.clear();
+        f.CMD_Click(2);
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(server.count(kCreate), 0);
+    });
+    f.Timer1_Timer();
+    ASSERT_TRUE(f.wide());
+    ASSERT_EQ(f.Combo1->count(), 3);
+    EXPECT_EQ(server.count(kCreate), 0);
+    answers = {platform::vbYes};
+    f.CMD_Click(2);
+    ASSERT_EQ(server.count(kCreate), 1);
+    EXPECT_EQ(server.last(kCreate).form["levelname"], "일반");
+    EXPECT_EQ(server.last(kCreate).form["levelnum"], "1");
+}
+
+TEST_F(MemberAdd, CreationAfterLevelsWithoutAnAnswerSaysSoLoadsThemAgainAndSendsNothing)
+{
+    platform::ScopedHttpLimits limits(shortLimits());
+    struct Row {
+        const char* name;
+        fakeshop::Reply first;
+        fakeshop::Reply again;
+        bool loadedAgain;
+    };
+    const Row rows[] = {
+        {"refused, then answered", fakeshop::Reply::Close(), ThreeLevels(), true},
+        {"an error page, then answered", fakeshop::Reply(500, ThreeLevels()), ThreeLevels(), true},
+        {"too late, then answered", fakeshop::Reply(ThreeLevels()).after(600), ThreeLevels(), true},
+        {"no answer twice", fakeshop::Reply(502, ThreeLevels()), fakeshop::Reply(502, ThreeLevels()), false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        server.reply(kLevels, r.first);
+        server.reply(kCreate, "완료");
+        frmMemberAdd& f = revealed();
+        ASSERT_EQ(f.Combo1->count(), 0);
+        f.txt고객명->setText("이름");
+        f.txt생년월일->setText("20000101");
+        f.Text8->setPlainText("메모");
+        server.reply(kLevels, r.again);
+        boxes.clear();
+        answers = {platform::vbYes};
+        f.CMD_Click(2);
+        // Said once, whatever the second load gets; no question, nothing sent.
+        EXPECT_EQ(boxTexts(), QStringList{"error! 재시도해주세요."});
+        EXPECT_EQ(server.count(kCreate), 0);
+        EXPECT_EQ(server.count(kLevels), 1);
+        ASSERT_TRUE(f.isLoaded());
+        EXPECT_EQ(f.txt고객명->text(), "이름");
+        EXPECT_EQ(f.Text8->toPlainText(), "메모");
+        ASSERT_EQ(f.Combo1->count(), r.loadedAgain ? 3 : 0);
+        if (r.loadedAgain) {
+            EXPECT_EQ(f.L1->rowCount(), 3);
+            EXPECT_EQ(f.PerCash, "3");
+            boxes.clear();
+            answers = {platform::vbYes};
+            f.CMD_Click(2);
+            EXPECT_EQ(boxTexts(), (QStringList{"회원을 생성하시겠습니까?", "생성완료!"}));
+            ASSERT_EQ(server.count(kCreate), 1);
+            EXPECT_EQ(server.last(kCreate).form["levelnum"], "1");
+            EXPECT_FALSE(f.isLoaded());
+        } else {
+            f.picTerminate_Click(0);
+        }
+        forget();
+    }
+}
+
 TEST_F(MemberAdd, PreviewOfThisPurchaseAndThePastPoints)
 {
     server.reply(kCheckPhone, Savings("150") + " 없습니당");
