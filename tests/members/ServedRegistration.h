@@ -11,7 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPoint>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <thread>
 
 namespace membertest {
 
@@ -107,6 +111,17 @@ protected:
         f.CMD_Click(0);
         forget();
         return f;
+    }
+    // The levels answered only once the returned function lets them go (at the latest after 10 s):
+    // what the test does while they load happens inside the wait, however slow the machine.
+    std::function<void()> holdLevels()
+    {
+        auto go = std::make_shared<std::atomic<bool>>(false);
+        server.handle(kLevels, [go](const fakeshop::Request&) {
+            for (int i = 0; i < 10000 && !*go; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return fakeshop::Reply(ThreeLevels());
+        });
+        return [go] { *go = true; };
     }
     // Places the takeout window standing in.
     void takeoutAt(const QPoint& p)

@@ -123,8 +123,13 @@ TEST_F(MemberAdd, LevelsWithoutAnAnswerSaySoOnce)
 
 TEST_F(MemberAdd, TheTimerLoadsTheLevelsOnceByItself)
 {
-    frmMemberAdd& f = open(QStringLiteral("01012345678"), false);
+    frmMemberAdd& f = platform::Forms::get<frmMemberAdd>();
+    f.m_FirstActivated = true;
+    f.m_Caller = QStringLiteral("포장");
+    f.Load();
+    // Started by the load (once the window shows, a slow machine may let it tick at once).
     EXPECT_TRUE(f.Timer1->isActive());
+    f.Show();
     QTRY_COMPARE_WITH_TIMEOUT(f.Combo1->count(), 3, 30000);
     // Once stopped, the timer has nothing left to send: no wait on the clock can tell more.
     EXPECT_FALSE(f.Timer1->isActive());
@@ -134,10 +139,13 @@ TEST_F(MemberAdd, TheTimerLoadsTheLevelsOnceByItself)
 
 TEST_F(MemberAdd, ClosingDuringTheLevelRequestLeavesNoTraceOfItsReply)
 {
-    server.reply(kLevels, fakeshop::Reply(ThreeLevels()).after(150));
+    const std::function<void()> release = holdLevels();
     frmMemberAdd& f = platform::Forms::get<frmMemberAdd>();
     // The timer may start the load while the window shows, or the call below does.
-    whileRequested(kLevels, [&f] { f.picTerminate_Click(1); });
+    whileRequested(kLevels, [&f, release] {
+        f.picTerminate_Click(1);
+        release();
+    });
     open(QStringLiteral("01012345678"), false);
     if (f.isLoaded()) f.Timer1_Timer();
     EXPECT_FALSE(f.isLoaded());
@@ -150,11 +158,16 @@ TEST_F(MemberAdd, ClosingDuringTheLevelRequestLeavesNoTraceOfItsReply)
 // then fill the window around what the check showed.
 TEST_F(MemberAdd, ThePhoneCheckRunsWhileTheLevelsLoad)
 {
-    server.reply(kLevels, fakeshop::Reply(ThreeLevels()).after(300));
+    const std::function<void()> release = holdLevels();
     server.reply(kCheckPhone, Savings("150") + " 없습니당");
-    frmMemberAdd& f = open(QStringLiteral("01012345678"), false);
-    whileRequested(kLevels, [&f] { f.CMD_Click(0); });
-    f.Timer1_Timer();
+    frmMemberAdd& f = platform::Forms::get<frmMemberAdd>();
+    // The timer may start the load while the window shows, or the call below does.
+    whileRequested(kLevels, [&f, release] {
+        f.CMD_Click(0);
+        release();
+    });
+    open(QStringLiteral("01012345678"), false);
+    if (f.isLoaded()) f.Timer1_Timer();
     EXPECT_EQ(server.count(kCheckPhone), 1);
     EXPECT_EQ(server.count(kLevels), 1);
     // The check's reply came (and was shown) inside the levels' wait.
@@ -178,11 +191,11 @@ TEST_F(MemberAdd, ThePhoneCheckRunsWhileTheLevelsLoad)
 // again, sending nothing; once they show, the member is created with the level chosen.
 TEST_F(MemberAdd, CreationWaitsForTheLevelsStillOnTheirWay)
 {
-    server.reply(kLevels, fakeshop::Reply(ThreeLevels()).after(300));
+    const std::function<void()> release = holdLevels();
     server.reply(kCheckPhone, "없습니당");
     server.reply(kCreate, "완료");
-    frmMemberAdd& f = open(QStringLiteral("01012345678"), false);
-    whileRequested(kLevels, [this, &f] {
+    frmMemberAdd& f = platform::Forms::get<frmMemberAdd>();
+    whileRequested(kLevels, [this, &f, release] {
         f.CMD_Click(0);
         f.txt고객명->setText("이름");
         f.txt생년월일->setText("20000101");
@@ -191,8 +204,10 @@ TEST_F(MemberAdd, CreationWaitsForTheLevelsStillOnTheirWay)
         f.CMD_Click(2);
         EXPECT_TRUE(boxes.empty());
         EXPECT_EQ(server.count(kCreate), 0);
+        release();
     });
-    f.Timer1_Timer();
+    open(QStringLiteral("01012345678"), false);
+    if (f.isLoaded()) f.Timer1_Timer();
     ASSERT_TRUE(f.wide());
     ASSERT_EQ(f.Combo1->count(), 3);
     EXPECT_EQ(server.count(kCreate), 0);
@@ -437,6 +452,8 @@ TEST_F(MemberAdd, SendCodeStates)
         {"sent before, no resend", {"있음"}, {platform::vbYes, platform::vbNo}, {ask, again}, 0, true, true, true},
         {"both markers", {"있음 성공"}, {platform::vbYes, platform::vbNo}, {ask, again}, 0, true, true, true},
         {"no answer", {""}, {platform::vbYes}, {ask, "error! 재시도해주세요"}, 0, true, false, false},
+        {"an error page with both markers", {fakeshop::Reply(500, "<html>있음 성공</html>")}, {platform::vbYes},
+         {ask, "error! 재시도해주세요"}, 0, true, false, false},
         {"no answer, then sent before", {"", "있음"}, {platform::vbYes, platform::vbOK, platform::vbYes, platform::vbNo},
          {ask, "error! 재시도해주세요", ask, again}, 0, true, true, true},
         {"not asked", {"성공"}, {platform::vbNo}, {ask}, 0, true, false, true},
@@ -549,6 +566,8 @@ TEST_F(MemberAdd, CreationOutcomes)
         {"exists", "있음", "이미 계정이 존재합니다.", false},
         {"created", "완료", "생성완료!", false},
         {"no answer", "", "error! 재시도해주세요.", true},
+        {"an error page", fakeshop::Reply(500, "<html>요청을 완료할 수 없습니다 문자열틀림 있음</html>"),
+         "error! 재시도해주세요.", true},
         {"truncated", fakeshop::Reply::Drop("완료 완료 완료"), "error! 재시도해주세요.", true},
         {"too late", fakeshop::Reply("완료").after(600), "error! 재시도해주세요.", true},
         {"just in time", fakeshop::Reply("완료").after(150), "생성완료!", false},
