@@ -481,6 +481,7 @@ void frmMain::createControls(platform::FormWindow* w)
     Timer_Closer->setInterval(1000);
 
     wireEvents();
+    createMenu(w);
     TimerClock->start();
 }
 
@@ -566,6 +567,9 @@ void frmMain::controlsDestroyed()
     Timer_Refresh = nullptr;
     TimerClock = nullptr;
     Timer_Closer = nullptr;
+    mnuBoard = nullptr;
+    mnu회원검색 = nullptr;
+    mnu호출화면설정 = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -779,8 +783,8 @@ void frmMain::ShowSwitchPicture(int i)
 
 void frmMain::Form_MouseDown(QMouseEvent* e)
 {
-    // The form window already moves itself for the left button on its free area; any other
-    // button on the free area drags it too.
+    // The form window already moves itself for the left button on its free area; the middle
+    // button drags it too. The right one opens the board's menu and never arrives here.
     Quietly([&] {
         platform::FormWindow* w = window();
         if (!w || !e || e->button() == Qt::LeftButton) return;

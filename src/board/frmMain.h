@@ -20,10 +20,13 @@
 #include <vector>
 
 class ErrorScope;
+class QAction;
 class QComboBox;
 class QFont;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
+class QMenu;
 class QMouseEvent;
 class QPainter;
 class QRect;
@@ -82,6 +85,12 @@ public:
     // The rows of every list and grid, watched for a drop of thousands (memory then goes back).
     platform::ShrinkWatch m_heldRows{2000};
     QTimer* Timer_Closer = nullptr;    // 1000 ms, never runs
+    // The board's menu (a right-click on the board): the windows no order opens, each with its key.
+    QMenu* mnuBoard = nullptr;
+    QAction* mnu회원검색 = nullptr;       // "회원 검색": the member search
+    QAction* mnu호출화면설정 = nullptr;    // "호출 화면 설정": the caller display's settings
+    static constexpr Qt::Key k회원검색Key = Qt::Key_F3;
+    static constexpr Qt::Key k호출화면설정Key = Qt::Key_F9;
 
     platform::ImageList imgList;      // 1 switch on, 2 switch off
     platform::ImageList imgLstView;   // the window icon, 32 pixels high: the lists' row height
@@ -207,6 +216,12 @@ public:
     // Paint the owner-drawn heading cells of the takeout grids (rectangle in pixels).
     void SprL_DrawItem(int Index, int Col, int Row, QPainter* hDC, const QRect& rect);
     void SprR_DrawItem(int Index, int Col, int Row, QPainter* hDC, const QRect& rect);
+    // The board's menu and its keys (frmMain_Menu.cpp): a right-click at a point of the window
+    // opens the menu there; an entry or its key opens its window modally over the board.
+    void Form_ContextMenu(const QPoint& at);
+    bool Form_KeyPreview(QKeyEvent* e) override;
+    void mnu회원검색_Click();
+    void mnu호출화면설정_Click();
 
     // Board actions and switch saves hold a Busy (platform::Form's) while they run, and so do the
     // loaders. While one is held the board ignores its action controls (tabs, command buttons,
@@ -227,6 +242,7 @@ protected:
 
 private:
     void wireEvents();
+    void createMenu(platform::FormWindow* w);
     void placeList(platform::ListView* list, platform::Panel* frame, platform::Panel* strip, QLabel* heading,
                    QComboBox* sortBox);
     void styleList(platform::ListView* list);
