@@ -1,20 +1,15 @@
 // The board's menu: a right-click on the board opens it with the member search and the caller
 // display's settings, each with its key beside it; the keys open the same windows wherever the
 // focus is on the board; each window opens modally and shows; nothing of it works while a board
-// action, switch save or loader runs. The menu over the board on the demo shop is saved as a PNG
-// where LOOK_BOARD_MENU_PNG names a file, to be looked at.
-#include "DemoShop.h"
+// action, switch save or loader runs. (Its look: test_board_look.cpp.)
 #include "ServedBoard.h"
 #include "caller_settings/frmSetting.h"
 #include "members/frmMemberAdminForm.h"
-#include "platform/Panel.h"
 #include "platform/PanelButton.h"
-#include "support/LookGrab.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -240,26 +235,6 @@ TEST_F(BoardMenuTest, NothingOpensWhileABoardActionSaveOrLoadRuns)
     // Once the board is idle again, the key works.
     press(b, Qt::Key_F3);
     EXPECT_EQ(opened, QStringList{kSearch + " shown modal"});
-}
-
-TEST_F(BoardMenuTest, LookOfTheMenuOverTheBoardOnTheDemoShop)
-{
-    server.clearRoutes();
-    demo::InstallDemoShop(server);
-    StartUp::g_ShopID = demo::kShopID;
-    StartUp::g_Password = demo::kPassword;
-    frmMain& b = shown();
-    ASSERT_GT(b.L2[0]->rowCount(), 0);
-    rightClick(b, kOrderList);
-    ASSERT_TRUE(menuOpen(b));
-    QImage shot = b.window()->grab().toImage();
-    {
-        QPainter p(&shot);
-        p.drawPixmap(b.mnuBoard->pos() - b.window()->pos(), b.mnuBoard->grab());
-    }
-    EXPECT_EQ(shot.size(), QSize(1024, 768));
-    EXPECT_GT(testenv::Colours(shot), 20);
-    testenv::SaveWhereAsked(shot, "LOOK_BOARD_MENU_PNG");
 }
 
 } // namespace
