@@ -1,8 +1,12 @@
 // The built programs as a person starts them: the console in a program folder of its own against a
 // loopback shop, and the demo shop server that the run command starts.
 #include "core/Reply.h"
+#include "core/compat.h"
+#include "core/lib_MenuAdd.h"
+#include "menu/ItemLine.h"
 #include "menu/MenuCatalog.h"
 #include "menu/MenuTiles.h"
+#include "menu/OrderTokens.h"
 #include "platform/Settings.h"
 #include "support/FakeShopServer.h"
 #include "support/TestEnv.h"
@@ -71,6 +75,53 @@ void stop(QProcess& p)
     if (!p.waitForFinished(5000)) {
         p.kill();
         p.waitForFinished(5000);
+    }
+}
+
+// The menu items of the demo catalogue by name.
+QHash<QString, QStringList> CatalogueByName(const QList<QStringList>& rows)
+{
+    QHash<QString, QStringList> byName;
+    for (const QStringList& row : rows)
+        if (!row[menu::colTitle].isEmpty()) byName.insert(row[menu::colTitle], row);
+    return byName;
+}
+
+// Every line of an order's menu text is the line the console's item popup composes for the same
+// item of the catalogue and the same choices: one portion the item's price with its options',
+// the line the count times that, each option one its group offers at its price, every group's
+// minimum met, the groups in the popup's order.
+void ExpectLinesAsThePickerComposesThem(const QString& menus, const QHash<QString, QStringList>& catalogue)
+{
+    const QStringList lines = menu::OrderLines(lib_MenuAdd::TOKEN_Order(menus));
+    EXPECT_FALSE(lines.isEmpty()) << menus.toStdString();
+    for (const QString& text : lines) {
+        SCOPED_TRACE(text.toStdString());
+        const menu::OrderLine line = menu::ReadOrderLine(text);
+        ASSERT_TRUE(catalogue.contains(line.name));
+        const QStringList& row = catalogue[line.name];
+        QList<menu::ChosenGroup> groups;
+        for (int c = menu::colFirstGroup; c <= menu::colLastGroup; ++c) {
+            const menu::OptionGroupLayout offered = menu::ReadOptionGroup(row[c]);
+            if (offered.kind != menu::OptionGroupLayout::Shown) continue;
+            menu::ChosenGroup group{offered.field, offered.mincount, offered.single(), {}};
+            for (const QStringList& written : line.optionGroups) {
+                if (written.value(0) != offered.field) continue;
+                for (qsizetype k = 1; k + 1 < written.size(); k += 2) {
+                    const bool known = std::any_of(offered.options.begin(), offered.options.end(), [&](const menu::OptionChoice& o) {
+                        return o.title == written[k] && o.price == written[k + 1];
+                    });
+                    EXPECT_TRUE(known) << written[k].toStdString();
+                    group.chosen.append({written[k], menu::OptionPriceCaption(written[k + 1])});
+                }
+            }
+            groups.append(group);
+        }
+        const menu::ItemLine composed =
+            menu::ComposeItemLine(line.name, compat::FormatThousands(row[menu::colPrice].toDouble()), line.quantity, groups);
+        EXPECT_TRUE(composed.ok);
+        EXPECT_TRUE(composed.minimumMet);
+        EXPECT_EQ(composed.line, text);
     }
 }
 
@@ -389,6 +440,62 @@ TEST_F(ProgramsTest, DemoShopKeepsEditedMenuLinesUnderTheirPlainNames)
         EXPECT_TRUE(detail.contains("<mnuname>군만두</mnuname>"));
         EXPECT_FALSE(detail.contains("( x"));
     }
+}
+
+// The shop's lines are priced as the console's menu picker prices the lines it adds, so an order the
+// staff edited in the picker adds up like one that came in: every line's price holds its options'.
+TEST_F(ProgramsTest, DemoShopPricesEveryLineWithItsOptionsAsThePickerDoes)
+{
+    ASSERT_TRUE(openDemoShop());
+    const QHash<QString, QStringList> catalogue =
+        CatalogueByName(menu::ReadMenuCatalog(send("/Admin/menuloading1.php", "&category=전체")));
+    ASSERT_FALSE(catalogue.isEmpty());
+
+    // The orders that the picker edits (takeout and the waiting list's pre-orders), of the catalogue.
+    QStringList takeout;
+    for (const QString& rec : send("/vbPHP/toorderloadtavrel.php").split("<menubrrs>").mid(1))
+        takeout << TaggedField(rec, "num").value_or("");
+    ASSERT_FALSE(takeout.isEmpty());
+    bool withOptions = false;
+    for (const QString& num : takeout) {
+        const QString detail = send("/Admin/TOstateload.php", "&TONum=" + num);
+        SCOPED_TRACE("takeout " + num.toStdString());
+        ExpectLinesAsThePickerComposesThem(detail, catalogue);
+        withOptions = withOptions || detail.contains("<submenu>");
+    }
+    EXPECT_TRUE(withOptions);   // the seeded orders do carry options
+    for (int num = 301; num <= 308; ++num) {
+        SCOPED_TRACE("waiting " + std::to_string(num));
+        ExpectLinesAsThePickerComposesThem(send("/Admin/WaittingLoad.php", "&WaitNum=" + QString::number(num)), catalogue);
+    }
+    // A delivery's total is what its lines cost, options included.
+    for (int num = 701; num <= 711; ++num) {
+        const QString detail = send("/Admin/deliveryorderload.php", "&deliverynum=" + QString::number(num));
+        SCOPED_TRACE(detail.toStdString());
+        double lines = 0;
+        for (const menu::OrderLine& line : menu::ReadOrder(lib_MenuAdd::TOKEN_Order(detail))) lines += line.total.toDouble();
+        EXPECT_EQ(compat::ReadAmount(TaggedField(detail, "totalprice").value_or("")), lines);
+    }
+
+    // A takeout order with a line added in the picker and saved as the console saves it: the shop
+    // keeps the lines as sent, and every line, old and new, is still a line the picker composes.
+    const QString num = takeout.first();
+    const OrderTokenString before = lib_MenuAdd::TOKEN_Order(send("/Admin/TOstateload.php", "&TONum=" + num));
+    const menu::ItemLine added = menu::ComposeItemLine(
+        "라면", "4,000", "2",
+        {{"사이즈", "1", true, {{"곱빼기", "(+1,000)"}}},
+         {"맵기", "1", true, {{"매운맛", "(+0)"}}},
+         {"토핑", "2", false, {{"치즈", "(+500)"}, {"떡", "(+500)"}}},
+         {"포장", "0", false, {{"용기 지참", "(+-500)"}}}});
+    ASSERT_TRUE(added.ok && added.minimumMet);
+    EXPECT_EQ(added.total, 2 * (4000 + 1000 + 500 + 500 - 500));
+    const OrderTokenString edited = menu::AppendLine(before, added.line);
+    EXPECT_EQ(send("/vbPHP/tomenuorderEdit.php",
+                   "&tonum=" + num + "&menu=" + lib_MenuAdd::QelEncodeAA(lib_MenuAdd::XML_Order(edited))),
+              "성공");
+    const QString after = send("/Admin/TOstateload.php", "&TONum=" + num);
+    EXPECT_EQ(lib_MenuAdd::TOKEN_Order(after), edited);
+    ExpectLinesAsThePickerComposesThem(after, catalogue);
 }
 
 TEST_F(ProgramsTest, DemoShopKeepsSwitchesAndTakesBackTheLastReady)

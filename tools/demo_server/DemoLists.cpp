@@ -2,11 +2,13 @@
 // lists (DemoLists.h) with counts that match what each list holds. A new waiting entry comes in
 // every three minutes and carries the alert mark for its first 30 seconds.
 #include "DemoLists.h"
-#include <QRegularExpression>
+#include "DemoMenu.h"
 #include "DemoShop.h"
+#include <QRegularExpression>
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
+#include <random>
 
 namespace demo {
 namespace {
@@ -16,15 +18,11 @@ using fakeshop::Request;
 
 constexpr int kWaitingArrivalSeconds = 180, kAlertSeconds = 30, kMostWaiting = 14;
 
+// A line of one item with at most one option, priced as the console's menu picker prices it.
 QString Line(const QString& name, int count, int price, const QString& group = QString(), const QString& option = QString())
 {
-    QString s = QStringLiteral("<menuliner>\r\n<mnuname>") + name + QStringLiteral("</mnuname>\r\n<mnucount>") +
-                QString::number(count) + QStringLiteral("</mnucount>\r\n<mnuprice>") + QString::number(count * price) +
-                QStringLiteral("</mnuprice>\r\n");
-    if (!option.isEmpty())
-        s += QStringLiteral("<menubrr>\r\n<field>") + group + QStringLiteral("</field>\r\n<submenu>") + option +
-             QStringLiteral("</submenu>\r\n<subprice>+1,000원</subprice>\r\n</menubrr>\r\n");
-    return s + QStringLiteral("</menuliner>\r\n");
+    if (option.isEmpty()) return OrderedLine(name, count, price);
+    return OrderedLine(name, count, price, {{group, {{option, 1000}}}});
 }
 
 QString Party(int form, int a, int b)
@@ -39,15 +37,14 @@ const char* const kNames[] = {"한가람", "오세훈", "신예린", "조민혁"
 QString Name(int i) { return QString::fromUtf8(kNames[i % int(std::size(kNames))]); }
 QString Phone(int i) { return QStringLiteral("010-%1-%2").arg(2000 + (i * 37) % 8000).arg(1000 + (i * 71) % 9000); }
 
-// Pre-orders of a waiting party, from a small menu.
+// Pre-orders of a waiting party, one or two lines of the shop's menu, the same for the same party.
 QString WaitingMenus(int i)
 {
-    switch (i % 4) {
-    case 0: return Line(QStringLiteral("삼겹살"), 2 + i % 2, 15000, QStringLiteral("추가"), QStringLiteral("된장찌개"));
-    case 1: return Line(QStringLiteral("목살"), 2, 16000) + Line(QStringLiteral("냉면"), 1 + i % 3, 8000);
-    case 2: return Line(QStringLiteral("삼겹살"), 3, 15000) + Line(QStringLiteral("공기밥"), 2, 1000);
-    default: return Line(QStringLiteral("냉면"), 2, 8000, QStringLiteral("맵기"), QStringLiteral("비빔"));
-    }
+    std::mt19937 rng(std::uint32_t(1000 + i));
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    QString lines = CatalogueLine(pick);
+    if (i % 2) lines += CatalogueLine(pick);
+    return lines;
 }
 
 void AddWaiting(OtherLists& l, const QDateTime& at, const QString& state, const QString& seat)
@@ -96,7 +93,7 @@ void Seed(OtherLists& l)
         d.menus = i % 2 ? Line(QStringLiteral("후라이드치킨"), 1, 19000, QStringLiteral("소스"), QStringLiteral("양념 소스")) +
                               Line(QStringLiteral("콜라 1.25L"), 1, 2500)
                         : Line(QStringLiteral("양념치킨"), 1 + i % 2, 20000) + Line(QStringLiteral("치즈볼"), 2, 4000);
-        d.price = i % 2 ? 21500 + 1000 : 20000 * (1 + i % 2) + 8000;
+        d.price = LinesPrice(d.menus);
         d.tip = (i % 3) * 1000 + 2000;
         d.paytype = i % 3;
         l.deliveries.push_back(d);

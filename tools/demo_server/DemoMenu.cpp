@@ -4,9 +4,12 @@
 // the console leaves out, items without options, a single-choice group, a group of eight toppings
 // with a minimum of two, an option that takes 500 off, and an item with all five groups (two pages
 // of them in the item popup).
+#include "DemoMenu.h"
 #include "DemoShop.h"
+#include "core/compat.h"
 #include "core/lib_MenuAdd.h"
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace demo {
@@ -140,7 +143,70 @@ QString TileList()
     return s + "</menubrr>";
 }
 
+// The options of one group as the item popup lets them be chosen: one of a single-choice group
+// (minimum exactly "1"), otherwise the minimum or one more, in the group's order.
+OrderedGroup Choose(const OptionGroup& g, const std::function<int(int)>& pick)
+{
+    const int n = int(g.choices.size());
+    std::vector<int> rows;
+    if (QString::fromUtf8(g.mincount) == QStringLiteral("1")) {
+        rows.push_back(pick(n));
+    } else {
+        std::vector<int> left(std::size_t(n), 0);
+        for (int i = 0; i < n; ++i) left[std::size_t(i)] = i;
+        const int wanted = std::min(n, QString::fromUtf8(g.mincount).toInt() + pick(2));
+        for (int k = 0; k < wanted; ++k) {
+            const auto at = left.begin() + pick(int(left.size()));
+            rows.push_back(*at);
+            left.erase(at);
+        }
+        std::sort(rows.begin(), rows.end());
+    }
+    OrderedGroup chosen{QString::fromUtf8(g.field), {}};
+    for (int r : rows)
+        chosen.options.emplace_back(QString::fromUtf8(g.choices[std::size_t(r)].first), g.choices[std::size_t(r)].second);
+    return chosen;
+}
+
 } // namespace
+
+QString OrderedLine(const QString& name, int count, int itemPrice, const std::vector<OrderedGroup>& groups)
+{
+    int unit = itemPrice;
+    QString options;
+    for (const OrderedGroup& g : groups) {
+        if (g.options.empty()) continue;   // the picker writes no group without a chosen option
+        options += "<menubrr>\r\n<field>" + Escaped(g.field) + "</field>\r\n";
+        for (const auto& [title, price] : g.options) {
+            unit += price;
+            options += "<submenu>" + Escaped(title) + "</submenu>\r\n<subprice>+" + compat::FormatThousands(price) +
+                       "원</subprice>\r\n";
+        }
+        options += "</menubrr>\r\n";
+    }
+    return "<menuliner>\r\n<mnuname>" + Escaped(name) + "</mnuname>\r\n<mnucount>" + QString::number(count) +
+           "</mnucount>\r\n<mnuprice>" + QString::number(count * unit) + "</mnuprice>\r\n" + options +
+           "</menuliner>\r\n";
+}
+
+QString CatalogueLine(const std::function<int(int)>& pick)
+{
+    std::vector<const Item*> onSale;
+    for (const Item& it : Items())
+        if (QString::fromUtf8(it.category) != QString::fromUtf8(kOffMenu)) onSale.push_back(&it);
+    const Item& it = *onSale[std::size_t(pick(int(onSale.size())))];
+    std::vector<OrderedGroup> groups;
+    for (const OptionGroup* g : it.groups) groups.push_back(Choose(*g, pick));
+    return OrderedLine(QString::fromUtf8(it.title), 1 + pick(3), it.price, groups);
+}
+
+int LinesPrice(const QString& lines)
+{
+    int sum = 0;
+    for (const QString& piece : lines.split(QStringLiteral("<mnuprice>")).mid(1))
+        sum += piece.left(piece.indexOf(QStringLiteral("</mnuprice>"))).toInt();
+    return sum;
+}
 
 void InstallDemoMenu(fakeshop::FakeShopServer& server)
 {

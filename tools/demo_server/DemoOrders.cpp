@@ -2,11 +2,10 @@
 // states (new, accepted, preparing, ready for pickup) until they are completed; a new order carries
 // the alert mark for its first 30 seconds, so the console rings and shows it. The other three
 // channels' lists are in DemoLists.cpp.
+#include "DemoMenu.h"
 #include "DemoShop.h"
 #include "DemoTakeout.h"
 #include <QDateTime>
-#include <QLocale>
-#include <QStringList>
 #include <mutex>
 #include <random>
 #include <vector>
@@ -21,32 +20,9 @@ constexpr int kArrivalSeconds = 40;
 constexpr int kAlertSeconds = 30;
 constexpr int kAcceptedUntil = 5 * 60, kPreparingUntil = 10 * 60, kPickupUntil = 14 * 60;
 
-struct Menu {
-    const char* name;
-    int price;
-    std::vector<std::pair<const char*, QStringList>> groups;   // option groups to pick from
-};
-
-const std::vector<Menu>& Menus()
-{
-    static const std::vector<Menu> menus = {
-        {"김치찌개", 9000, {{"맵기", {"순한맛", "보통", "매운맛"}}, {"추가", {"치즈", "계란", "햄"}}}},
-        {"된장찌개", 8500, {{"맵기", {"순한맛", "보통"}}}},
-        {"제육볶음", 11000, {{"맵기", {"보통", "매운맛"}}, {"추가", {"공기밥"}}}},
-        {"돈까스", 10000, {{"소스", {"기본 소스", "카레 소스"}}}},
-        {"비빔밥", 9500, {}},
-        {"라면+김밥", 7000, {{"추가", {"치즈", "만두"}}}},
-        {"공기밥", 1000, {}},
-    };
-    return menus;
-}
-
 const char* const kNames[] = {"김민준", "이서연", "박지호", "최수아", "정우진", "강하은", "윤도윤", "임지아"};
 const char* const kMemos[] = {"", "수저 2개 넣어주세요", "덜 맵게 해주세요!줄바꿈!도착하면 전화 드릴게요", "",
                               "김치 빼주세요", ""};
-
-// The server's escaping of free text: "+" travels as a marker.
-QString Escaped(QString s) { return s.replace(QStringLiteral("+"), QStringLiteral("플랏뚜ㅋ")); }
 
 } // namespace
 
@@ -156,23 +132,9 @@ void TakeoutShop::add(const QDateTime& placed)
     o.memo = QString::fromUtf8(kMemos[pick(int(std::size(kMemos)))]);
     o.pay = pick(3);
     o.member = pick(2) == 0 ? QString::number(300 + pick(600)) : QString();
+    // Lines of the shop's own menu, priced as the console's menu picker prices the lines it adds.
     const int lines = 1 + pick(3);
-    for (int j = 0; j < lines; ++j) {
-        const Menu& m = Menus()[std::size_t(pick(int(Menus().size())))];
-        const int count = 1 + pick(3);
-        QString line = QStringLiteral("<menuliner>\r\n<mnuname>") + Escaped(QString::fromUtf8(m.name)) +
-                       QStringLiteral("</mnuname>\r\n<mnucount>%1</mnucount>\r\n<mnuprice>%2</mnuprice>\r\n")
-                           .arg(count)
-                           .arg(m.price * count);
-        for (const auto& [field, options] : m.groups) {
-            if (pick(2) == 0) continue;
-            line += QStringLiteral("<menubrr>\r\n<field>") + QString::fromUtf8(field) + QStringLiteral("</field>\r\n");
-            line += QStringLiteral("<submenu>") + options[pick(int(options.size()))] +
-                    QStringLiteral("</submenu>\r\n<subprice>+500원</subprice>\r\n");
-            line += QStringLiteral("</menubrr>\r\n");
-        }
-        o.menus += line + QStringLiteral("</menuliner>\r\n");
-    }
+    for (int j = 0; j < lines; ++j) o.menus += CatalogueLine(pick);
     m_orders.push_back(std::move(o));
 }
 
