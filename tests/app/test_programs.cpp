@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
 #include <csignal>
@@ -690,4 +691,45 @@ TEST_F(ProgramsTest, DemoShopRegistersAMemberAndInvitesToTheShop)
     EXPECT_TRUE(TaggedField(again, "code").has_value());
     EXPECT_EQ(send("/program/RecommendPhoneShopRefresh.php", "&rid=" + TaggedField(again, "code").value_or("") + invite), "성공");
     EXPECT_EQ(send("/program/RecommendPhoneShop.php", "&totalPrice=0&paytype=현금&phonet=01077770003"), "이미가입");
+}
+
+// A member registered through the console is kept in the forms of the shop's other members, so the
+// member search lists every member alike: the birthday as typed ("19901231") becomes "1990-12-31",
+// the phone its dashed form, the sex's caption its one-letter word; what is no date stays as typed.
+TEST_F(ProgramsTest, DemoShopKeepsANewMemberInTheFormsOfItsOtherMembers)
+{
+    ASSERT_TRUE(openDemoShop());
+    const QStringList seeded = RecordBlocks(send("/program/SearchMember1.php", "&textz=김하늘"), "<menubrrs>", "</menubrrs>");
+    ASSERT_EQ(seeded.size(), 1);
+    EXPECT_EQ(TaggedField(seeded[0], "phone"), QString("010-1111-2222"));
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d{2}-\\d{2}$").match(TaggedField(seeded[0], "birthday").value_or("")).hasMatch());
+    EXPECT_TRUE(QStringList({"남", "여"}).contains(TaggedField(seeded[0], "sex").value_or("")));
+
+    struct Case { const char *name, *birthday, *sex, *phone, *keptBirthday, *keptSex, *keptPhone; };
+    const Case cases[] = {
+        {"가입일", "19901231", "남성", "01055550001", "1990-12-31", "남", "010-5555-0001"},
+        {"가입이", "19850203", "여성", "010-5555-0002", "1985-02-03", "여", "010-5555-0002"},
+        {"가입삼", "1979-07-08", "여성", "0105550003", "1979-07-08", "여", "010-555-0003"},
+        {"가입사", "19901399", "남성", "01055550004", "19901399", "남", "010-5555-0004"},   // no such day
+        {"가입오", "1990", "여성", "01055550005", "1990", "여", "010-5555-0005"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(send("/program/MemberAddNoSec.php",
+                       QString("&name=%1&birthday=%2&sex=%3&levelname=일반&levelnum=1&levelfrozen=N"
+                               "&snst= snsi[N]snsi snsf[N]snsf snsb[N]snsb snse[N]snse&birthcheck=양력&confirm=123456"
+                               "&totalPrice=0&pointcheck=N&paytype=현금&memot=&phonet=%4")
+                           .arg(c.name, c.birthday, c.sex, c.phone)),
+                  "완료");
+        const QStringList found = RecordBlocks(send("/program/SearchMember1.php", QString("&textz=") + c.name), "<menubrrs>", "</menubrrs>");
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(TaggedField(found[0], "birthday"), QString(c.keptBirthday));
+        EXPECT_EQ(TaggedField(found[0], "sex"), QString(c.keptSex));
+        EXPECT_EQ(TaggedField(found[0], "phone"), QString(c.keptPhone));
+        // The member's own window and the points window read the same.
+        const QString detail = send("/program/SearchMember1Detail.php", "&numt=" + TaggedField(found[0], "num").value_or(""));
+        EXPECT_EQ(TaggedField(detail, "birthday"), QString(c.keptBirthday));
+        EXPECT_EQ(TaggedField(detail, "phone"), QString(c.keptPhone));
+        EXPECT_EQ(send("/program/SearchMember1Detail6.php", QString("&textType=포장&phonet=") + c.phone).count("<menubrrs>"), 1);
+    }
 }

@@ -6,6 +6,7 @@
 // invitation ("성공", then "코드있어" with a join code for the same number, "이미가입" for a member).
 #include "DemoMembers.h"
 #include "DemoShop.h"
+#include <QDate>
 #include <QSet>
 #include <QStringList>
 #include <cmath>
@@ -95,6 +96,25 @@ bool FirstTime(QSet<QString>& set, const QString& phone)
     return true;
 }
 
+// The registration window sends the birthday as typed ("19901231") and the sex as its option's
+// caption ("남성", "여성"); the store keeps every member as it keeps the others: "1990-12-31", "남"
+// or "여". A birthday that is no date stays as typed.
+QString StoredBirthday(const QString& typed)
+{
+    QString digits;
+    for (QChar c : typed)
+        if (c.isDigit()) digits += c;
+    const QDate day = QDate::fromString(digits, QStringLiteral("yyyyMMdd"));
+    return day.isValid() ? day.toString(QStringLiteral("yyyy-MM-dd")) : typed;
+}
+
+QString StoredSex(const QString& sent)
+{
+    if (sent == QStringLiteral("남성")) return QStringLiteral("남");
+    if (sent == QStringLiteral("여성")) return QStringLiteral("여");
+    return sent;
+}
+
 QString Create(const Request& r)
 {
     if (r.form.value("confirm") != kSignUpCode) return QStringLiteral("문자열틀림");
@@ -102,9 +122,9 @@ QString Create(const Request& r)
     if (PhoneDigits(phone).isEmpty() || !DemoMemberStore().findByPhone(phone).empty()) return QStringLiteral("있음");
     DemoMember m;
     m.name = r.form.value("name");
-    m.sex = r.form.value("sex");
-    m.birthday = r.form.value("birthday");
-    m.phone = phone;
+    m.sex = StoredSex(r.form.value("sex"));
+    m.birthday = StoredBirthday(r.form.value("birthday"));
+    m.phone = StoredPhone(phone);
     m.level = r.form.value("levelname");
     m.memo = r.form.value("memot");
     if (const Level* l = LevelOf(r.form.value("levelnum"))) {

@@ -110,6 +110,14 @@ QString PhoneDigits(const QString& phone)
     return d;
 }
 
+QString StoredPhone(const QString& phone)
+{
+    const QString d = PhoneDigits(phone);
+    if (d.size() == 11) return d.left(3) + '-' + d.mid(3, 4) + '-' + d.mid(7);
+    if (d.size() == 10) return d.left(3) + '-' + d.mid(3, 3) + '-' + d.mid(6);
+    return d;
+}
+
 void MemberStore::seed()
 {
     if (m_seeded) return;
@@ -145,11 +153,7 @@ void MemberStore::join(const std::vector<std::pair<QString, QString>>& members, 
     seed();
     // An order's member joins the store at its first lookup, with the order's name and phone.
     for (const auto& [nums, name] : members)
-        if (!lookup(nums)) {
-            QString dashed = digits;
-            if (dashed.size() == 11) dashed = dashed.left(3) + '-' + dashed.mid(3, 4) + '-' + dashed.mid(7);
-            m_members.push_back(MemberFor(nums, name, dashed));
-        }
+        if (!lookup(nums)) m_members.push_back(MemberFor(nums, name, StoredPhone(digits)));
 }
 
 std::vector<DemoMember> MemberStore::search(const QString& text)

@@ -40,6 +40,9 @@ inline const QString kSharedPhone = QStringLiteral("010-1111-2222");
 
 // A phone number's digits alone ("010-1234-5678" and "01012345678" are one number).
 QString PhoneDigits(const QString& phone);
+// A phone number as the store keeps it: "010-1234-5678" from its eleven digits, "010-123-4567" from
+// ten; any other number as its digits.
+QString StoredPhone(const QString& phone);
 
 class MemberStore {
 public:
