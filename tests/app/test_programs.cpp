@@ -733,3 +733,53 @@ TEST_F(ProgramsTest, DemoShopKeepsANewMemberInTheFormsOfItsOtherMembers)
         EXPECT_EQ(send("/program/SearchMember1Detail6.php", QString("&textType=포장&phonet=") + c.phone).count("<menubrrs>"), 1);
     }
 }
+
+// The reservation's edit history says what the staff saw change, in the reservation window's words:
+// a party as the window shows it, never the tags it travels in; a seat style by its name, not its
+// code; typed fields as they were sent.
+TEST_F(ProgramsTest, DemoShopRecordsAPartyEditInItsWordsInTheEditHistory)
+{
+    ASSERT_TRUE(openDemoShop());
+    auto edit = [&](const QString& field, const QString& value) {
+        return send("/Admin/zzimedit.php", "&zzimnum=501&checks1=" + field + "&checks2=" + value);
+    };
+    auto lastChange = [&] {
+        const QStringList changes =
+            RecordBlocks(TaggedField(send("/Admin/zzimstateload.php", "&zzimnum=501"), "changet").value_or(""), "<checkedit>", "</checkedit>");
+        return changes.isEmpty() ? QString() : changes.last();
+    };
+    const QString party = TaggedField(send("/Admin/zzimstateload.php", "&zzimnum=501"), "personcount").value_or("");
+    ASSERT_EQ(party, QString("<persontype>0</persontype><totalcount>2</totalcount>"));
+
+    struct Case { const char *sent, *old, *now; };
+    const Case cases[] = {
+        {"<persontype>1</persontype><sexmale>2</sexmale><sexfemale>3</sexfemale>", "총 2명", "남 : 2명, 여: 3명"},
+        {"<persontype>2</persontype><big>4</big><small>1</small>", "남 : 2명, 여: 3명", "대 : 4명, 소: 1명"},
+        {"<persontype>0</persontype><totalcount></totalcount>", "대 : 4명, 소: 1명", "총 명"},   // an empty box, as typed
+        {"<persontype>0</persontype><totalcount>6</totalcount>", "총 명", "총 6명"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sent);
+        EXPECT_EQ(edit("personcount", c.sent), "성공");
+        const QString change = lastChange();
+        EXPECT_EQ(ElementText(change, "<check>", "</check>"), QString("인원"));
+        EXPECT_EQ(ElementText(change, "<old>", "</old>"), QString(c.old));
+        EXPECT_EQ(ElementText(change, "<new>", "</new>"), QString(c.now));
+        // The reservation itself holds the party as it travels.
+        EXPECT_EQ(TaggedField(send("/Admin/zzimstateload.php", "&zzimnum=501"), "personcount"), QString(c.sent));
+    }
+    struct Other { const char *field, *sent, *word, *old, *now; };
+    const Other others[] = {
+        {"standshit", "N", "좌석종류", "미선택", "좌식"},
+        {"standshit", "Y", "좌석종류", "좌식", "입식"},
+        {"requestoz", "송년회", "모임명", "가족 모임", "송년회"},
+    };
+    for (const Other& o : others) {
+        SCOPED_TRACE(o.field);
+        EXPECT_EQ(edit(o.field, o.sent), "성공");
+        const QString change = lastChange();
+        EXPECT_EQ(ElementText(change, "<check>", "</check>"), QString(o.word));
+        EXPECT_EQ(ElementText(change, "<old>", "</old>"), QString(o.old));
+        EXPECT_EQ(ElementText(change, "<new>", "</new>"), QString(o.now));
+    }
+}

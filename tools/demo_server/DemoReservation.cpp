@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace demo {
 namespace {
@@ -33,9 +34,9 @@ QString History(const Reservation& z)
 {
     if (z.num % 3 != 0) return QString();
     const QString day = z.received.date().toString(QStringLiteral("yyyy-MM-dd"));
-    return Change(day + QStringLiteral(" 10:02"), QStringLiteral("time"), TimeWords(z.when.time().addSecs(-3600)),
+    return Change(day + QStringLiteral(" 10:02"), QStringLiteral("예약일시"), TimeWords(z.when.time().addSecs(-3600)),
                   TimeWords(z.when.time()), QStringLiteral("점장")) +
-           Change(day + QStringLiteral(" 10:05"), QStringLiteral("table"), QStringLiteral("홀 2"), z.table,
+           Change(day + QStringLiteral(" 10:05"), QStringLiteral("좌석"), QStringLiteral("홀 2"), z.table,
                   QStringLiteral("직원"));
 }
 
@@ -75,6 +76,29 @@ QString DayAndTime(const QDateTime& when)
     return when.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + TimeWords(when.time());
 }
 
+QString Between(const QString& text, const QString& tag)
+{
+    const QString open = '<' + tag + '>', close = "</" + tag + '>';
+    const qsizetype from = text.indexOf(open);
+    if (from < 0) return QString();
+    const qsizetype start = from + open.size();
+    const qsizetype end = text.indexOf(close, start);
+    return end < 0 ? text.mid(start) : text.mid(start, end - start);
+}
+
+// A party as the staff read it in the reservation window ("총 4명", "남 : 2명, 여: 1명",
+// "대 : 2명, 소: 1명"); a text of no known form as it was sent.
+QString PartyWords(const QString& party)
+{
+    const QString type = Between(party, QStringLiteral("persontype"));
+    if (type == QStringLiteral("0")) return "총 " + Between(party, QStringLiteral("totalcount")) + "명";
+    if (type == QStringLiteral("1"))
+        return "남 : " + Between(party, QStringLiteral("sexmale")) + "명, 여: " + Between(party, QStringLiteral("sexfemale")) + "명";
+    if (type == QStringLiteral("2"))
+        return "대 : " + Between(party, QStringLiteral("big")) + "명, 소: " + Between(party, QStringLiteral("small")) + "명";
+    return party;
+}
+
 // Records an edit made through the console in the reservation's history.
 void Edited(Reservation& z, const QString& what, const QString& before, const QString& after)
 {
@@ -82,17 +106,36 @@ void Edited(Reservation& z, const QString& what, const QString& before, const QS
                       QStringLiteral("매장"));
 }
 
-// The field of a reservation that "checks1" names; none for a name the shop does not know.
-QString* FieldOf(Reservation& z, const QString& name)
+// A seat style as the reservation window's list names it.
+QString SeatWords(const QString& seat)
 {
-    if (name == QStringLiteral("standshit")) return &z.seat;
-    if (name == QStringLiteral("requestname")) return &z.name;
-    if (name == QStringLiteral("phone")) return &z.phone;
-    if (name == QStringLiteral("requestoz")) return &z.group;
-    if (name == QStringLiteral("memo")) return &z.memo;
-    if (name == QStringLiteral("xytext")) return &z.xytext;
-    if (name == QStringLiteral("personcount")) return &z.party;
-    return nullptr;
+    if (seat.isEmpty()) return QStringLiteral("미선택");
+    if (seat == QStringLiteral("N")) return QStringLiteral("좌식");
+    if (seat == QStringLiteral("Y")) return QStringLiteral("입식");
+    return seat;
+}
+
+QString AsSent(const QString& value) { return value; }
+
+// A field of a reservation that "checks1" names, with what the edit history calls it and how it
+// shows its values: in the reservation window's words, never in the codes and tags they travel in.
+struct EditedField {
+    QString* value;
+    QString word;
+    QString (*shown)(const QString&);
+};
+
+// None for a name the shop does not know.
+std::optional<EditedField> FieldOf(Reservation& z, const QString& name)
+{
+    if (name == QStringLiteral("standshit")) return EditedField{&z.seat, QStringLiteral("좌석종류"), SeatWords};
+    if (name == QStringLiteral("requestname")) return EditedField{&z.name, QStringLiteral("고객명"), AsSent};
+    if (name == QStringLiteral("phone")) return EditedField{&z.phone, QStringLiteral("연락처"), AsSent};
+    if (name == QStringLiteral("requestoz")) return EditedField{&z.group, QStringLiteral("모임명"), AsSent};
+    if (name == QStringLiteral("memo")) return EditedField{&z.memo, QStringLiteral("요청사항"), AsSent};
+    if (name == QStringLiteral("xytext")) return EditedField{&z.xytext, QStringLiteral("위치설명"), AsSent};
+    if (name == QStringLiteral("personcount")) return EditedField{&z.party, QStringLiteral("인원"), PartyWords};
+    return std::nullopt;
 }
 
 // The route of an edit: signed in, the reservation found, then the change itself.
@@ -155,18 +198,17 @@ void InstallDemoReservation(fakeshop::FakeShopServer& server)
         return Reply(QStringLiteral("성공"));
     });
     EditRoute(server, QStringLiteral("/Admin/zzimedit.php"), [](Reservation& z, const Request& r) {
-        const QString name = r.form.value(QStringLiteral("checks1"));
-        QString* field = FieldOf(z, name);
+        const std::optional<EditedField> field = FieldOf(z, r.form.value(QStringLiteral("checks1")));
         if (!field) return false;
-        const QString before = *field;
-        *field = r.form.value(QStringLiteral("checks2"));
-        Edited(z, name, before, *field);
+        const QString before = *field->value;
+        *field->value = r.form.value(QStringLiteral("checks2"));
+        Edited(z, field->word, field->shown(before), field->shown(*field->value));
         return true;
     });
     EditRoute(server, QStringLiteral("/Admin/zzimedittable.php"), [](Reservation& z, const Request& r) {
         const QString before = z.table;
         z.table = r.form.value(QStringLiteral("table"));
-        Edited(z, QStringLiteral("table"), before, z.table);
+        Edited(z, QStringLiteral("좌석"), before, z.table);
         return true;
     });
     EditRoute(server, QStringLiteral("/Admin/zzimedittime.php"), [](Reservation& z, const Request& r) {
@@ -175,7 +217,7 @@ void InstallDemoReservation(fakeshop::FakeShopServer& server)
         if (!day.isValid() || !time.isValid()) return false;
         const QString before = DayAndTime(z.when);
         z.when = QDateTime(day, time);
-        Edited(z, QStringLiteral("time"), before, DayAndTime(z.when));
+        Edited(z, QStringLiteral("예약일시"), before, DayAndTime(z.when));
         return true;
     });
 }
