@@ -15,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <csignal>
 #include <curl/curl.h>
+#include <optional>
 
 using fakeshop::FakeShopServer;
 using testenv::ProgramTest;
@@ -77,6 +79,19 @@ void stop(QProcess& p)
         p.kill();
         p.waitForFinished(5000);
     }
+}
+
+// The processes that run one of these program files (named by their canonical paths), by their ids.
+// A program that has ended but not yet been waited for runs no more and is not among them.
+QList<pid_t> RunningFrom(const QStringList& files)
+{
+    QList<pid_t> found;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool ok = false;
+        const int pid = entry.toInt(&ok);
+        if (ok && files.contains(QFileInfo("/proc/" + entry + "/exe").symLinkTarget())) found << pid_t(pid);
+    }
+    return found;
 }
 
 // The menu items of the demo catalogue by name.
@@ -205,11 +220,29 @@ protected:
         return waitFor([&] { return shop.count("/Admin/functioncheck.php") > 0; }, kPatientMs);
     }
     // The day's main log of the console's program folder.
-    QString mainLog() const
+    QString mainLog(const QString& programFolder = {}) const
     {
+        const QDir dir(programFolder.isEmpty() ? folder() : programFolder);
         QString text;
-        for (const QString& name : QDir(folder()).entryList({"??????.log"}, QDir::Files)) text += testenv::ReadFile(path(name));
+        for (const QString& name : dir.entryList({"??????.log"}, QDir::Files)) text += testenv::ReadFile(dir.filePath(name));
         return text;
+    }
+    // The environment of a program shown on a private virtual display, which this starts in
+    // `display`; nothing when the display did not come up (the test has then failed). The caller has
+    // made sure Xvfb is installed.
+    std::optional<QProcessEnvironment> onVirtualDisplay(QProcess& display) const
+    {
+        display.start(QStandardPaths::findExecutable("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        EXPECT_TRUE(display.waitForStarted(kPatientMs));
+        // Xvfb writes the number of the free display it took, once it accepts clients.
+        const bool numbered = waitFor([&] { return display.canReadLine(); }, kPatientMs);
+        if (!numbered) stop(display);
+        EXPECT_TRUE(numbered) << display.readAllStandardError().toStdString();
+        if (!numbered) return std::nullopt;
+        QProcessEnvironment env = environment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("DISPLAY", ":" + QString::fromUtf8(display.readLine()).trimmed());
+        return env;
     }
     // A run that ended by itself, neither killed by a signal nor stopped by a sanitizer's report.
     static void expectOwnEnd(QProcess& p, const QString& said)
@@ -275,21 +308,14 @@ TEST_F(ProgramsTest, StoppedBySignalTheConsoleEndsCleanlyAndKeepsItsLog)
 // the process through exit(), and that must be an end without a crash that keeps its log.
 TEST_F(ProgramsTest, DisplayLostUnderTheConsoleEndsItWithoutACrash)
 {
-    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-    if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it): no display to take away";
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it): no display to take away";
     QProcess display;
-    display.start(xvfb, {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(display.waitForStarted(kPatientMs));
-    // Xvfb writes the number of the free display it took, once it accepts clients.
-    const bool numbered = waitFor([&] { return display.canReadLine(); }, kPatientMs);
-    if (!numbered) stop(display);
-    ASSERT_TRUE(numbered) << display.readAllStandardError().toStdString();
-    QProcessEnvironment env = environment();
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("DISPLAY", ":" + QString::fromUtf8(display.readLine()).trimmed());
+    const std::optional<QProcessEnvironment> env = onVirtualDisplay(display);
+    ASSERT_TRUE(env);
 
     QProcess console;
-    const bool started = startLoggedIn(console, env);
+    const bool started = startLoggedIn(console, *env);
     if (!started) stop(console);
     ASSERT_TRUE(started) << console.readAllStandardError().toStdString();
     const QStringList written = testenv::LogEntries(mainLog());
@@ -304,6 +330,56 @@ TEST_F(ProgramsTest, DisplayLostUnderTheConsoleEndsItWithoutACrash)
     EXPECT_EQ(after.mid(0, written.size()), written);
     // The toolkit's own last word is in the log too, for whoever looks there.
     EXPECT_TRUE(after.join("\n").contains("X11 connection broke")) << after.join("\n").toStdString();
+}
+
+// The README's run command ended from outside (the terminal closed, a kill, Ctrl+C): whatever ends
+// it, the console and the demo shop it started end with it.
+TEST_F(ProgramsTest, RunCommandEndedBySignalLeavesNoConsoleOrDemoShopRunning)
+{
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it): no display to run the console on";
+    QProcess display;
+    std::optional<QProcessEnvironment> env = onVirtualDisplay(display);
+    ASSERT_TRUE(env);
+    // A build folder of the test's own, with the two programs copied in: the run's configuration,
+    // lock and logs stay in it, and its programs are told apart from any other copy that runs.
+    const QString build = path("build");
+    QDir().mkpath(build);
+    QStringList programs;
+    for (const QString& exe : {QStringLiteral(ORDER_CONSOLE_EXE), QStringLiteral(DEMO_SERVER_EXE)}) {
+        const QString copy = build + "/" + QFileInfo(exe).fileName();
+        ASSERT_TRUE(QFile::copy(exe, copy));
+        QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner);
+        programs << QFileInfo(copy).canonicalFilePath();
+    }
+    env->insert("BUILD_DIR", build);
+    env->insert("NO_BUILD", "1");   // what the folder holds, without the setup's package check or a build
+
+    const struct { const char* name; int signal; int status; } cases[] = {
+        {"SIGTERM", SIGTERM, 128 + SIGTERM}, {"SIGHUP", SIGHUP, 128 + SIGHUP}, {"SIGINT", SIGINT, 128 + SIGINT}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype logged = mainLog(build).count("Version: ");
+        QProcess run;
+        run.setProcessEnvironment(*env);
+        run.start(QStringLiteral(RUN_SCRIPT), {});
+        ASSERT_TRUE(run.waitForStarted(kPatientMs));
+        // Both programs run, and the console has opened its log.
+        const bool up = waitFor([&] { return RunningFrom(programs).size() == 2 && mainLog(build).count("Version: ") > logged; },
+                                kPatientMs);
+        ::kill(pid_t(run.processId()), c.signal);
+        const bool ended = run.waitForFinished(kPatientMs);
+        const QList<pid_t> left = RunningFrom(programs);
+        for (pid_t pid : left) ::kill(pid, SIGKILL);   // this test's own copies, by their ids
+        if (!ended) stop(run);
+        const QString said = QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError());
+        ASSERT_TRUE(up) << said.toStdString();
+        EXPECT_TRUE(ended) << said.toStdString();
+        EXPECT_TRUE(left.isEmpty()) << left.size() << " left running; " << said.toStdString();
+        EXPECT_EQ(run.exitCode(), c.status) << said.toStdString();
+        EXPECT_TRUE(said.contains("Demo shop on 127.0.0.1:")) << said.toStdString();
+    }
+    stop(display);
 }
 
 TEST_F(ProgramsTest, DemoShopTakesItsOneAccountAndPointsTheConfigurationAtItself)
