@@ -99,7 +99,8 @@ public:
     void NoAnswer();
 
     // Runs a click of one of the window's own action controls: ignored while the window's request
-    // (or its load) is in flight (busy()); nothing it throws reaches Qt.
+    // (or its load) is in flight (busy()), as the window system's close is; nothing it throws
+    // reaches Qt.
     void Act(const QString& procedure, const std::function<void()>& action);
     bool requestInFlight() const { return busy(); }
 

@@ -65,8 +65,11 @@ void FormWindow::hideEvent(QHideEvent* e)
 
 void FormWindow::closeEvent(QCloseEvent* e)
 {
-    // The window system's close (Alt+F4) unloads the form like its own close label would.
+    // The window system's close (Alt+F4, the title bar's cross) unloads the form like its own close
+    // label would, except while the form's own work is in flight: the request or load waiting for
+    // its reply would come back to a window gone under it, so the close is ignored until it ends.
     e->ignore();
+    if (m_owner.busy()) return;
     m_owner.Unload();
 }
 

@@ -71,7 +71,8 @@ public:
     // The window's own work in flight (a request, a load, an action): each piece holds a Busy while
     // it runs, and while one is held the window ignores its own action controls and ticks (busy()).
     // A click or tick that arrives inside a request that lets window events run, or that waited in
-    // the queue for a blocking one, then does nothing.
+    // the queue for a blocking one, then does nothing. The window system's close (Alt+F4, the title
+    // bar's cross) is ignored meanwhile too; once the work has ended it closes the window again.
     class Busy {
     public:
         explicit Busy(Form& f) : m_f(f) { ++m_f.m_busy; }

@@ -1,5 +1,5 @@
 // The core window frame through a small window of its own: the guard that ignores the window's own
-// controls while its request runs, the closed-during-a-wait rule, the no-answer message, the
+// controls and the window system's close while its request runs, the closed-during-a-wait rule, the no-answer message, the
 // single-attempt request for money, the backdrop and the placement over a window found by name.
 #include "core/FormControls.h"
 #include "core/ServerForm.h"
@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QWindow>
 
 namespace {
 
@@ -80,6 +81,12 @@ private:
     }
 };
 
+// The close as the window system delivers it (Alt+F4, the title bar's cross) to a shown window.
+void WindowSystemClose(platform::Form& f)
+{
+    if (f.window() && f.window()->windowHandle()) f.window()->windowHandle()->close();
+}
+
 class ServerFormTest : public servedwindow::ServedWindowTest {
 protected:
     void SetUp() override
@@ -110,7 +117,7 @@ protected:
 
 TEST_F(ServerFormTest, ARequestOfTheWindowsOwnButton)
 {
-    enum class During { Nothing, SecondClick, OtherButton, Close };
+    enum class During { Nothing, SecondClick, OtherButton, Close, WindowSystemClose };
     struct Case {
         const char* name;
         fakeshop::Reply reply;
@@ -129,6 +136,8 @@ TEST_F(ServerFormTest, ARequestOfTheWindowsOwnButton)
          fakeshop::Reply(QStringLiteral("sent")).after(150), During::OtherButton, false, 1, "sent", {}},
         {"closed during the wait: nothing of the window is touched", fakeshop::Reply(QStringLiteral("sent")).after(150),
          During::Close, false, 0, "", {}},
+        {"the window system's close during the wait is ignored", fakeshop::Reply(QStringLiteral("sent")).after(150),
+         During::WindowSystemClose, false, 1, "sent", {}},
         {"no answer says so once", fakeshop::Reply::Close().after(100), During::Nothing, false, 1, "???", {noAnswer}},
         {"no answer said twice in one click still shows once", fakeshop::Reply::Close().after(100), During::Nothing,
          true, 1, "???", {noAnswer}},
@@ -155,6 +164,7 @@ TEST_F(ServerFormTest, ARequestOfTheWindowsOwnButton)
             case During::SecondClick: f.cmdSend_Click(); break;
             case During::OtherButton: f.cmdPay_Click(); break;
             case During::Close: f.lblTerminate_Click(); break;
+            case During::WindowSystemClose: WindowSystemClose(f); break;
             }
         });
         testenv::PostClick(f.cmdSend);
@@ -174,6 +184,11 @@ TEST_F(ServerFormTest, ARequestOfTheWindowsOwnButton)
         // The request line and the reply line under the button's log name.
         EXPECT_TRUE(logEntries().contains("cmdSend() ... " + url(kSend) + "ID=shop&PassWord=****&n=1"));
         EXPECT_EQ(logEntries("_XmlHttp").filter("cmdSend() ... ResponseStr").size(), 1);
+        // Once the request has ended, the window system's close closes the window.
+        if (c.during == During::WindowSystemClose) {
+            WindowSystemClose(f);
+            EXPECT_FALSE(f.isLoaded());
+        }
         platform::Forms::clear();
     }
 }
@@ -238,6 +253,35 @@ TEST_F(ServerFormTest, TheFirstActivationLoadsOnceAndWritesItsLines)
     EXPECT_EQ(server.count(kLoad), 1);
     EXPECT_EQ(logEntries().filter("frmSmall→Form_Activate"),
               QStringList({"  [frmSmall→Form_Activate] Enter", "  [frmSmall→Form_Activate] Quit"}));
+}
+
+// The load of the first activation hangs on the shop: the window system's close meanwhile is
+// ignored, the load ends with its no-answer message, and then the close closes the window.
+TEST_F(ServerFormTest, TheWindowSystemsCloseWaitsForAHangingLoad)
+{
+    platform::ScopedHttpLimits limits(shortLimits());
+    server.reply(kLoad, fakeshop::Reply::Hang());
+    auto& opener = platform::Forms::get<StandInOpener>();
+    opener.Show();
+    auto& f = platform::Forms::get<SmallServerWindow>();
+    bool closed = false;
+    whileRequested(kLoad, [&] {
+        EXPECT_TRUE(f.requestInFlight());
+        WindowSystemClose(f);
+        closed = true;
+        EXPECT_TRUE(f.isLoaded());
+    });
+    f.Load();
+    f.m_FirstActivated = true;
+    f.Show();
+    EXPECT_TRUE(closed);
+    ASSERT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.loads, 1);
+    EXPECT_EQ(boxTexts(), QStringList({server_form::NoAnswerText}));
+    EXPECT_FALSE(f.picWait->isVisible());
+    EXPECT_FALSE(f.requestInFlight());
+    WindowSystemClose(f);
+    EXPECT_FALSE(f.isLoaded());
 }
 
 TEST_F(ServerFormTest, PlacedOverTheWindowItNamesOrAtTheBoardsCorner)
