@@ -391,10 +391,10 @@ QString frmLogin::loginAttempt()
 
 void frmLogin::lblLogin_Click()
 {
-    // One login at a time: a click or Enter queued while the wait overlay is drawn is ignored.
-    if (m_loginRunning || !isLoaded()) return;
-    m_loginRunning = true;
-    struct Reset { bool& flag; ~Reset() { flag = false; } } reset{m_loginRunning};
+    // One login at a time: a click or Enter queued while the wait overlay is drawn is ignored, and
+    // so is the window system's close.
+    if (busy() || !isLoaded()) return;
+    Busy running(*this);
 
     ErrorScope eh(kModule, QStringLiteral("lblLogin_Click"));
     eh.on(1, [&] {

@@ -57,7 +57,7 @@ public:
     // Window state, for the curious (tests).
     const QStringList& loadedRecord() const { return m_record; }
     int failureCount() const { return m_failures; }
-    bool loginRunning() const { return m_loginRunning; }
+    bool loginRunning() const { return busy(); }
 
     // The saved login: application "Ovantix", section "Login", key "A".
     static QString ReadLoginRecord();
@@ -88,5 +88,4 @@ private:
 
     QStringList m_record;
     int m_failures = 0;
-    bool m_loginRunning = false;
 };

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 using fakeshop::FakeShopServer;
@@ -440,6 +441,26 @@ TEST_F(LoginTest, ClickQueuedWhileALoginRunsIsIgnored)
     EXPECT_EQ(server.count(kLogin), 1);
     EXPECT_EQ(f.failureCount(), 1);
     EXPECT_FALSE(f.loginRunning());
+}
+
+// The window system's close (Alt+F4) that reaches the window while a login runs is ignored: the
+// login goes on to its answer; afterwards the close closes the window.
+TEST_F(LoginTest, TheWindowSystemsCloseWaitsForTheLogin)
+{
+    server.reply(kLogin, "실패");
+    auto& f = open();
+    typeLogin(f, "shop", "pw");
+    const auto windowSystemClose = [&f] {
+        if (f.window() && f.window()->windowHandle()) f.window()->windowHandle()->close();
+    };
+    // Queued before the login; it runs while the login lets events through to draw its overlay.
+    QMetaObject::invokeMethod(qApp, windowSystemClose, Qt::QueuedConnection);
+    f.lblLogin_Click();
+    EXPECT_EQ(server.count(kLogin), 1);
+    EXPECT_EQ(f.failureCount(), 1);
+    ASSERT_TRUE(f.isLoaded());
+    windowSystemClose();
+    EXPECT_FALSE(f.isLoaded());
 }
 
 TEST_F(LoginTest, ServerHostComesFromTheConfigurationFile)
