@@ -2,7 +2,8 @@
 // What the canned-phrase picker and manager share: a 670 x 710 window centred over the detail
 // window of its channel word, the board's icon, the skin picture, the title and close labels, the
 // phrase list box and its load. Both windows find the detail window, and the boxes they write, by
-// name, so this library never depends on the windows that open them.
+// name, so this library never depends on the windows that open them. Their requests hold the
+// window busy (platform::Form's Busy): its own controls and the window system's close wait for them.
 #include "platform/Form.h"
 #include <QLabel>
 #include <QListWidget>
@@ -44,8 +45,6 @@ public:
     // leaves the list empty and is remembered (loadFailed()).
     bool Load_상용구();
     bool loadFailed() const { return m_loadFailed; }
-    // True while a request of the window runs: its own action controls ignore clicks meanwhile.
-    bool busy() const { return m_busy; }
 
     void lblTerminate_Click();
     void CMD_MouseDown(platform::PanelButton* button);
@@ -69,21 +68,10 @@ protected:
     // while a request runs or with no row chosen, and a row gone meanwhile counts as none.
     int confirmedRow(const QString& question);
 
-    // Set while a request runs (see busy()).
-    class Busy {
-    public:
-        explicit Busy(PhraseWindow& w) : m_w(w), m_was(w.m_busy) { w.m_busy = true; }
-        ~Busy() { m_w.m_busy = m_was; }
-    private:
-        PhraseWindow& m_w;
-        bool m_was;
-    };
-
 private:
     QString m_title;
     QString m_caption;
     bool m_loadFailed = false;
-    bool m_busy = false;
 };
 
 } // namespace phrases

@@ -1,6 +1,8 @@
 // The canned-phrase picker: where a chosen phrase lands, where the picker opens, the manager.
 #include "PhraseFixture.h"
 #include "platform/PanelButton.h"
+#include <QTimer>
+#include <QWindow>
 #include <mutex>
 
 using fakeshop::Reply;
@@ -189,8 +191,40 @@ TEST_F(PhraseTest, TheManagerButtonWorksOnAnEmptyListAndRefusesWhenDisabled)
     p.CMD[0]->setEnabledFlag(true);
     platform::SetShowModalHandler([](platform::Form& f) { dynamic_cast<frmComment&>(f).lblTerminate_Click(); });
     p.CMD_Click(0);
-    EXPECT_EQ(saves(), 1);
+    EXPECT_EQ(saves(), 0) << "closed unchanged";
     EXPECT_EQ(loads(), 3) << "picker, manager, picker again";
+}
+
+// The picker's own requests hold it busy: the window system's close (Alt+F4) while its list loads
+// again after the manager is ignored; once the load has ended the close closes the picker.
+TEST_F(PhraseTest, TheWindowSystemsCloseWaitsForThePickersLoad)
+{
+    shortWait();
+    server.queue("/program/commentloading.php", {Blocks({"A"}), Blocks({"A"}), Reply::Hang()});
+    auto& p = picker("포장", "상용구 (포장)");
+    const auto windowSystemClose = [](platform::Form& f) {
+        if (f.window() && f.window()->windowHandle()) f.window()->windowHandle()->close();
+    };
+    bool closed = false;
+    QTimer waiting;
+    waiting.setInterval(2);
+    QObject::connect(&waiting, &QTimer::timeout, [&] {
+        if (loads() < 3) return;
+        waiting.stop();
+        windowSystemClose(p);
+        closed = true;
+        EXPECT_TRUE(p.isLoaded());
+    });
+    platform::SetShowModalHandler([&](platform::Form& f) {
+        dynamic_cast<frmComment&>(f).lblTerminate_Click();
+        waiting.start();
+    });
+    p.CMD_Click(0);
+    EXPECT_TRUE(closed);
+    ASSERT_TRUE(p.isLoaded());
+    EXPECT_EQ(p.L1->count(), 0);
+    windowSystemClose(p);
+    EXPECT_FALSE(p.isLoaded());
 }
 
 TEST_F(PhraseTest, ThePickerOpensFreshForEveryOpener)
