@@ -70,13 +70,16 @@ void frmComment::createControls(platform::FormWindow* w)
 void frmComment::Form_Load()
 {
     m_EditIndex = -1;
-    m_changed = false;
+    m_loaded.clear();
     Frame1->setEnabled(false);
     m_quiet = true;
     loadStep();
     if (L1) L1->setCurrentRow(-1);
     m_quiet = false;
+    m_loaded = rows();
 }
+
+bool frmComment::changed() const { return rows() != m_loaded; }
 
 void frmComment::controlsDestroyed()
 {
@@ -132,7 +135,6 @@ void frmComment::L1_DblClick()
     L1->clearSelection();
     L1->setCurrentRow(-1);
     m_quiet = false;
-    m_changed = true;
     emptyEntries();
     // The deleted phrase's row now holds another phrase (or lies past the end): nothing is being
     // edited any more, so a replace cannot write into a phrase the staff did not choose.
@@ -156,7 +158,6 @@ void frmComment::moveSelected(int step)
     QListWidgetItem* item = L1->takeItem(row);
     L1->insertItem(other, item);
     m_quiet = false;
-    m_changed = true;
     selectRow(other);
 }
 
@@ -185,7 +186,6 @@ void frmComment::CMD_Click(int Index)
             m_quiet = true;
             L1->addItem(Text1->toPlainText());
             m_quiet = false;
-            m_changed = true;
             emptyEntries();
             break;
         case 3:
@@ -195,7 +195,6 @@ void frmComment::CMD_Click(int Index)
             }
             if (m_EditIndex < 0 || m_EditIndex >= L1->count()) return;
             L1->item(m_EditIndex)->setText(Text2->text());
-            m_changed = true;
             emptyEntries();
             break;
         }
@@ -209,11 +208,13 @@ bool frmComment::Save_상용구()
 
 void frmComment::Form_Unload()
 {
-    if (busy()) return;
+    // Only the staff's edits go back: a list that arrived short or wrong, closed unchanged, is
+    // never written over the shop's.
+    if (busy() || !changed()) return;
     Busy saving(*this);
     if (loadFailed()) {
         // The list is empty only because the load failed: saving it would wipe the stored phrases.
-        if (m_changed) platform::MsgBox(QStringLiteral("error! 재시도해주세요."), platform::MsgButtons::OK);
+        platform::MsgBox(QStringLiteral("error! 재시도해주세요."), platform::MsgButtons::OK);
         return;
     }
     if (!Save_상용구()) platform::MsgBox(QStringLiteral("error! 재시도해주세요."), platform::MsgButtons::OK);

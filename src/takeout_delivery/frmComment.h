@@ -1,6 +1,6 @@
 #pragma once
 // The canned-phrase manager: adds, replaces, deletes and moves the phrases of one channel in its
-// list; the whole list goes to the server once, when the window closes.
+// list; the whole list goes to the server once, when the window closes, if it was changed.
 #include "takeout_delivery/PhraseWindow.h"
 #include <QGroupBox>
 #include <QLineEdit>
@@ -25,8 +25,8 @@ public:
 
     // The row a replace writes into; -1 while nothing is being edited.
     int editIndex() const { return m_EditIndex; }
-    // Whether the list differs from what the load gave (an edit was made).
-    bool changed() const { return m_changed; }
+    // Whether the list differs from what the load of this opening gave.
+    bool changed() const;
 
     // Sends the rows of L1 as the list of m_Caller; true when the server answered.
     bool Save_상용구();
@@ -45,6 +45,6 @@ private:
     QStringList rows() const;
 
     int m_EditIndex = -1;
-    bool m_changed = false;
+    QStringList m_loaded;   // the rows as this opening's load gave them
     bool m_quiet = false;   // set while the program changes the list itself
 };

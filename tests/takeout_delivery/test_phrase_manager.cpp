@@ -1,10 +1,13 @@
-// The canned-phrase manager: moves, adds, replaces and deletes in its list, and the save on close.
+// The canned-phrase manager: moves, adds, replaces and deletes in its list, and the save on close
+// of a changed list.
 #include "PhraseFixture.h"
 #include "platform/PanelButton.h"
 #include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <thread>
 
 using fakeshop::Reply;
@@ -153,27 +156,103 @@ TEST_F(PhraseTest, AReplaceAfterADeleteChangesNothing)
     }
 }
 
-TEST_F(PhraseTest, ClosingSendsTheWholeListEvenUnchanged)
+// Only a list the staff changed in this opening goes back, whole; one that arrived wrong or short
+// (a page without phrases, a list cut inside a complete reply), closed unchanged, is never written
+// over the shop's.
+TEST_F(PhraseTest, ClosingSendsTheListOnlyWhenItChanged)
 {
-    server.reply("/program/commentloading.php", Blocks({"A", "B"}));
+    const auto select = [](frmComment& m, int row) { m.L1->setCurrentRow(row); };
+    struct Case {
+        const char* name;
+        QString loaded;                            // the load's reply
+        std::function<void(frmComment&)> edit;     // what the staff do before closing
+        std::optional<QString> saved;              // the list sent; nothing when no save
+    };
+    const std::vector<Case> cases = {
+        {"opened and closed", Blocks({"A", "B"}), [](frmComment&) {}, std::nullopt},
+        {"a page without phrases, closed", "<html>점검 중</html>", [](frmComment&) {}, std::nullopt},
+        {"a list cut short, closed", "<text>A</text><text>B", [](frmComment&) {}, std::nullopt},
+        {"only selected", Blocks({"A", "B"}), [&](frmComment& m) { select(m, 1); }, std::nullopt},
+        {"moved up and back down", Blocks({"A", "B"}),
+         [&](frmComment& m) {
+             select(m, 1);
+             m.CMD_Click(Up);
+             m.CMD_Click(Down);
+         },
+         std::nullopt},
+        {"a phrase written over with its own text", Blocks({"A", "B"}),
+         [&](frmComment& m) {
+             select(m, 0);
+             m.CMD_Click(Replace);
+         },
+         std::nullopt},
+        {"added", Blocks({"A", "B"}),
+         [](frmComment& m) {
+             m.Text1->setPlainText("C");
+             m.CMD_Click(Add);
+         },
+         "<text>A</text><text>B</text><text>C</text>"},
+        {"replaced", Blocks({"A", "B"}),
+         [&](frmComment& m) {
+             select(m, 1);
+             m.Text2->setText("B2");
+             m.CMD_Click(Replace);
+         },
+         "<text>A</text><text>B2</text>"},
+        {"deleted", Blocks({"A", "B"}),
+         [&](frmComment& m) {
+             select(m, 0);
+             m.L1_DblClick();
+         },
+         "<text>B</text>"},
+        {"moved up", Blocks({"A", "B"}),
+         [&](frmComment& m) {
+             select(m, 1);
+             m.CMD_Click(Up);
+         },
+         "<text>B</text><text>A</text>"},
+        {"moved down", Blocks({"A", "B"}),
+         [&](frmComment& m) {
+             select(m, 0);
+             m.CMD_Click(Down);
+         },
+         "<text>B</text><text>A</text>"},
+        {"every phrase deleted", Blocks({"A", "B"}),
+         [&](frmComment& m) {
+             for (int i = 0; i < 2; ++i) {
+                 select(m, 0);
+                 m.L1_DblClick();
+             }
+         },
+         ""},
+        {"a short list edited goes as the staff see it", "<text>A</text><text>B",
+         [](frmComment& m) {
+             m.Text1->setPlainText("C");
+             m.CMD_Click(Add);
+         },
+         "<text>A</text><text>B</text><text>C</text>"},
+    };
     server.reply("/program/commentsave.php", "ok");
-    auto& m = manager("배달");
-    m.lblTerminate_Click();
-    EXPECT_FALSE(m.isLoaded());
-    EXPECT_EQ(saves(), 1);
-    EXPECT_EQ(server.last("/program/commentsave.php").form.value("selectText"), "배달");
-    EXPECT_EQ(savedText(), "<text>A</text><text>B</text>");
-    EXPECT_TRUE(boxes.empty());
-
-    // Deleting every phrase sends the empty list.
-    auto& again = manager("배달");
-    answers = {platform::vbYes, platform::vbYes};
-    for (int i = 0; i < 2; ++i) {
-        again.L1->setCurrentRow(0);
-        again.L1_DblClick();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        server.reply("/program/commentloading.php", c.loaded);
+        boxes.clear();
+        answers = {platform::vbYes, platform::vbYes};
+        auto& m = manager("배달");
+        c.edit(m);
+        m.lblTerminate_Click();
+        EXPECT_FALSE(m.isLoaded());
+        ASSERT_EQ(saves(), c.saved ? 1 : 0);
+        if (c.saved) {
+            const auto save = server.last("/program/commentsave.php");
+            EXPECT_EQ(save.form.value("selectText"), "배달");
+            EXPECT_EQ(savedText(), *c.saved);
+            EXPECT_TRUE(save.body.endsWith("&commentText=" + *c.saved));
+        }
+        // Only the delete's question: nothing to tell on a close.
+        for (const auto& b : boxes) EXPECT_EQ(b.text, "상용구를 삭제하시겠습니까?");
     }
-    again.lblTerminate_Click();
-    EXPECT_TRUE(server.last("/program/commentsave.php").body.endsWith("&commentText="));
 }
 
 TEST_F(PhraseTest, AManagerWhoseLoadFailedSavesNothing)
@@ -216,6 +295,8 @@ TEST_F(PhraseTest, ASaveWithoutAnAnswerSaysSoAndClosesAnyway)
         server.reply("/program/commentsave.php", failed);
         boxes.clear();
         auto& m = manager("포장");
+        m.Text1->setPlainText("B");
+        m.CMD_Click(Add);
         m.lblTerminate_Click();
         EXPECT_FALSE(m.isLoaded());
         ASSERT_EQ(boxes.size(), 1u);
@@ -236,6 +317,8 @@ TEST_F(PhraseTest, ClicksDuringTheSaveSendOneSave)
         return Reply("ok");
     });
     auto& m = manager("포장");
+    m.Text1->setPlainText("C");
+    m.CMD_Click(Add);
     QTimer::singleShot(0, &m, [&m, clicked] {
         m.L1->setCurrentRow(1);
         m.CMD_Click(Up);
@@ -245,7 +328,7 @@ TEST_F(PhraseTest, ClicksDuringTheSaveSendOneSave)
     m.lblTerminate_Click();
     EXPECT_FALSE(m.isLoaded());
     EXPECT_EQ(saves(), 1);
-    EXPECT_EQ(savedText(), "<text>A</text><text>B</text>");
+    EXPECT_EQ(savedText(), "<text>A</text><text>B</text><text>C</text>");
 }
 
 TEST_F(PhraseTest, DisabledButtonsOnlyLogTheirClick)
