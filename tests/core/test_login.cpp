@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 #include <memory>
 
 using fakeshop::FakeShopServer;
@@ -450,16 +449,13 @@ TEST_F(LoginTest, TheWindowSystemsCloseWaitsForTheLogin)
     server.reply(kLogin, "실패");
     auto& f = open();
     typeLogin(f, "shop", "pw");
-    const auto windowSystemClose = [&f] {
-        if (f.window() && f.window()->windowHandle()) f.window()->windowHandle()->close();
-    };
     // Queued before the login; it runs while the login lets events through to draw its overlay.
-    QMetaObject::invokeMethod(qApp, windowSystemClose, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(qApp, [&f] { testenv::WindowSystemClose(f.window()); }, Qt::QueuedConnection);
     f.lblLogin_Click();
     EXPECT_EQ(server.count(kLogin), 1);
     EXPECT_EQ(f.failureCount(), 1);
     ASSERT_TRUE(f.isLoaded());
-    windowSystemClose();
+    testenv::WindowSystemClose(f.window());
     EXPECT_FALSE(f.isLoaded());
 }
 

@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QWindow>
 
 namespace {
 
@@ -80,12 +79,6 @@ private:
         lblTitle->setText(*reply);
     }
 };
-
-// The close as the window system delivers it (Alt+F4, the title bar's cross) to a shown window.
-void WindowSystemClose(platform::Form& f)
-{
-    if (f.window() && f.window()->windowHandle()) f.window()->windowHandle()->close();
-}
 
 class ServerFormTest : public servedwindow::ServedWindowTest {
 protected:
@@ -164,7 +157,7 @@ TEST_F(ServerFormTest, ARequestOfTheWindowsOwnButton)
             case During::SecondClick: f.cmdSend_Click(); break;
             case During::OtherButton: f.cmdPay_Click(); break;
             case During::Close: f.lblTerminate_Click(); break;
-            case During::WindowSystemClose: WindowSystemClose(f); break;
+            case During::WindowSystemClose: testenv::WindowSystemClose(f.window()); break;
             }
         });
         testenv::PostClick(f.cmdSend);
@@ -186,7 +179,7 @@ TEST_F(ServerFormTest, ARequestOfTheWindowsOwnButton)
         EXPECT_EQ(logEntries("_XmlHttp").filter("cmdSend() ... ResponseStr").size(), 1);
         // Once the request has ended, the window system's close closes the window.
         if (c.during == During::WindowSystemClose) {
-            WindowSystemClose(f);
+            testenv::WindowSystemClose(f.window());
             EXPECT_FALSE(f.isLoaded());
         }
         platform::Forms::clear();
@@ -267,7 +260,7 @@ TEST_F(ServerFormTest, TheWindowSystemsCloseWaitsForAHangingLoad)
     bool closed = false;
     whileRequested(kLoad, [&] {
         EXPECT_TRUE(f.requestInFlight());
-        WindowSystemClose(f);
+        testenv::WindowSystemClose(f.window());
         closed = true;
         EXPECT_TRUE(f.isLoaded());
     });
@@ -280,7 +273,7 @@ TEST_F(ServerFormTest, TheWindowSystemsCloseWaitsForAHangingLoad)
     EXPECT_EQ(boxTexts(), QStringList({server_form::NoAnswerText}));
     EXPECT_FALSE(f.picWait->isVisible());
     EXPECT_FALSE(f.requestInFlight());
-    WindowSystemClose(f);
+    testenv::WindowSystemClose(f.window());
     EXPECT_FALSE(f.isLoaded());
 }
 

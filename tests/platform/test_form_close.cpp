@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
-#include <QWindow>
 #include <functional>
 
 namespace {
@@ -48,12 +47,6 @@ protected:
     void createControls(platform::FormWindow* w) override { w->resize(300, 200); }
     void Form_Unload() override { ++unloads; }
 };
-
-// The close as the window system delivers it to a shown window.
-void WindowSystemClose(platform::Form& f)
-{
-    if (f.window() && f.window()->windowHandle()) f.window()->windowHandle()->close();
-}
 
 class FormCloseTest : public testenv::ProgramTest {
 protected:
@@ -111,7 +104,7 @@ TEST_F(FormCloseTest, TheWindowSystemsCloseWaitsForTheFormsOwnWork)
         int closes = 0;
         const auto close = [&] {
             ASSERT_TRUE(f.busy());
-            WindowSystemClose(f);
+            testenv::WindowSystemClose(f.window());
             ++closes;
             // Still there, and its work goes on.
             EXPECT_TRUE(f.isLoaded());
@@ -129,7 +122,7 @@ TEST_F(FormCloseTest, TheWindowSystemsCloseWaitsForTheFormsOwnWork)
         EXPECT_FALSE(f.busy());
 
         // The work has ended: the close closes the window, through its unload.
-        WindowSystemClose(f);
+        testenv::WindowSystemClose(f.window());
         EXPECT_FALSE(f.isLoaded());
         EXPECT_EQ(f.unloads, 1);
     }

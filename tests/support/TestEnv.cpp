@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 #include <QRegularExpression>
 #include <clocale>
 #include <QElapsedTimer>
@@ -104,6 +105,11 @@ void PostClick(QWidget* widget, int x, int y)
             QCoreApplication::sendEvent(widget, &e);
         }
     }, Qt::QueuedConnection);
+}
+
+void WindowSystemClose(QWidget* window)
+{
+    if (window && window->windowHandle()) window->windowHandle()->close();
 }
 
 void ProgramTest::SetUp()

@@ -36,6 +36,8 @@ bool WaitForFolderChange(const QString& folder, const std::function<bool()>& don
 // widget's thread takes its events (a wait that pumps events takes it). Safe from any thread, the
 // fake shop's handlers included: the mouse events are made in the widget's own thread.
 void PostClick(QWidget* widget, int x = 5, int y = 5);
+// The close of a shown window as the window system delivers it (Alt+F4, the title bar's cross).
+void WindowSystemClose(QWidget* window);
 
 // Base fixture: a fresh program folder, per-user settings inside it, program-wide state cleared,
 // message boxes answered from a script (OK when the script is empty) and recorded, and the

@@ -2,7 +2,6 @@
 #include "PhraseFixture.h"
 #include "platform/PanelButton.h"
 #include <QTimer>
-#include <QWindow>
 #include <mutex>
 
 using fakeshop::Reply;
@@ -202,16 +201,13 @@ TEST_F(PhraseTest, TheWindowSystemsCloseWaitsForThePickersLoad)
     shortWait();
     server.queue("/program/commentloading.php", {Blocks({"A"}), Blocks({"A"}), Reply::Hang()});
     auto& p = picker("포장", "상용구 (포장)");
-    const auto windowSystemClose = [](platform::Form& f) {
-        if (f.window() && f.window()->windowHandle()) f.window()->windowHandle()->close();
-    };
     bool closed = false;
     QTimer waiting;
     waiting.setInterval(2);
     QObject::connect(&waiting, &QTimer::timeout, [&] {
         if (loads() < 3) return;
         waiting.stop();
-        windowSystemClose(p);
+        testenv::WindowSystemClose(p.window());
         closed = true;
         EXPECT_TRUE(p.isLoaded());
     });
@@ -223,7 +219,7 @@ TEST_F(PhraseTest, TheWindowSystemsCloseWaitsForThePickersLoad)
     EXPECT_TRUE(closed);
     ASSERT_TRUE(p.isLoaded());
     EXPECT_EQ(p.L1->count(), 0);
-    windowSystemClose(p);
+    testenv::WindowSystemClose(p.window());
     EXPECT_FALSE(p.isLoaded());
 }
 
