@@ -10,10 +10,45 @@
 #include "platform/Panel.h"
 #include "platform/ProgramFolder.h"
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QVariant>
 
 namespace {
 
 QString configFile() { return detail::ConfigFilePath(); }
+
+// What the staff entered into some inputs, to be put back after a load overwrote it.
+class TypedValues {
+public:
+    explicit TypedValues(const std::vector<QWidget*>& inputs)
+    {
+        for (QWidget* w : inputs) m_values.emplace_back(w, valueOf(w));
+    }
+    void restore() const
+    {
+        for (const auto& [w, v] : m_values) {
+            if (!w) continue;
+            if (auto* t = qobject_cast<QLineEdit*>(w)) t->setText(v.toString());
+            else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setPlainText(v.toString());
+            else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex(v.toInt());
+            else if (auto* d = qobject_cast<QDateEdit*>(w)) d->setDate(v.toDate());
+        }
+    }
+private:
+    static QVariant valueOf(QWidget* w)
+    {
+        if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
+        if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return m->toPlainText();
+        if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentIndex();
+        if (auto* d = qobject_cast<QDateEdit*>(w)) return d->date();
+        return {};
+    }
+    std::vector<std::pair<QPointer<QWidget>, QVariant>> m_values;
+};
 
 } // namespace
 
@@ -206,6 +241,16 @@ QString DetailForm::LoadReply(const QString& procedure, const QString& path, con
     return reply;
 }
 
+bool DetailForm::ReloadKeepingTyped()
+{
+    Alive alive(*this);
+    const TypedValues kept(TypedInputs());
+    try { LoadOrder(); } catch (...) {}
+    if (!alive) return false;
+    kept.restore();
+    return true;
+}
+
 bool DetailForm::StateChange(const QString& logName, const QString& path, const Params& params, After after,
                              bool dropWaitFirst, const QString& doneText)
 {
@@ -215,11 +260,9 @@ bool DetailForm::StateChange(const QString& logName, const QString& path, const 
     if (dropWaitFirst) HideWait();
     if (reply->isEmpty()) {
         // Nothing tells whether the change was made: the window stays and shows what the server
-        // holds now.
+        // holds now, with what the staff typed still in its boxes.
         NoAnswer();
-        if (!alive) return false;
-        try { LoadOrder(); } catch (...) {}
-        if (!alive) return false;
+        if (!alive || !ReloadKeepingTyped()) return false;
         HideWait();
         return true;
     }

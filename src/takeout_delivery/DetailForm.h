@@ -94,12 +94,17 @@ public:
         Nothing,         // stay as it is
     };
     // A request that changes the order: ServerOperation, then by `after`. No answer says
-    // the no-answer text, keeps the window open and reloads it (the order's state is unknown). An answer
-    // shows doneText first where there is one. The wait picture stays up through the reload unless
-    // dropWaitFirst. Returns false when the window was closed meanwhile.
+    // the no-answer text, keeps the window open and reloads it (the order's state is unknown),
+    // keeping what the staff typed (ReloadKeepingTyped). An answer shows doneText first where
+    // there is one. The wait picture stays up through the reload unless dropWaitFirst. Returns
+    // false when the window was closed meanwhile.
     bool StateChange(const QString& logName, const QString& path, const Params& params,
                      After after = After::CloseOrReload, bool dropWaitFirst = false,
                      const QString& doneText = {});
+    // Loads the order again after a request that got no answer: the inputs the load would
+    // overwrite (TypedInputs) get back what they held, so a failed request loses nothing the staff
+    // typed or chose. False when the window was closed meanwhile.
+    bool ReloadKeepingTyped();
     // The close-or-reload step after a state change; true when the window stays open.
     bool CloseOrReload();
     // Whether the close setting says close.
@@ -116,6 +121,9 @@ public:
     QString storedCloseSetting() const;
 
 protected:
+    // The text boxes, lists and date edits the staff type into or choose in that the window's load
+    // overwrites; none by default.
+    virtual std::vector<QWidget*> TypedInputs() { return {}; }
     // A load that got no answer: what the window shows stays, but no action panel is left offering
     // a change on a state the window does not know; the no-answer text is said.
     void LoadUnanswered();

@@ -138,6 +138,8 @@ protected:
     void ownControlsDestroyed() override;
     void Load_OwnPanels() override;
     void HideActionPanels() override;
+    // The payment and place lists: the load selects the order's own entries in them.
+    std::vector<QWidget*> TypedInputs() override;
 
 private:
     // An answered load of this opening named the order (its state word): only then do the payment

@@ -29,6 +29,8 @@ QString PlaceWord(int entry)
 
 } // namespace
 
+std::vector<QWidget*> frmTOLoading::TypedInputs() { return {Combo1, Combo2}; }
+
 void frmTOLoading::Command10_Click()
 {
     Act(QStringLiteral("Command10_Click"), [this] {
@@ -104,6 +106,7 @@ void frmTOLoading::Command14_Click()
         }
         ShowWait();
         if (!alive) return;
+        const OrderTokenString picked = StartUp::g_SelectedOrder;
         const bool saved = lib_misc::Save_메뉴(g_MemberID, *menu);
         if (!alive) return;
         // Refused or unanswered: the staff must know their picks were not kept before the reload
@@ -111,7 +114,10 @@ void frmTOLoading::Command14_Click()
         if (!saved) NoAnswer();
         if (!alive) return;
         Load_포장데이터();
-        if (alive) HideWait();
+        if (!alive) return;
+        // The picks stay for another try: the next "메뉴수정" opens the picker with them.
+        if (!saved && !m_menuUnreadable && Command14 && !Command14->isHidden()) StartUp::g_SelectedOrder = picked;
+        HideWait();
     });
 }
 

@@ -205,19 +205,19 @@ protected:
     void ownControlsDestroyed() override;
     void Load_OwnPanels() override;
     void HideActionPanels() override;
+    // The answers, the table and every edit box: the load empties the answers and puts the
+    // server's values into the rest.
+    std::vector<QWidget*> TypedInputs() override;
 
 private:
     // One field save: the request under the button's name, then the reservation loaded again.
     // Answered: the panel it was sent from (if any) and the darkening close. No answer: the staff
-    // are told, and after the reload the controls in `typed` hold what was typed, so that the
-    // save can be tried again.
-    void SaveField(const QString& button, const QString& path, const Params& params, platform::Panel* panel,
-                   const std::vector<QWidget*>& typed);
+    // are told, and after the reload the boxes hold what was typed (the panel stays open), so that
+    // the save can be tried again.
+    void SaveField(const QString& button, const QString& path, const Params& params, platform::Panel* panel);
     // A "zzimedit" field save, when its button is usable and the reservation has been shown.
-    void SaveEdit(platform::PanelButton* button, const QString& field, const QString& value,
-                  const std::vector<QWidget*>& typed);
-    void SaveParty(platform::PanelButton* button, platform::Panel* page, const PartySizeText& party,
-                   const std::vector<QWidget*>& typed);
+    void SaveEdit(platform::PanelButton* button, const QString& field, const QString& value);
+    void SaveParty(platform::PanelButton* button, platform::Panel* page, const PartySizeText& party);
     void OpenPanel(platform::PanelButton* opener, platform::Panel* panel, const QString& procedure);
     void ClosePanel(platform::Panel* panel, const QString& procedure);
     void createEditPanels(platform::FormWindow* w);

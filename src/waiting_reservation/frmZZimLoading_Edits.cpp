@@ -19,8 +19,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QVariant>
 
 using namespace form_controls;
 using platform::Panel;
@@ -49,35 +47,6 @@ namespace {
 
 const QString kEditPath = QStringLiteral("/Admin/zzimedit.php");
 constexpr QSize kPanelSize(600, 550);
-
-// What the staff typed into some controls, to be put back after a reload.
-class TypedValues {
-public:
-    explicit TypedValues(const std::vector<QWidget*>& controls)
-    {
-        for (QWidget* w : controls) m_values.emplace_back(w, valueOf(w));
-    }
-    void restore() const
-    {
-        for (const auto& [w, v] : m_values) {
-            if (!w) continue;
-            if (auto* t = qobject_cast<QLineEdit*>(w)) t->setText(v.toString());
-            else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setPlainText(v.toString());
-            else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex(v.toInt());
-            else if (auto* d = qobject_cast<QDateEdit*>(w)) d->setDate(v.toDate());
-        }
-    }
-private:
-    static QVariant valueOf(QWidget* w)
-    {
-        if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
-        if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return m->toPlainText();
-        if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentIndex();
-        if (auto* d = qobject_cast<QDateEdit*>(w)) return d->date();
-        return {};
-    }
-    std::vector<std::pair<QPointer<QWidget>, QVariant>> m_values;
-};
 
 // The panel's own plain look when the skin picture is missing: a light page under a title strip.
 QPixmap plainPanel()
@@ -213,33 +182,35 @@ void frmZZimLoading::wireEdits()
 
 // ---- saves ----
 
-void frmZZimLoading::SaveField(const QString& button, const QString& path, const Params& params, Panel* panel,
-                               const std::vector<QWidget*>& typed)
+std::vector<QWidget*> frmZZimLoading::TypedInputs()
+{
+    return {Text1, Text2, Text3, Combo1, Text4, Text5, Text6, Text7, Text13,
+            Text8, Text9, Text10, Text11, Text12, DTPicker1, Combo3, Combo4};
+}
+
+void frmZZimLoading::SaveField(const QString& button, const QString& path, const Params& params, Panel* panel)
 {
     Alive alive(*this);
-    const TypedValues kept(typed);
     const std::optional<QString> reply = ServerOperation(button, path, params);
     if (!reply || !alive) return;
-    const bool answered = !reply->isEmpty();
-    if (!answered) {
+    if (reply->isEmpty()) {
         // Nothing tells whether the server took it: say so, show what the server holds, and keep
         // the typed value (and its panel) for another try.
         NoAnswer();
-        if (!alive) return;
+        if (!alive || !ReloadKeepingTyped()) return;
+        HideWait();
+        return;
     }
     try { Load_예약데이터(); } catch (...) {}
     if (!alive) return;
-    if (!answered) {
-        kept.restore();
-    } else if (panel) {
+    if (panel) {
         panel->hide();
         HideShadow();
     }
     HideWait();
 }
 
-void frmZZimLoading::SaveEdit(PanelButton* button, const QString& field, const QString& value,
-                              const std::vector<QWidget*>& typed)
+void frmZZimLoading::SaveEdit(PanelButton* button, const QString& field, const QString& value)
 {
     if (!button) return;
     const QString name = button->objectName();
@@ -248,38 +219,38 @@ void frmZZimLoading::SaveEdit(PanelButton* button, const QString& field, const Q
         SaveField(name, kEditPath,
                   {{QStringLiteral("zzimnum"), QString::number(g_MemberID)}, {QStringLiteral("checks1"), field},
                    {QStringLiteral("checks2"), value}},
-                  nullptr, typed);
+                  nullptr);
     });
 }
 
 void frmZZimLoading::Command10_Click()
 {
-    if (Combo1) SaveEdit(Command10, QStringLiteral("standshit"), zzim_detail::SeatCode(Combo1->currentIndex()), {Combo1});
+    if (Combo1) SaveEdit(Command10, QStringLiteral("standshit"), zzim_detail::SeatCode(Combo1->currentIndex()));
 }
 
 void frmZZimLoading::Command11_Click()
 {
-    if (Text4) SaveEdit(Command11, QStringLiteral("requestname"), Text4->text(), {Text4});
+    if (Text4) SaveEdit(Command11, QStringLiteral("requestname"), Text4->text());
 }
 
 void frmZZimLoading::Command12_Click()
 {
-    if (Text5) SaveEdit(Command12, QStringLiteral("phone"), zzim_detail::PhoneValue(Text5->text()), {Text5});
+    if (Text5) SaveEdit(Command12, QStringLiteral("phone"), zzim_detail::PhoneValue(Text5->text()));
 }
 
 void frmZZimLoading::Command13_Click()
 {
-    if (Text6) SaveEdit(Command13, QStringLiteral("requestoz"), Text6->text(), {Text6});
+    if (Text6) SaveEdit(Command13, QStringLiteral("requestoz"), Text6->text());
 }
 
 void frmZZimLoading::Command15_Click()
 {
-    if (Text7) SaveEdit(Command15, QStringLiteral("memo"), zzim_detail::MemoValue(Text7->toPlainText()), {Text7});
+    if (Text7) SaveEdit(Command15, QStringLiteral("memo"), zzim_detail::MemoValue(Text7->toPlainText()));
 }
 
 void frmZZimLoading::Command24_Click()
 {
-    if (Text13) SaveEdit(Command24, QStringLiteral("xytext"), Text13->text(), {Text13});
+    if (Text13) SaveEdit(Command24, QStringLiteral("xytext"), Text13->text());
 }
 
 void frmZZimLoading::Command2_Click()
@@ -293,7 +264,7 @@ void frmZZimLoading::Command2_Click()
         if (!m_found) return;
         SaveField(QStringLiteral("Command2"), QStringLiteral("/Admin/zzimedittable.php"),
                   {{QStringLiteral("zzimnum"), QString::number(g_MemberID)}, {QStringLiteral("table"), Text1->text()}},
-                  nullptr, {Text1});
+                  nullptr);
     });
 }
 
@@ -320,8 +291,7 @@ void frmZZimLoading::Command14_Click() { OpenPanel(Command14, fra인원, QString
 void frmZZimLoading::lbl인원Close_Click() { ClosePanel(fra인원, QStringLiteral("lbl인원Close_Click")); }
 
 // A page's button saves only from its page of the open panel: the panel offers no change of type.
-void frmZZimLoading::SaveParty(PanelButton* button, Panel* page, const PartySizeText& party,
-                               const std::vector<QWidget*>& typed)
+void frmZZimLoading::SaveParty(PanelButton* button, Panel* page, const PartySizeText& party)
 {
     if (!button) return;
     const QString name = button->objectName();
@@ -330,24 +300,24 @@ void frmZZimLoading::SaveParty(PanelButton* button, Panel* page, const PartySize
         SaveField(name, kEditPath,
                   {{QStringLiteral("zzimnum"), QString::number(g_MemberID)},
                    {QStringLiteral("checks1"), QStringLiteral("personcount")}, {QStringLiteral("checks2"), party.Text()}},
-                  fra인원, typed);
+                  fra인원);
     });
 }
 
 void frmZZimLoading::Command16_Click()
 {
-    if (Text8) SaveParty(Command16, fra총인원, PartySizeText::Total(Text8->text()), {Text8});
+    if (Text8) SaveParty(Command16, fra총인원, PartySizeText::Total(Text8->text()));
 }
 
 void frmZZimLoading::Command18_Click()
 {
-    if (Text9) SaveParty(Command18, fra남여, PartySizeText::MenWomen(Text9->text(), Text10->text()), {Text9, Text10});
+    if (Text9) SaveParty(Command18, fra남여, PartySizeText::MenWomen(Text9->text(), Text10->text()));
 }
 
 void frmZZimLoading::Command19_Click()
 {
     if (Text11)
-        SaveParty(Command19, fra대소, PartySizeText::AdultsChildren(Text11->text(), Text12->text()), {Text11, Text12});
+        SaveParty(Command19, fra대소, PartySizeText::AdultsChildren(Text11->text(), Text12->text()));
 }
 
 // ---- the date panel ----
@@ -363,7 +333,7 @@ void frmZZimLoading::Command9_Click()
                   {{QStringLiteral("zzimnum"), QString::number(g_MemberID)},
                    {QStringLiteral("day"), zzim_detail::DayValue(DTPicker1->date())},
                    {QStringLiteral("time"), Combo3->currentText() + QLatin1Char(' ') + Combo4->currentText()}},
-                  fra예약일시, {DTPicker1, Combo3, Combo4});
+                  fra예약일시);
     });
 }
 

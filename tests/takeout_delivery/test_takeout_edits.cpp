@@ -177,14 +177,15 @@ TEST_F(TakeoutEditTest, AnEditWithoutAnAnswerSaysSoAndStaysOpen)
     const EditCase cases[] = {
         {"message", [](frmTOLoading& f) { f.Text1->setText("곧 나와요"); }, &frmTOLoading::Command10_Click,
          "/Admin/to119msg.php", {}, "메세지전달", false},
-        {"payment", [](frmTOLoading& f) { f.Combo1->setCurrentIndex(1); }, &frmTOLoading::Command11_Click,
+        {"payment", [](frmTOLoading& f) { f.Combo1->setCurrentIndex(2); }, &frmTOLoading::Command11_Click,
          "/Admin/toeditpay.php", {}, "결제방법수정", true},
-        {"place", [](frmTOLoading& f) { f.Combo2->setCurrentIndex(1); }, &frmTOLoading::Command12_Click,
+        {"place", [](frmTOLoading& f) { f.Combo2->setCurrentIndex(2); }, &frmTOLoading::Command12_Click,
          "/Admin/toeditwhere.php", {}, "포장여부수정", true},
         {"pickup time, close ticked", [](frmTOLoading& f) { f.Check3->click(); }, &frmTOLoading::Command15_Click,
          "/Admin/TOTimeEditAdmin.php", {}, "픽업시간요청", true},
     };
-    for (const Reply& failed : {Reply::Hang(), Reply::Close(), Reply("")}) {
+    // An error page of the server is no answer, whatever its body says.
+    for (const Reply& failed : {Reply::Hang(), Reply::Close(), Reply(""), Reply(500, "<html>성공 완료</html>")}) {
         for (const EditCase& c : cases) {
             SCOPED_TRACE(c.name);
             server.reply(c.path, failed);
@@ -197,8 +198,16 @@ TEST_F(TakeoutEditTest, AnEditWithoutAnAnswerSaysSoAndStaysOpen)
             EXPECT_TRUE(boxTexts().contains("error! 재시도해주세요."));
             EXPECT_EQ(loads(), c.reloads ? 1 : 0);
             EXPECT_FALSE(f.picWait->isVisible());
+            // What the staff entered stays for another try, though the reload showed the order's
+            // own choice (카드, 매장).
             if (c.click == &frmTOLoading::Command10_Click) {
                 EXPECT_EQ(f.Text1->text(), "곧 나와요");
+            }
+            if (c.click == &frmTOLoading::Command11_Click) {
+                EXPECT_EQ(f.Combo1->currentText(), "기타");
+            }
+            if (c.click == &frmTOLoading::Command12_Click) {
+                EXPECT_EQ(f.Combo2->currentText(), "드라이브쓰루");
             }
             f.Check3->setChecked(false);
             f.CloseBox_Click(1);

@@ -170,13 +170,23 @@ TEST_F(TakeoutMenuEditTest, ARefusedOrUnansweredSaveSaysSoThenReloads)
         SCOPED_TRACE(r.name);
         frmTOLoading& f = window();
         server.reply(kSave, r.reply);
-        picker.inPicker = PickerDriver::confirm;
+        picker.inPicker = [](frmMenuSelectMain& p) {
+            p.SetNum_Add_Click(0);   // 김밥 2 -> 3
+            PickerDriver::confirm(p);
+        };
         f.Command14_Click();
         EXPECT_EQ(server.count(kSave), 1);
         EXPECT_EQ(boxTexts(), r.saved ? QStringList() : QStringList({kNoAnswer}));
         EXPECT_EQ(loads(), 1);
         EXPECT_TRUE(f.isLoaded());
         EXPECT_FALSE(f.picWait->isVisible());
+        // The list shows the order as the server holds it; a save that did not go through keeps
+        // the picks, and the next "메뉴수정" opens the picker on them.
+        EXPECT_EQ(f.L1->cell(0, 1), "x 2");
+        picker.inPicker = PickerDriver::cancel;
+        f.Command14_Click();
+        EXPECT_EQ(picker.openedWith,
+                  r.saved ? "김밥◈1◈2◈6250◈12500◈◈맛◈매운맛◈0" : "김밥◈1◈3◈6250◈18750◈◈맛◈매운맛◈0");
         f.Unload();
     }
 }

@@ -138,16 +138,34 @@ TEST_F(ReservationActions, NoAnswerSaysSoKeepsTheWindowAndReloads)
 {
     platform::ScopedHttpLimits limits(shortLimits());
     setClose("1");
-    for (auto click : {&frmZZimLoading::Command4_Click, &frmZZimLoading::Command7_Click}) {
-        frmZZimLoading& f = opened(ReservationReply(click == &frmZZimLoading::Command4_Click ? "S" : "X"));
-        server.queue(kZZimState, {fakeshop::Reply::Close()});
-        (f.*click)();
-        EXPECT_EQ(boxTexts(), QStringList({"error! 재시도해주세요."}));
-        EXPECT_TRUE(f.isLoaded());
-        EXPECT_EQ(server.count(kZZimLoad), 1);
-        EXPECT_FALSE(f.picWait->isVisible());
-        f.Unload();
+    // An error page of the server is no answer as well, whatever its body says.
+    for (const fakeshop::Reply& fault : {fakeshop::Reply::Close(), fakeshop::Reply(500, "<html>성공 완료</html>")}) {
+        for (auto click : {&frmZZimLoading::Command4_Click, &frmZZimLoading::Command7_Click}) {
+            frmZZimLoading& f = opened(ReservationReply(click == &frmZZimLoading::Command4_Click ? "S" : "X"));
+            f.Text1->setText("B7");
+            f.Text2->setText("잠시만요");
+            server.queue(kZZimState, {fault});
+            (f.*click)();
+            EXPECT_EQ(boxTexts(), QStringList({"error! 재시도해주세요."}));
+            EXPECT_TRUE(f.isLoaded());
+            EXPECT_EQ(server.count(kZZimLoad), 1);
+            EXPECT_FALSE(f.picWait->isVisible());
+            // The reload would empty the answer and put the server's table back: what was entered
+            // for the change stays for another try.
+            EXPECT_EQ(f.Text1->text(), "B7");
+            EXPECT_EQ(f.Text2->text(), "잠시만요");
+            f.Unload();
+            forget();
+        }
     }
+    // The cancel answer as well.
+    frmZZimLoading& f = opened(ReservationReply("Y"));
+    f.Text3->setText("재료 소진");
+    f.Check1->setChecked(true);
+    server.queue(kZZimState, {fakeshop::Reply::Close()});
+    f.Command6_Click();
+    EXPECT_EQ(boxTexts(), QStringList({"error! 재시도해주세요."}));
+    EXPECT_EQ(f.Text3->text(), "재료 소진");
 }
 
 TEST_F(ReservationActions, ASecondClickDuringASlowReplyIsIgnored)

@@ -451,11 +451,14 @@ TEST_F(ReservationEdits, ASaveWithoutAnAnswerSaysSoAndKeepsWhatWasTyped)
             SCOPED_TRACE(c.name);
             frmZZimLoading& f = accepted();
             c.type(f);
+            // An answer typed for a state change, which the reload would empty, stays as well.
+            f.Text3->setText("재료 소진");
             server.queue(c.path, {silence});
             (f.*c.click)();
             EXPECT_EQ(boxTexts(), QStringList({"error! 재시도해주세요."}));
             EXPECT_EQ(server.count(kZZimLoad), 1);
             EXPECT_TRUE(c.kept(f));
+            EXPECT_EQ(f.Text3->text(), "재료 소진");
             if (platform::Panel* p = c.panel(f)) {
                 EXPECT_TRUE(p->isVisible());
                 EXPECT_TRUE(f.picShadow->isVisible());
