@@ -134,10 +134,13 @@ Look LookOf(const platform::Form& form)
         for (int n = 2; look.count(name); ++n) name = w->objectName() + QStringLiteral("#%1").arg(n);
         look[name] = ShownOf(w);
     }
-    // The board's switches show as pictures: their states.
-    if (const auto* board = dynamic_cast<const frmMain*>(&form))
+    // The board's switches show as pictures: their states. Its clock shows the time whatever the
+    // server does, and its half-second tick may first fill it during a slow run's request.
+    if (const auto* board = dynamic_cast<const frmMain*>(&form)) {
         for (size_t i = 0; i < board->기능상태.size(); ++i)
             look[QStringLiteral("기능상태(%1)").arg(i)] = {board->기능상태[i] ? QStringLiteral("on") : QStringLiteral("off")};
+        look.erase(QStringLiteral("lblClock"));
+    }
     return look;
 }
 
