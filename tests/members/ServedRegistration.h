@@ -11,11 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPoint>
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <thread>
+#include <mutex>
 
 namespace membertest {
 
@@ -116,12 +116,25 @@ protected:
     // what the test does while they load happens inside the wait, however slow the machine.
     std::function<void()> holdLevels()
     {
-        auto go = std::make_shared<std::atomic<bool>>(false);
-        server.handle(kLevels, [go](const fakeshop::Request&) {
-            for (int i = 0; i < 10000 && !*go; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // The server's thread waits for the test's word itself, not on a polling clock.
+        struct Gate {
+            std::mutex m;
+            std::condition_variable cv;
+            bool open = false;
+        };
+        auto gate = std::make_shared<Gate>();
+        server.handle(kLevels, [gate](const fakeshop::Request&) {
+            std::unique_lock<std::mutex> lock(gate->m);
+            gate->cv.wait_for(lock, std::chrono::seconds(10), [&] { return gate->open; });
             return fakeshop::Reply(ThreeLevels());
         });
-        return [go] { *go = true; };
+        return [gate] {
+            {
+                std::lock_guard<std::mutex> lock(gate->m);
+                gate->open = true;
+            }
+            gate->cv.notify_all();
+        };
     }
     // Places the takeout window standing in.
     void takeoutAt(const QPoint& p)
