@@ -12,25 +12,24 @@ namespace {
 const QString kOpen = QStringLiteral("<text>");
 const QString kClose = QStringLiteral("</text>");
 
-// One request of the phrase list: request line, the exchange, reply line. The reply line shows
-// what came, as every request's does (an error page of a status other than 200 included, though it
-// counts as no answer); "" when nothing complete came.
+// One request of the phrase list: request line, the exchange, reply line. The reply line is every
+// request's: what came, with the status of an error page (which counts as no answer). The answer,
+// std::nullopt when no complete reply with status 200 came.
 std::optional<QString> exchange(const QString& module, const QString& procedure, const QString& path,
                                 const Params& params)
 {
     ErrorScope eh(module, procedure);
     const QString label = procedure + QStringLiteral("()");
     QString url, body;
-    std::optional<QString> reply;
-    QString received;
+    lib_misc::Exchange e;
     eh.on(2, [&] {
         url = StartUp::g_BaseUrl + path;
         body = RequestEnvelope(params);
     });
     eh.on(3, [&] { lib_misc::WriteLog(RequestLogLine(label, url, body, false)); });
-    eh.on(4, [&] { reply = lib_misc::GetXmlHttpAnswer(url, body, &received); });
-    eh.on(5, [&] { lib_misc::WriteLog(ReplyLogLine(label, received), QStringLiteral("_XmlHttp")); });
-    return reply;
+    eh.on(4, [&] { e = lib_misc::ExchangeXmlHttp(url, body); });
+    eh.on(5, [&] { lib_misc::WriteLog(ReplyLogLine(label, e), QStringLiteral("_XmlHttp")); });
+    return std::move(e.answer);
 }
 
 } // namespace

@@ -92,17 +92,20 @@ TEST_F(PhraseTest, NoCompleteReplyIsNoListWhileAnEmptyReplyIsAnEmptyList)
         const char* name;
         Reply reply;
         std::optional<QStringList> list;
-        std::optional<QString> replyLine;   // what the reply lines show after "ResponseStr:" CR LF
+        std::optional<QString> replyLine;   // what the reply lines show after "ResponseStr"
     };
     const Case cases[] = {
-        {"empty reply", Reply(""), QStringList(), QString()},
-        {"refusal text", Reply("로그인 실패"), QStringList(), QStringLiteral("로그인 실패")},
+        {"empty reply", Reply(""), QStringList(), QStringLiteral(":\r\n")},
+        {"refusal text", Reply("로그인 실패"), QStringList(), QStringLiteral(":\r\n로그인 실패")},
         {"garbage", Reply::Bytes(QByteArray("\xff\xfe<te\0xt>", 9)), QStringList(), std::nullopt},
-        // An error page is no answer, but the reply lines show what came, as every request's do.
-        {"server error page", Reply(500, "<text>error</text>"), std::nullopt, QStringLiteral("<text>error</text>")},
-        {"closed", Reply::Close(), std::nullopt, QString()},
-        {"truncated", Reply::Drop("<text>A</text><text>B</text>"), std::nullopt, QString()},
-        {"hang", Reply::Hang(), std::nullopt, QString()},
+        // An error page is no answer: the reply lines show what came and its status, as every
+        // request's do.
+        {"server error page", Reply(500, "<text>error</text>"), std::nullopt,
+         QStringLiteral(" (500):\r\n<text>error</text>")},
+        {"not found page", Reply(404, ""), std::nullopt, QStringLiteral(" (404):\r\n")},
+        {"closed", Reply::Close(), std::nullopt, QStringLiteral(":\r\n")},
+        {"truncated", Reply::Drop("<text>A</text><text>B</text>"), std::nullopt, QStringLiteral(":\r\n")},
+        {"hang", Reply::Hang(), std::nullopt, QStringLiteral(":\r\n")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,7 +119,7 @@ TEST_F(PhraseTest, NoCompleteReplyIsNoListWhileAnEmptyReplyIsAnEmptyList)
         QStringList lines;
         for (const QString& l : testenv::LogEntries(testenv::ReadLog(QStringLiteral("_XmlHttp")))) lines << l.trimmed();
         for (const char* procedure : {"Load_상용구", "Save_상용구"})
-            EXPECT_TRUE(lines.contains((QString::fromUtf8(procedure) + "() ... ResponseStr:\r\n" + *c.replyLine).trimmed()))
+            EXPECT_TRUE(lines.contains((QString::fromUtf8(procedure) + "() ... ResponseStr" + *c.replyLine).trimmed()))
                 << procedure << ": " << lines.join("|").toStdString();
     }
 }
