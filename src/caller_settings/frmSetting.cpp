@@ -265,10 +265,22 @@ void frmSetting::wireEvents()
     QObject::connect(Slider1, &platform::Slider::Change, this, [this] {
         try { Slider1_Change(); } catch (...) {}
     });
-    // Enter and Backspace change the texts too: each key press writes the text as it was before it.
+    // Enter and Backspace change the texts too. A key is offered before it takes effect; the box's
+    // text is written once it has (the change it makes), so the file never lags a key behind what
+    // the staff see.
     const auto keys = platform::KeyPressKeys::TypedEnterBackspace;
     platform::InstallKeyPress(Text2, [this](int& k) { Text2_KeyPress(k); }, keys);
     platform::InstallKeyPress(Text3, [this](int& k) { Text3_KeyPress(k); }, keys);
+    QObject::connect(Text2, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_bottomKeyPending) return;
+        m_bottomKeyPending = false;
+        writeTyped(QStringLiteral("Text2_KeyPress"), QStringLiteral("bottomtext"), Text2);
+    });
+    QObject::connect(Text3, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_callKeyPending) return;
+        m_callKeyPending = false;
+        writeTyped(QStringLiteral("Text3_KeyPress"), QStringLiteral("calltext"), Text3);
+    });
 }
 
 void frmSetting::controlsDestroyed()
@@ -287,6 +299,7 @@ void frmSetting::controlsDestroyed()
 void frmSetting::Form_Load()
 {
     ErrorScope eh(formName(), QStringLiteral("Form_Load"));
+    m_bottomKeyPending = m_callKeyPending = false;
     platform::FormWindow* w = window();
     eh.on(1, [&] { w->setFixedSize(1024, 768); });
     eh.on(2, [&] {
@@ -377,16 +390,14 @@ void frmSetting::Slider1_Change()
             [&] { write(QStringLiteral("alramsound"), QString::number(Slider1->position())); });
 }
 
-void frmSetting::Text2_KeyPress(int& /*KeyAscii*/)
-{
-    if (!Text2) return;
-    Guarded(formName(), QStringLiteral("Text2_KeyPress"), [&] { write(QStringLiteral("bottomtext"), TextOf(Text2)); });
-}
+void frmSetting::Text2_KeyPress(int& /*KeyAscii*/) { m_bottomKeyPending = Text2 != nullptr; }
 
-void frmSetting::Text3_KeyPress(int& /*KeyAscii*/)
+void frmSetting::Text3_KeyPress(int& /*KeyAscii*/) { m_callKeyPending = Text3 != nullptr; }
+
+void frmSetting::writeTyped(const QString& procedure, const QString& key, const QPlainTextEdit* box)
 {
-    if (!Text3) return;
-    Guarded(formName(), QStringLiteral("Text3_KeyPress"), [&] { write(QStringLiteral("calltext"), TextOf(Text3)); });
+    if (!box) return;
+    Guarded(formName(), procedure, [&] { write(key, TextOf(box)); });
 }
 
 void frmSetting::Command2_Click()

@@ -49,7 +49,7 @@ public:
     void lblTerminate_Click();
     void Command2_Click();
     void Slider1_Change();
-    // The text the box holds before the key takes effect is written.
+    // A key typed into the box: the box's text is written once the key has taken effect.
     void Text2_KeyPress(int& KeyAscii);
     void Text3_KeyPress(int& KeyAscii);
 
@@ -86,8 +86,13 @@ private:
     // Writes every setting, each as a step of the closing; false when a write failed.
     bool saveAll();
     void restartCallerDisplay();
+    // Writes the box's text to the key as the key press's procedure.
+    void writeTyped(const QString& procedure, const QString& key, const QPlainTextEdit* box);
 
     static int s_RestartWaitMs;
     bool m_closing = false;   // a close is under way: another that arrives meanwhile does nothing
     bool m_saved = false;     // this close has written every setting
+    // A key typed into 하단멘트 / 호출멘트 whose change is still to be written.
+    bool m_bottomKeyPending = false;
+    bool m_callKeyPending = false;
 };

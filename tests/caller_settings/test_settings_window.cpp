@@ -178,30 +178,35 @@ TEST_F(SettingsOpening, TheWindowsOwnLook)
 
 class SettingsEditing : public SettingsWindowTest {};
 
-TEST_F(SettingsEditing, AKeyPressWritesTheTextAsItWasBeforeTheKey)
+// Each key press leaves the file holding what the box shows after the key: a console ended
+// between two keys keeps exactly what was typed.
+TEST_F(SettingsEditing, AKeyPressWritesTheTextAsItIsAfterTheKey)
 {
     open();
     QPlainTextEdit* box = win().Text2;
     box->setFocus();
-    const char* after[] = {"", "가", "가나"};
-    const QString keys = QStringLiteral("가나다");
-    for (int i = 0; i < 3; ++i) {
-        typeKey(box, keys.mid(i, 1));
-        EXPECT_EQ(stored("bottomtext"), QString::fromUtf8(after[i])) << i;
+    const QString word = QStringLiteral("SIGTEST");
+    for (int i = 0; i < word.size(); ++i) {
+        typeKey(box, word.mid(i, 1));
+        EXPECT_EQ(stored("bottomtext"), word.left(i + 1)) << i;
     }
+    typeKey(box, QStringLiteral("가"));
+    EXPECT_EQ(stored("bottomtext"), QString("SIGTEST가"));
     // The call text the same way, Backspace and Enter included.
     QPlainTextEdit* call = win().Text3;
-    call->setPlainText("ab");
+    call->setPlainText("ab");   // not typed: not written
+    EXPECT_EQ(stored("calltext"), kCallDefault);
     call->moveCursor(QTextCursor::End);
     QTest::keyClick(call, Qt::Key_Backspace);
-    EXPECT_EQ(stored("calltext"), QString("ab"));
+    EXPECT_EQ(stored("calltext"), QString("a"));
     QTest::keyClick(call, Qt::Key_Return);
-    EXPECT_EQ(stored("calltext"), QString("a"));
-    QTest::keyClick(call, Qt::Key_Left);   // no character: nothing written
-    EXPECT_EQ(stored("calltext"), QString("a"));
-    close();
-    EXPECT_EQ(stored("bottomtext"), QString("가나다"));
     EXPECT_EQ(stored("calltext"), QString("a\r\n"));
+    QTest::keyClick(call, Qt::Key_Left);   // no character: nothing written
+    call->setPlainText("pasted");          // nor a change that no key made
+    EXPECT_EQ(stored("calltext"), QString("a\r\n"));
+    close();
+    EXPECT_EQ(stored("bottomtext"), QString("SIGTEST가"));
+    EXPECT_EQ(stored("calltext"), QString("pasted"));
 }
 
 TEST_F(SettingsEditing, TheSliderWritesEveryNewPositionAtOnce)
