@@ -219,12 +219,6 @@ void frmPointSell::txt추가충전금액_KeyPress(int& KeyAscii) { platform::Dig
 
 bool frmPointSell::Load_포인트()
 {
-    LoadMember(false);
-    return true;
-}
-
-void frmPointSell::LoadMember(bool again)
-{
     Alive alive(*this);
     m_memberLoaded = false;
     EnablePay();
@@ -235,32 +229,29 @@ void frmPointSell::LoadMember(bool again)
                                 {{QStringLiteral("numt"), pht->text()}});
     });
     // Closed during the wait: nothing of the window is touched.
-    if (!reply || !alive) return;
+    if (!reply || !alive) return true;
     if (reply->isEmpty()) {
-        if (!again) NoAnswer();
-        return;
+        NoAnswer();
+        return true;
     }
     const points::MemberDetail m = points::ReadMemberDetail(*reply);
     // Only the member asked for is the one points are bought for.
     if (points::KindOf(*reply) == points::LookupKind::NoMember || m.nums.isEmpty() || m.nums != pht->text()) {
-        if (!again) platform::MsgBox(QStringLiteral("회원이 존재하지않습니다."));
-        return;
+        platform::MsgBox(QStringLiteral("회원이 존재하지않습니다."));
+        return true;
     }
     const auto show = [&](QLabel* l, const char* tag, const QString& value) {
         if (!m.missing.contains(QString::fromUtf8(tag))) l->setText(value);
     };
     show(lbl보유포인트, "pointnumbers", m.pointnumbers);
-    // The points after are the points held until the next recalculation; loaded again over what
-    // was typed, they are the typed purchase over the points held now.
+    // The points after are the points held until the next recalculation.
     lbl충전후포인트->setText(lbl보유포인트->text());
-    if (again) Recalculate();
     show(lbl폰, "phone", m.phone);
     show(lbl이름, "name", m.name);
     show(lbl성별, "sex", m.sex);
     m_memberLoaded = true;
-    // The points shown are those the server holds now: a purchase may follow.
-    m_purchaseUnknown = false;
     EnablePay();
+    return true;
 }
 
 void frmPointSell::EnablePay()
@@ -324,6 +315,9 @@ bool frmPointSell::Save(const QString& procedure, const QString& payType)
     // What is sent is what the window shows now.
     const std::optional<Purchase> p = purchase();
     if (!p || !alive) return true;
+    // From here the purchase is on its way, whatever comes back or whoever closes the window
+    // meanwhile: the points window beneath loads the member again.
+    m_purchaseSent = true;
     std::optional<QString> reply;
     ErrorScope eh(formName(), procedure);
     eh.on(1, [&] {
@@ -334,17 +328,17 @@ bool frmPointSell::Save(const QString& procedure, const QString& payType)
                                  {QStringLiteral("phone"), pht->text()}});
     });
     if (!reply || !alive) return true;
-    m_purchaseSent = true;
     HideWait();
     if (reply->isEmpty()) {
         // No answer (none in time, cut off, an error page of the server): the points may have been
-        // bought. Nothing is bought again until the member's points, loaded again, show what the
-        // server holds; the window stays, with what was typed.
+        // bought, or may be bought a moment from now by a server still at work on them, so no
+        // load of this window can tell. Nothing more is bought from this opening; the window
+        // stays, with what was typed, and loads nothing. Closed, it has the points window load the
+        // member; opened again, its own load is the member as the server holds them by then.
         m_purchaseUnknown = true;
         EnablePay();
         platform::MsgBox(QStringLiteral("결과를 확인할 수 없습니다.") + QStringLiteral("\r\n") +
-                         QStringLiteral("보유포인트를 확인해주세요."));
-        if (alive) LoadMember(true);
+                         QStringLiteral("창을 닫고 보유포인트를 확인해주세요."));
         return true;
     }
     platform::MsgBox(QStringLiteral("구매완료"));

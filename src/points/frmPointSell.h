@@ -67,7 +67,8 @@ public:
     // An answered load of this opening named the member: the purchase buttons act.
     bool memberLoaded() const { return m_memberLoaded; }
     // A purchase was sent and got no answer: whether the points were bought is unknown, and the
-    // buttons stay disabled until a load of the member answers with the points held now.
+    // buttons stay disabled for the rest of this opening. Buying again means closing the window
+    // (the points window then loads the member) and opening it again, whose load is the fresh one.
     bool purchaseUnknown() const { return m_purchaseUnknown; }
 
 protected:
@@ -81,9 +82,6 @@ private:
     void Recalculate();
     point_purchase::Inputs inputs() const;
     bool Save(const QString& procedure, const QString& payType);
-    // The member load; `again` after a purchase without an answer, which has already said what the
-    // staff are to do: no word of its own, and the figures of what is typed over the points now.
-    void LoadMember(bool again);
     // The two purchase buttons; on only for a member loaded and no purchase of unknown result.
     void EnablePay();
     void wireEvents();

@@ -676,9 +676,9 @@ std::vector<Row> Rows()
                 yes(r);
                 f.CMD_Click(0);
             },
-            // The member is loaded again at once: answered, it shows the points the server holds
-            // and the buttons work again.
-            ElementsAre(QStringLiteral("포인트를 카드결제 하시겠습니까?"), TellsTheResultIsUnknown())),
+            // Nothing is loaded and nothing more is bought from this opening.
+            ElementsAre(QStringLiteral("포인트를 카드결제 하시겠습니까?"), TellsTheResultIsUnknown()),
+            {Disabled("CMD(0)"), Disabled("CMD(1)")}),
 
         // Member registration: its levels, the sign-up code, the creation.
         MakeRow<RegistrationRig, frmMemberAdd>(

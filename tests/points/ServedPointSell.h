@@ -15,6 +15,9 @@ namespace pointselltest {
 
 inline const QString kDetail = QStringLiteral("/program/SearchMember1Detail.php");
 inline const QString kBuy = QStringLiteral("/program/PointBuyAdmin.php");
+// What a purchase without an answer says.
+inline const QString kPurchaseUnknown =
+    QStringLiteral("결과를 확인할 수 없습니다.\r\n창을 닫고 보유포인트를 확인해주세요.");
 
 // The member detail reply with changes: a field given with the value "-" is left out.
 inline QString Member(const replyfields::FieldList& changes = {})

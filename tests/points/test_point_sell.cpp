@@ -1,6 +1,7 @@
 // The point purchase window: its opening and member load, the figures as the staff type, the two
 // purchases with every kind of reply, the refusals, the key filter and the request guard.
 #include "points/ServedPointSell.h"
+#include "points/ServedPoints.h"
 #include "platform/ClickLabel.h"
 #include "platform/PanelButton.h"
 #include "support/LookGrab.h"
@@ -138,27 +139,27 @@ TEST_F(ServedPointSellTest, NothingIsBoughtWithoutAnAnsweredLoadThatNamesTheMemb
     }
 }
 
-TEST_F(ServedPointSellTest, APurchaseWithoutAnAnswerIsUnknownUntilTheMemberLoadsAgain)
+// A purchase that got no answer may be bought a moment later by a server still at work on it: the
+// next load would show the new balance, one at once might not. The window loads nothing itself and
+// buys nothing more; a new opening's load is the member as the server now holds them.
+TEST_F(ServedPointSellTest, APurchaseWithoutAnAnswerBuysNothingMoreFromThatOpening)
 {
     platform::ScopedHttpLimits limits(shortLimits());
-    const QString unknown = "결과를 확인할 수 없습니다.\r\n보유포인트를 확인해주세요.";
     struct Case {
         const char* name;
         Reply reply;
-        bool reloadAnswered;   // the load that follows at once
     };
     const Case cases[] = {
-        {"hanging, then the member", Reply::Hang(), true},
-        {"an error page holding 성공, then the member", Reply(500, "<html>성공</html>"), true},
-        {"cut off, then no member either", Reply::Drop("성공했습니다"), false},
-        {"hanging, then no member either", Reply::Hang(), false},
+        {"hanging", Reply::Hang()},
+        {"an error page holding 성공", Reply(500, "<html>성공</html>")},
+        {"cut off", Reply::Drop("성공했습니다")},
     };
     // Whether both buttons were off while the unknown result was told.
     bool offWhileTold = false;
     platform::SetMsgBoxHandler([&](const platform::MsgBoxCall& call) {
         boxes.push_back(call);
         frmPointSell& f = platform::Forms::get<frmPointSell>();
-        if (call.text == unknown) offWhileTold = !f.CMD[0]->enabledFlag() && !f.CMD[1]->enabledFlag();
+        if (call.text == kPurchaseUnknown) offWhileTold = !f.CMD[0]->enabledFlag() && !f.CMD[1]->enabledFlag();
         if (answers.empty()) return int(platform::vbOK);
         const int a = answers.front();
         answers.pop_front();
@@ -166,7 +167,7 @@ TEST_F(ServedPointSellTest, APurchaseWithoutAnAnswerIsUnknownUntilTheMemberLoads
     });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // The server bought the points; its answer never came.
+        // The server buys the points; its answer never comes, and its next member reply has them.
         auto held = std::make_shared<std::atomic<int>>(3500);
         server.handle(kDetail, [held](const fakeshop::Request&) {
             return Reply(Member({{"pointnumbers", QString::number(held->load())}}));
@@ -176,7 +177,6 @@ TEST_F(ServedPointSellTest, APurchaseWithoutAnAnswerIsUnknownUntilTheMemberLoads
             return reply;
         });
         frmPointSell& f = openLoaded();
-        if (!c.reloadAnswered) server.queue(kDetail, {Reply::Close()});
         f.txt충전금액->setText("10000");
         // While the purchase waits, a second press is ignored; while its result is told, both
         // buttons are off.
@@ -185,36 +185,37 @@ TEST_F(ServedPointSellTest, APurchaseWithoutAnAnswerIsUnknownUntilTheMemberLoads
         answers = {platform::vbYes};
         emit f.CMD[0]->clicked();
         EXPECT_EQ(server.count(kBuy), 1);
-        EXPECT_EQ(boxTexts(), QStringList({"포인트를 카드결제 하시겠습니까?", unknown}));
+        EXPECT_EQ(boxTexts(), QStringList({"포인트를 카드결제 하시겠습니까?", kPurchaseUnknown}));
         EXPECT_TRUE(offWhileTold);
         ASSERT_TRUE(f.isLoaded());
-        EXPECT_EQ(f.txt충전금액->text(), "10000");
         EXPECT_TRUE(f.purchaseSent());
-        // The member is loaded again at once, without a word of its own.
-        EXPECT_EQ(server.count(kDetail), 1);
-        if (c.reloadAnswered) {
-            EXPECT_EQ(f.lbl보유포인트->text(), "13500");
-            EXPECT_EQ(f.lbl충전후포인트->text(), "23500");   // what is typed, over the points now
-            EXPECT_FALSE(f.purchaseUnknown());
-            EXPECT_TRUE(f.CMD[0]->enabledFlag());
-            EXPECT_TRUE(f.CMD[1]->enabledFlag());
-        } else {
-            EXPECT_EQ(f.lbl보유포인트->text(), "3500");
-            EXPECT_TRUE(f.purchaseUnknown());
-            EXPECT_FALSE(f.CMD[0]->enabledFlag());
-            EXPECT_FALSE(f.CMD[1]->enabledFlag());
-            // A double click meanwhile sends nothing; a new opening loads the member and buys.
-            forget();
-            QTest::mouseDClick(f.CMD[0], Qt::LeftButton);
-            f.Save_현금결제();
-            EXPECT_EQ(server.count(kBuy), 0);
-            EXPECT_TRUE(boxes.empty());
-            f.Unload();
-            frmPointSell& g = open();
-            EXPECT_EQ(g.lbl보유포인트->text(), "13500");
-            EXPECT_TRUE(g.CMD[0]->enabledFlag());
-        }
-        platform::Forms::get<frmPointSell>().Unload();
+        EXPECT_TRUE(f.purchaseUnknown());
+        // Nothing is loaded: the window shows what it showed, with what was typed.
+        EXPECT_EQ(server.count(kDetail), 0);
+        EXPECT_EQ(f.txt충전금액->text(), "10000");
+        EXPECT_EQ(figures(f), QStringList({"10000", "0", "3500", "13500"}));
+        // Nothing more is bought from it, however the staff try, nor does time give the buttons back.
+        forget();
+        answers = {platform::vbYes, platform::vbYes, platform::vbYes};
+        QTest::mouseDClick(f.CMD[0], Qt::LeftButton);
+        f.CMD_Click(1);
+        f.Save_현금결제();
+        f.Save_카드결제();
+        f.Activate();
+        EXPECT_FALSE(f.CMD[0]->enabledFlag());
+        EXPECT_FALSE(f.CMD[1]->enabledFlag());
+        EXPECT_EQ(server.count(kBuy), 0);
+        EXPECT_EQ(server.count(kDetail), 0);
+        EXPECT_TRUE(boxes.empty());
+        // Opened again, its load shows the points the server bought, and it buys.
+        f.lblTerminate_Click();
+        frmPointSell& g = open();
+        EXPECT_EQ(g.lbl보유포인트->text(), "13500");
+        EXPECT_FALSE(g.purchaseUnknown());
+        EXPECT_FALSE(g.purchaseSent());
+        EXPECT_TRUE(g.CMD[0]->enabledFlag());
+        EXPECT_TRUE(g.CMD[1]->enabledFlag());
+        g.Unload();
         server.clearRoutes();
         forget();
     }
@@ -332,8 +333,7 @@ TEST_F(ServedPointSellTest, PurchaseRepliesCloseTheWindowOnlyWhenAnswered)
             EXPECT_EQ(boxTexts(), QStringList({"포인트를 카드결제 하시겠습니까?", "구매완료"}));
             EXPECT_FALSE(f.isLoaded());
         } else {
-            EXPECT_EQ(boxTexts(), QStringList({"포인트를 카드결제 하시겠습니까?",
-                                               "결과를 확인할 수 없습니다.\r\n보유포인트를 확인해주세요."}));
+            EXPECT_EQ(boxTexts(), QStringList({"포인트를 카드결제 하시겠습니까?", kPurchaseUnknown}));
             ASSERT_TRUE(f.isLoaded());
             EXPECT_TRUE(f.purchaseSent());
             EXPECT_EQ(f.txt충전금액->text(), "10000");
@@ -557,4 +557,59 @@ TEST_F(ServedPointSellTest, LookWhileAPurchasesResultIsUnknown)
     EXPECT_EQ(shot.size(), QSize(420, 560));
     EXPECT_GT(testenv::Colours(shot), 20);
     testenv::SaveWhereAsked(shot, "LOOK_POINT_SELL_UNKNOWN_PNG");
+}
+
+// The purchase window as the points window opens it by "포인트 구매".
+class PointSellFromThePoints : public pointstest::ServedPointsTest {};
+
+// A purchase without an answer that the server books a moment later: no second purchase leaves
+// that opening; once it is closed, the points window shows the balance the server holds, and the
+// purchase window opened again shows it too and buys.
+TEST_F(PointSellFromThePoints, AnUnansweredPurchaseIsCountedOnceTheWindowCloses)
+{
+    platform::ScopedHttpLimits limits(shortLimits());
+    const pointstest::HeldPoints held(3500);
+    held.serve(server);
+    server.handle(kDetail, [held](const fakeshop::Request&) {
+        return Reply(Member({{"pointnumbers", QString::number(held.points())}}));
+    });
+    server.handle(kBuy, [held](const fakeshop::Request& r) {
+        held.add(r.form.value("money").toInt());
+        return Reply::Hang();
+    });
+    frmMemberSavingUSE& f = open();
+    forget();
+    QString heldThere;
+    bool buys = false;
+    childOpen = [&](platform::Form& child) {
+        auto& sell = dynamic_cast<frmPointSell&>(child);
+        sell.txt충전금액->setText("10000");
+        answers = {platform::vbYes, platform::vbYes, platform::vbYes};
+        sell.CMD_Click(1);
+        sell.CMD_Click(0);
+        sell.CMD_Click(1);
+        sell.Save_카드결제();
+        heldThere = sell.lbl보유포인트->text();
+    };
+    f.CMD_Click(6);
+    EXPECT_EQ(server.count(kBuy), 1);
+    EXPECT_EQ(server.count(kDetail), 1);   // the purchase window's load at its opening, and no other
+    EXPECT_EQ(heldThere, "3500");
+    EXPECT_EQ(boxTexts(), QStringList({"포인트를 현금결제 하시겠습니까?", kPurchaseUnknown}));
+    // Closed: the points window loads the member, as after every purchase sent.
+    ASSERT_EQ(server.count(pointstest::kByNumber), 1);
+    EXPECT_EQ(f.lbl보유->text(), "보유 : 13500");
+    EXPECT_TRUE(f.memberLoaded());
+    // "포인트 구매" again: its load is the fresh one, and it buys.
+    forget();
+    server.handle(kBuy, [](const fakeshop::Request&) { return Reply("성공"); });
+    childOpen = [&](platform::Form& child) {
+        auto& sell = dynamic_cast<frmPointSell&>(child);
+        heldThere = sell.lbl보유포인트->text();
+        buys = sell.CMD[0]->enabledFlag() && sell.CMD[1]->enabledFlag();
+    };
+    f.CMD_Click(6);
+    EXPECT_EQ(heldThere, "13500");
+    EXPECT_TRUE(buys);
+    EXPECT_TRUE(boxes.empty());
 }
