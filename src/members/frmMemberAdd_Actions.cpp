@@ -175,12 +175,15 @@ bool frmMemberAdd::회원_생성()
         MsgBox(QStringLiteral("고객명, 생년월일은 빈칸 일 수 없습니다."));
         return true;
     }
-    // A member is never created without its level. Levels still on their way: nothing yet. Levels
-    // that got no answer: said, and loaded again; the staff create once they show.
+    // A member is never created without its level. Levels still on their way: the staff are told
+    // to wait. Levels that got no answer: said, and loaded again; the staff create once they show.
     if (!levelsLoaded()) {
         if (m_levels == Levels::NoAnswer) {
             NoAnswer();
             if (alive) LoadLevels();
+        } else {
+            MsgBox(QStringLiteral("회원등급을 불러오는 중입니다.") + QStringLiteral("\r\n") +
+                   QStringLiteral("잠시 후 다시 눌러주세요."));
         }
         return true;
     }

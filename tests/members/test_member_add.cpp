@@ -187,7 +187,7 @@ TEST_F(MemberAdd, ThePhoneCheckRunsWhileTheLevelsLoad)
 }
 
 // A member is never created without its level: pressed while the levels are on their way,
-// "회원 생성" sends nothing; after a level load without an answer it says so and loads the levels
+// "회원 생성" says to wait and sends nothing; after a level load without an answer it says so and loads the levels
 // again, sending nothing; once they show, the member is created with the level chosen.
 TEST_F(MemberAdd, CreationWaitsForTheLevelsStillOnTheirWay)
 {
@@ -201,8 +201,12 @@ TEST_F(MemberAdd, CreationWaitsForTheLevelsStillOnTheirWay)
         f.txt생년월일->setText("20000101");
         answers = {platform::vbYes};
         boxes.clear();
+        // Each press says to wait, once, and sends nothing.
+        const QString wait = QStringLiteral("회원등급을 불러오는 중입니다.\r\n잠시 후 다시 눌러주세요.");
         f.CMD_Click(2);
-        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(boxTexts(), QStringList{wait});
+        f.CMD_Click(2);
+        EXPECT_EQ(boxTexts(), (QStringList{wait, wait}));
         EXPECT_EQ(server.count(kCreate), 0);
         release();
     });
