@@ -218,6 +218,7 @@ void frmMemberAdd::Form_Load()
     PerCashCard.clear();
     PastSaving.clear();
     m_levels = Levels::NotYet;
+    m_creationUnknown = false;
 
     ErrorScope eh(formName(), QStringLiteral("Form_Load"));
     platform::FormWindow* w = window();

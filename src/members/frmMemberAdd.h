@@ -99,6 +99,9 @@ public:
     void LoadLevels();
     // True once a level load of this opening was answered.
     bool levelsLoaded() const { return m_levels == Levels::Loaded; }
+    // A creation carrying a saving ("바로적립") got no answer, or none of the server's words: the
+    // member and the saving may have been booked, and nothing more is created from this opening.
+    bool creationUnknown() const { return m_creationUnknown; }
 
     // The points preview of the chosen payment type's rate over the amount and the past points.
     void ShowPreview();
@@ -119,7 +122,10 @@ private:
     void FillAccount(const members::PhoneCheck& check, bool calendar);
     bool OpenSignUpDialog();
     QString Rate() const;
+    // "회원 생성": on only while no creation of this opening has an unknown result.
+    void EnableCreate(bool on);
 
     enum class Levels { NotYet, Loading, Loaded, NoAnswer };
     Levels m_levels = Levels::NotYet;   // the level load of this opening
+    bool m_creationUnknown = false;
 };

@@ -5,6 +5,7 @@
 #include "members/frmMemberAdd.h"
 #include "members/frmMsgboxSignUp.h"
 #include "core/Reply.h"
+#include "core/compat.h"
 #include "platform/Dialogs.h"
 #include "platform/ListView.h"
 #include "platform/Panel.h"
@@ -144,7 +145,7 @@ bool frmMemberAdd::인증번호_전송()
     case SendOutcome::SentBefore:
         frLayer[11]->show();
         frLayer[11]->raise();
-        CMD[2]->setEnabledFlag(true);
+        EnableCreate(true);
         if (MsgBox(QStringLiteral("이미 전송내역이 있습니다. 재전송하시겠습니까?"), MsgButtons::YesNo) != platform::vbYes ||
             !alive)
             return true;
@@ -155,14 +156,14 @@ bool frmMemberAdd::인증번호_전송()
         frLayer[11]->show();
         frLayer[11]->raise();
         CMD[1]->hide();
-        CMD[2]->setEnabledFlag(true);
+        EnableCreate(true);
         return true;
     case SendOutcome::Failed:
         MsgBox(QStringLiteral("error! 재시도해주세요"));
         if (!alive) return true;
         frLayer[11]->hide();
         CMD[1]->show();
-        CMD[2]->setEnabledFlag(false);
+        EnableCreate(false);
         return true;
     }
     return true;
@@ -171,6 +172,9 @@ bool frmMemberAdd::인증번호_전송()
 bool frmMemberAdd::회원_생성()
 {
     Alive alive(*this);
+    // A creation of unknown result may have created the member and booked the saving: nothing more
+    // is created from this opening.
+    if (m_creationUnknown) return true;
     if (txt고객명->text().isEmpty() || txt생년월일->text().isEmpty()) {
         MsgBox(QStringLiteral("고객명, 생년월일은 빈칸 일 수 없습니다."));
         return true;
@@ -215,6 +219,9 @@ bool frmMemberAdd::회원_생성()
         {QStringLiteral("memot"), MemoText(Text8->toPlainText())},
         {QStringLiteral("phonet"), txt번호->text()},
     };
+    // "바로적립": an amount books the points of this purchase with the member, money moved.
+    const std::optional<double> amount = compat::ReadAmountChecked(Text5->text());
+    const bool saving = !amount || *amount > 0;
     const std::optional<QString> reply = ServerOperation(QStringLiteral("회원_생성"), kCreate, params);
     if (!reply) return true;
     switch (ReadCreateReply(*reply)) {
@@ -230,8 +237,22 @@ bool frmMemberAdd::회원_생성()
         if (alive) Unload();
         return true;
     case CreateOutcome::Failed:
-        MsgBox(QStringLiteral("error! 재시도해주세요."));
+        if (!saving) {
+            MsgBox(QStringLiteral("error! 재시도해주세요."));
+            return true;
+        }
+        // No answer, or none of the server's words: the member and the saving may both have been
+        // booked. Creating again could book the saving twice.
+        m_creationUnknown = true;
+        EnableCreate(false);
+        MsgBox(QStringLiteral("결과를 확인할 수 없습니다.") + QStringLiteral("\r\n") +
+               QStringLiteral("포인트 창의 번호조회로 회원을 확인해주세요."));
         return true;
     }
     return true;
+}
+
+void frmMemberAdd::EnableCreate(bool on)
+{
+    if (CMD[2]) CMD[2]->setEnabledFlag(on && !m_creationUnknown);
 }

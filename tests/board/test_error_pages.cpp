@@ -413,6 +413,27 @@ Row Settlement(const char* id, int button, const char* question)
         {Disabled("CMD(1)"), Disabled("CMD(2)"), Disabled("CMD(3)")});
 }
 
+// ---- member registration ----
+
+// The creation of a member with a name, a birthday and the amount of "바로적립" ("0": no saving).
+Row Creation(const char* id, const char* amount, Matcher<const QStringList&> said, Changes becomes = {})
+{
+    return MakeRow<RegistrationRig, frmMemberAdd>(
+        id, membertest::kCreate,
+        [amount](RegistrationRig& r) -> frmMemberAdd& {
+            frmMemberAdd& f = r.revealed();
+            f.txt고객명->setText(QStringLiteral("이름"));
+            f.txt생년월일->setText(QStringLiteral("20000101"));
+            f.Text5->setText(QString::fromUtf8(amount));
+            return f;
+        },
+        [](RegistrationRig& r, frmMemberAdd& f) {
+            r.answers = {platform::vbYes};
+            f.CMD_Click(2);
+        },
+        std::move(said), std::move(becomes));
+}
+
 // ---- the board ----
 
 const QString kCheck = QStringLiteral("/Admin/functioncheck.php");
@@ -698,19 +719,11 @@ std::vector<Row> Rows()
             },
             // Creation waits for a code that was sent.
             Said({QStringLiteral("인증번호를 전송하시겠습니까?"), kCodeFailed}), {Disabled("CMD(2)")}),
-        MakeRow<RegistrationRig, frmMemberAdd>(
-            "RegistrationCreate", membertest::kCreate,
-            [](RegistrationRig& r) -> frmMemberAdd& {
-                frmMemberAdd& f = r.revealed();
-                f.txt고객명->setText(QStringLiteral("이름"));
-                f.txt생년월일->setText(QStringLiteral("20000101"));
-                return f;
-            },
-            [yes](RegistrationRig& r, frmMemberAdd& f) {
-                yes(r);
-                f.CMD_Click(2);
-            },
-            Said({QStringLiteral("회원을 생성하시겠습니까?"), kNoAnswer})),
+        Creation("RegistrationCreate", "0", Said({QStringLiteral("회원을 생성하시겠습니까?"), kNoAnswer})),
+        // A creation carrying a saving is money: the member and the saving may have been booked.
+        Creation("RegistrationCreateWithSaving", "15000",
+                 ElementsAre(QStringLiteral("회원을 생성하시겠습니까?"), TellsTheResultIsUnknown()),
+                 {Disabled("CMD(2)")}),
 
         // The board: the four polls, the function check, ready and revert.
         BoardPoll("BoardTakeoutPoll", 0, boardtest::kListPath[0]),

@@ -559,22 +559,33 @@ TEST_F(MemberAdd, CreationWithoutLevelsSendsEveryParameterEmpty)
 TEST_F(MemberAdd, CreationOutcomes)
 {
     platform::ScopedHttpLimits limits(shortLimits());
+    const QString unknown = QStringLiteral("결과를 확인할 수 없습니다.\r\n포인트 창의 번호조회로 회원을 확인해주세요.");
     struct Row {
         const char* name;
+        const char* amount;   // "바로적립": "0" carries no saving
         fakeshop::Reply reply;
         QString message;
         bool stillOpen;
     };
     const Row rows[] = {
-        {"wrong code", "문자열틀림", "인증번호를 확인해주세요.", true},
-        {"exists", "있음", "이미 계정이 존재합니다.", false},
-        {"created", "완료", "생성완료!", false},
-        {"no answer", "", "error! 재시도해주세요.", true},
-        {"an error page", fakeshop::Reply(500, "<html>요청을 완료할 수 없습니다 문자열틀림 있음</html>"),
+        {"wrong code", "0", "문자열틀림", "인증번호를 확인해주세요.", true},
+        {"exists", "0", "있음", "이미 계정이 존재합니다.", false},
+        {"created", "0", "완료", "생성완료!", false},
+        {"no answer", "0", "", "error! 재시도해주세요.", true},
+        {"an error page", "0", fakeshop::Reply(500, "<html>요청을 완료할 수 없습니다 문자열틀림 있음</html>"),
          "error! 재시도해주세요.", true},
-        {"truncated", fakeshop::Reply::Drop("완료 완료 완료"), "error! 재시도해주세요.", true},
-        {"too late", fakeshop::Reply("완료").after(600), "error! 재시도해주세요.", true},
-        {"just in time", fakeshop::Reply("완료").after(150), "생성완료!", false},
+        {"truncated", "0", fakeshop::Reply::Drop("완료 완료 완료"), "error! 재시도해주세요.", true},
+        {"too late", "0", fakeshop::Reply("완료").after(600), "error! 재시도해주세요.", true},
+        {"none of the words", "0", "처리중", "error! 재시도해주세요.", true},
+        {"just in time", "0", fakeshop::Reply("완료").after(150), "생성완료!", false},
+        // With a saving the member and its points may have been booked: the result is unknown.
+        {"saving: wrong code", "15000", "문자열틀림", "인증번호를 확인해주세요.", true},
+        {"saving: created", "15000", "완료", "생성완료!", false},
+        {"saving: no answer", "15000", "", unknown, true},
+        {"saving: an error page", "15000", fakeshop::Reply(500, "<html>완료 있음</html>"), unknown, true},
+        {"saving: truncated", "15000", fakeshop::Reply::Drop("완료 완료 완료"), unknown, true},
+        {"saving: too late", "15000", fakeshop::Reply("완료").after(600), unknown, true},
+        {"saving: none of the words", "15000", "처리중", unknown, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -583,15 +594,40 @@ TEST_F(MemberAdd, CreationOutcomes)
         f.txt고객명->setText("이름");
         f.txt생년월일->setText("20000101");
         f.Text8->setPlainText("메모");
+        f.Text5->setText(r.amount);
         answers = {platform::vbYes};
         f.CMD_Click(2);
         EXPECT_EQ(boxTexts(), (QStringList{"회원을 생성하시겠습니까?", r.message}));
+        EXPECT_EQ(server.count(kCreate), 1);
         ASSERT_EQ(f.isLoaded(), r.stillOpen);
-        if (r.stillOpen) {
-            EXPECT_EQ(f.txt고객명->text(), "이름");
-            EXPECT_EQ(f.Text8->toPlainText(), "메모");
+        if (!r.stillOpen) continue;
+        EXPECT_EQ(f.txt고객명->text(), "이름");
+        EXPECT_EQ(f.Text8->toPlainText(), "메모");
+        EXPECT_EQ(f.Text5->text(), r.amount);
+        // Pressed again: a known failure asks again; an unknown result creates nothing more from
+        // this opening, not even once a code is sent.
+        const bool unknownResult = r.message == unknown;
+        EXPECT_EQ(f.creationUnknown(), unknownResult);
+        EXPECT_EQ(f.CMD[2]->enabledFlag(), !unknownResult);
+        if (unknownResult) {
+            forget();
+            server.reply(kCreate, "완료");
+            server.reply(kSendCode, "성공");
+            answers = {platform::vbYes, platform::vbYes, platform::vbYes};
+            f.CMD_Click(1);
+            f.CMD_Click(2);
+            f.회원_생성();
+            EXPECT_EQ(server.count(kCreate), 0);
+            EXPECT_FALSE(f.CMD[2]->enabledFlag());
+            EXPECT_EQ(boxTexts(), QStringList{"인증번호를 전송하시겠습니까?"});
+            // A new opening creates again.
             f.picTerminate_Click(0);
+            frmMemberAdd& g = revealed();
+            EXPECT_FALSE(g.creationUnknown());
+            EXPECT_TRUE(g.CMD[2]->enabledFlag());
         }
+        platform::Forms::get<frmMemberAdd>().picTerminate_Click(0);
+        forget();
     }
 }
 

@@ -69,3 +69,21 @@ TEST_F(MemberLook, WithTheArtworkAndWithABrokenPicture)
     EXPECT_GT(Colours(shot), 5);
     SaveWhereAsked(shot, "LOOK_MEMBER_ADD_BROKEN_PNG");
 }
+
+// After a creation with a saving that got no answer: "회원 생성" greyed (LOOK_MEMBER_ADD_UNKNOWN_PNG).
+TEST_F(MemberLook, AfterACreationOfUnknownResult)
+{
+    platform::ScopedHttpLimits limits(shortLimits());
+    server.reply(kCheckPhone, Account());
+    server.reply(kCreate, fakeshop::Reply::Close());
+    frmMemberAdd& f = open(QStringLiteral("01012345671"));
+    f.CMD_Click(0);
+    f.Text5->setText("15000");
+    answers = {platform::vbYes};
+    f.CMD_Click(2);
+    ASSERT_TRUE(f.creationUnknown());
+    const QImage shot = f.window()->grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(1024, 768));
+    EXPECT_GT(Colours(shot), 5);
+    SaveWhereAsked(shot, "LOOK_MEMBER_ADD_UNKNOWN_PNG");
+}
