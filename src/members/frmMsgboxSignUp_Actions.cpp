@@ -29,13 +29,9 @@ void frmMsgboxSignUp::초청장_발송()
     const QString phone = PhoneT->text();
     const Params params{{QStringLiteral("totalPrice"), amount}, {QStringLiteral("paytype"), payword},
                         {QStringLiteral("phonet"), phone}};
-    // An error page of the server (a status other than 200) is no answer, as a time-out is.
-    const auto replyOf = [this](const QString& logName, const QString& path, const Params& p) -> std::optional<QString> {
-        const std::optional<Answer> a = ServerQuery(logName, path, p);
-        if (!a) return std::nullopt;
-        return a->answered ? a->reply : QString();
-    };
-    const std::optional<QString> first = replyOf(QStringLiteral("매장가입코드 전송(1)"), kInvite, params);
+    // "" for no answer: none in time, cut off, or an error page of the server, whose status the
+    // reply line shows.
+    const std::optional<QString> first = ServerOperation(QStringLiteral("매장가입코드 전송(1)"), kInvite, params);
     if (!first) return;
     if (first->isEmpty()) {
         // No answer is not a success: the staff may send again.
@@ -57,7 +53,8 @@ void frmMsgboxSignUp::초청장_발송()
             if (!alive) return;
             Params again{{QStringLiteral("rid"), code}};
             again.insert(again.end(), params.begin(), params.end());
-            const std::optional<QString> second = replyOf(QStringLiteral("매장가입코드 전송(2)"), kInviteAgain, again);
+            const std::optional<QString> second =
+                ServerOperation(QStringLiteral("매장가입코드 전송(2)"), kInviteAgain, again);
             if (!second) return;
             if (second->isEmpty()) {
                 MsgBox(kFailed);

@@ -229,6 +229,16 @@ TEST_F(SignUpDialog, InvitationLogLines)
                                                     "매장가입코드 전송(1)", "코드있어 code[C9]code"));
     ASSERT_NO_FATAL_FAILURE(expectSentOnceAndLogged(
         kInviteAgain, kBody + "&rid=C9&totalPrice=0&paytype=현금&phonet=01012345678", "매장가입코드 전송(2)", "성공"));
+    // An error page: the reply line shows its status, as every request's does.
+    if (d.isLoaded()) d.lblTerminate_Click();
+    server.reply(kInvite, "코드있어 code[C9]code");
+    server.reply(kInviteAgain, fakeshop::Reply(502, "<html>Bad Gateway</html>"));
+    frmMsgboxSignUp& e = open();
+    forget();
+    answers = {platform::vbYes, platform::vbYes};
+    e.CMD_Click(2);
+    EXPECT_EQ(logEntries("_XmlHttp").filter("매장가입코드 전송(2) ... ResponseStr").value(0),
+              "매장가입코드 전송(2) ... ResponseStr (502):\r\n<html>Bad Gateway</html>");
 }
 
 TEST_F(SignUpDialog, TheResendCarriesWhatTheFirstCarried)
