@@ -134,8 +134,9 @@ void frmZZimLoading::ShowReservationDetail(const zzim_detail::ReservationDetail&
         }
         if (platform::Panel* shown = actionPanel(d.state.panel)) {
             HideActionPanels();
+            // Shown where it lies in the window's order, never raised: an edit panel open over the
+            // darkening (a reload after a save without an answer) stays above it until it closes.
             shown->move(20, 605);
-            shown->raise();
             shown->show();
         }
     });

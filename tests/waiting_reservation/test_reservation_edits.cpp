@@ -487,6 +487,58 @@ TEST_F(ReservationEdits, ASaveWithoutAnAnswerSaysSoAndKeepsWhatWasTyped)
     EXPECT_EQ(f.Text6->text(), "새 모임");
 }
 
+// After a save without an answer the reload shows the action panel of the reservation's state
+// again; the open edit panel and the darkening stay above it, so a click where "예약 취소" or
+// "계산완료" lies beneath reaches neither until the panel closes.
+TEST_F(ReservationEdits, AnOpenPanelStaysAboveTheActionButtonsAfterASaveWithoutAnAnswer)
+{
+    platform::ScopedHttpLimits limits(shortLimits());
+    struct Case {
+        const char* name;
+        void (frmZZimLoading::*open)();
+        void (frmZZimLoading::*save)();
+        QString path;
+        void (frmZZimLoading::*close)();
+    };
+    const Case cases[] = {
+        {"party", &frmZZimLoading::Command14_Click, &frmZZimLoading::Command18_Click, kZZimEdit,
+         &frmZZimLoading::lbl인원Close_Click},
+        {"date", &frmZZimLoading::Command5_Click, &frmZZimLoading::Command9_Click, kZZimTime,
+         &frmZZimLoading::lbl예약일시Close_Click},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmZZimLoading& f = accepted();
+        QWidget* win = f.window();
+        // A left click at the window's point where the button lies, on whatever is on top there.
+        const auto clickWhere = [&](platform::PanelButton* b) {
+            const QPoint at = b->mapTo(win, b->rect().center());
+            QWidget* hit = win->childAt(at);
+            if (!hit) return;
+            QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(win, at));
+        };
+        // Everything a cancel needs is ready: its answer typed, its question answered Yes.
+        f.Text3->setText("재료 소진");
+        answers = {platform::vbYes, platform::vbYes};
+        (f.*c.open)();
+        server.queue(c.path, {Reply::Close()});
+        (f.*c.save)();
+        ASSERT_EQ(server.count(kZZimLoad), 1);
+        ASSERT_TRUE(f.fra취소_계산완료->isVisible());
+        for (platform::PanelButton* b : {f.Command6, f.Command22}) clickWhere(b);
+        EXPECT_EQ(server.count(kZZimState), 0);
+        EXPECT_EQ(boxTexts(), QStringList({"error! 재시도해주세요."}));
+
+        // Once the panel is closed the same click reaches the button beneath.
+        (f.*c.close)();
+        clickWhere(f.Command22);
+        EXPECT_EQ(server.count(kZZimState), 1);
+        EXPECT_TRUE(server.last(kZZimState).body.contains("&YNt=finish"));
+        f.Unload();
+        forget();
+    }
+}
+
 TEST_F(ReservationEdits, ClicksDuringASlowSaveAreIgnored)
 {
     frmZZimLoading& f = accepted();
