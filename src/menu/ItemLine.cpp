@@ -38,17 +38,23 @@ QString OptionGroupTitle(int index, const QString& field, const QString& mincoun
     return t;
 }
 
+QString ShownOptionPrice(const QString& signedPrice)
+{
+    if (signedPrice.startsWith(QStringLiteral("+-"))) return signedPrice.mid(1);
+    return signedPrice;
+}
+
 QString OptionPriceCaption(const QString& price)
 {
     QString shown = price;
     if (const auto v = compat::CDbl(price)) shown = compat::FormatThousands(*v);
-    return QStringLiteral("(+") + shown + QStringLiteral(")");
+    return QStringLiteral("(") + ShownOptionPrice(QStringLiteral("+") + shown) + QStringLiteral(")");
 }
 
 std::int32_t OptionPriceOfCaption(const QString& caption)
 {
-    const QString mark = QStringLiteral("(+");
-    return lib_misc::ToLong(caption.startsWith(mark) ? caption.mid(mark.size()) : caption);
+    // A caption written with "+" before a negative amount ("(+-500)") is read as that amount too.
+    return lib_misc::ToLong(ShownOptionPrice(caption.startsWith(QLatin1Char('(')) ? caption.mid(1) : caption));
 }
 
 ItemLine ComposeItemLine(const QString& name, const QString& priceCaption, const QString& quantity,

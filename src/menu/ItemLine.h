@@ -32,11 +32,14 @@ OptionGroupLayout ReadOptionGroup(const QString& text);
 
 // The group's title: (index + 1) + ") " + name, with " (최소: n개 선택)" when the minimum reads 2 or more.
 QString OptionGroupTitle(int index, const QString& field, const QString& mincount);
-// The caption of an option's price panel: "(+1,000)", "(+0)", "(+)" for an empty price; a price that
-// is not a number is shown as written.
+// An option's price as every list of options shows it: the "+" written before every option price
+// is dropped where the price carries its own "-" ("+-500원" shows "-500원"); anything else as written.
+QString ShownOptionPrice(const QString& signedPrice);
+// The caption of an option's price panel: "(+1,000)", "(+0)", "(-500)", "(+)" for an empty price; a
+// price that is not a number is shown as written.
 QString OptionPriceCaption(const QString& price);
-// The amount a price caption stands for, read after its "(+": "(+-500)" gives -500, "(+1,000)" 1000,
-// "(+)" 0.
+// The amount a price caption stands for, read after its "(": "(-500)" and "(+-500)" give -500,
+// "(+1,000)" 1000, "(+)" 0.
 std::int32_t OptionPriceOfCaption(const QString& caption);
 
 // A group as the popup shows it when the line is composed: its name, minimum, kind and the chosen

@@ -2,6 +2,7 @@
 #include "core/Reply.h"
 #include "core/compat.h"
 #include "core/lib_MenuAdd.h"
+#include "menu/ItemLine.h"
 #include "platform/Fonts.h"
 #include "platform/ListView.h"
 #include <QLabel>
@@ -43,7 +44,7 @@ MenuLines ReadMenuLineRows(const QString& reply, MainPriceCell priceCell)
             const QStringList prices = RecordBlocks(group, QStringLiteral("<subprice>"), QStringLiteral("</subprice>"));
             for (qsizetype k = 0; k < titles.size(); ++k)
                 out.rows.push_back({QStringLiteral("  ") + field + QStringLiteral(" - ") + titles[k], QString(),
-                                    prices.value(k), QStringLiteral("sub")});
+                                    menu::ShownOptionPrice(prices.value(k)), QStringLiteral("sub")});
         }
     }
     if (anyMain) out.total = compat::FormatThousands(sum) + QStringLiteral("원");

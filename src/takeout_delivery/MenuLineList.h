@@ -17,7 +17,8 @@ namespace menu_lines {
 struct Row {
     QString item;    // main: the name; option: "  " + group + " - " + title
     QString count;   // main: "x " + quantity; option: empty
-    QString price;   // main: "#,##0" of a number (else as received) + "원"; option: as received
+    QString price;   // main: "#,##0" of a number (else as received) + "원"; option: as received,
+                     // but a negative price without the "+" before it ("-500원", not "+-500원")
     QString kind;    // "main" or "sub"
     QStringList cells() const { return {item, count, price, kind}; }
 };

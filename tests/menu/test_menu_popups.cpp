@@ -85,15 +85,30 @@ TEST(ItemLine, TitlesAndPriceCaptions)
     EXPECT_EQ(menu::OptionGroupTitle(1, "토핑", "0"), "2) 토핑");
     EXPECT_EQ(menu::OptionGroupTitle(0, "토핑", "01"), "1) 토핑");
     EXPECT_EQ(menu::OptionGroupTitle(4, "토핑", ""), "5) 토핑");
+    // A price below zero carries its own sign, never "+-".
     const std::vector<std::tuple<QString, QString, int>> prices = {
-        {"1000", "(+1,000)", 1000}, {"0", "(+0)", 0},   {"", "(+)", 0},       {"-500", "(+-500)", -500},
-        {"abc", "(+abc)", 0},       {"12.5", "(+13)", 13}, {"-1500", "(+-1,500)", -1500},
+        {"1000", "(+1,000)", 1000}, {"0", "(+0)", 0},   {"", "(+)", 0},       {"-500", "(-500)", -500},
+        {"abc", "(+abc)", 0},       {"12.5", "(+13)", 13}, {"-1500", "(-1,500)", -1500}, {"-0", "(+0)", 0},
+        {"-abc", "(-abc)", 0},
     };
     for (const auto& [price, caption, amount] : prices) {
         SCOPED_TRACE(price.toStdString());
         EXPECT_EQ(menu::OptionPriceCaption(price), caption);
         EXPECT_EQ(menu::OptionPriceOfCaption(caption), amount);
     }
+    EXPECT_EQ(menu::OptionPriceOfCaption("(+-500)"), -500);
+}
+
+// Every list of options writes a price as the order's menu text carries it ("+" and the amount),
+// except that a negative amount shows its own "-" alone.
+TEST(ItemLine, ShownOptionPrices)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"+0원", "+0원"},   {"+1,000원", "+1,000원"}, {"+-500원", "-500원"}, {"+-1,500원", "-1,500원"},
+        {"-500원", "-500원"}, {" -500원", " -500원"},  {"", ""},              {"+", "+"},
+        {"+-", "-"},
+    };
+    for (const auto& [received, shown] : cases) EXPECT_EQ(menu::ShownOptionPrice(received), shown) << received.toStdString();
 }
 
 TEST(ItemLine, ComposedLines)
@@ -234,7 +249,7 @@ TEST_F(PopupTest, DemoCatalogueEndToEnd)
             b.AddMenu_Price2_Click(1);
             b.CmdLabel_Click(2);   // groups 4 and 5 in view
             b.AddMenu_Price3_Click(0);
-            EXPECT_EQ(b.AddMenu_Price3[0]->caption(), "(+-500)");
+            EXPECT_EQ(b.AddMenu_Price3[0]->caption(), "(-500)");
             b.CmdLabel_Click(3);
         });
         // 제육볶음: the hot one, in a container of the customer's own.
@@ -361,7 +376,7 @@ TEST_F(PopupTest, OptionGroups)
     const QString prices = openItem<frmMenuSelectSubB>("13", [](frmMenuSelectSubB& b) {
         EXPECT_EQ(b.AddMenu_Price0[0]->caption(), "(+0)");
         EXPECT_EQ(b.AddMenu_Price0[1]->caption(), "(+)");
-        EXPECT_EQ(b.AddMenu_Price0[2]->caption(), "(+-500)");
+        EXPECT_EQ(b.AddMenu_Price0[2]->caption(), "(-500)");
         EXPECT_TRUE(b.m_MinimumMet);   // no minimum: nothing ticked is fine
         for (int r = 0; r < 3; ++r) b.AddMenu_Price0_Click(r);
         EXPECT_EQ(b.Total->text(), "500");

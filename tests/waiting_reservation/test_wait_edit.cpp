@@ -243,6 +243,21 @@ TEST_F(WaitEditTest, TheSaveBodyByteForByte)
     EXPECT_FALSE(e.isLoaded());
 }
 
+// A negative option price is shown with its own sign; the save sends the lines as it always did,
+// the raw "+" in front of every option price included.
+TEST_F(WaitEditTest, ANegativeOptionShowsItsSignAloneAndGoesOutAsBefore)
+{
+    const QString menu = MenuLine("라면", "1", "4500", Group("포장", {{"용기 지참", "+-500원"}}) +
+                                                          Group("맵기", {{"매운맛", "+1,000원"}}));
+    frmWaitEdit& e = editorOf(WaitingReply("대기", {}, menu));
+    EXPECT_EQ(rows(e), QStringList({"라면|x 1|4,500원|main", "  포장 - 용기 지참||-500원|sub",
+                                    "  맵기 - 매운맛||+1,000원|sub"}));
+    save(e);
+    ASSERT_EQ(saves(), 1);
+    EXPECT_TRUE(server.last(kEditSave).body.contains("<subprice>+-500원</subprice>"));
+    EXPECT_TRUE(server.last(kEditSave).body.contains("<subprice>+1,000원</subprice>"));
+}
+
 TEST_F(WaitEditTest, ASaveWithoutChangesSendsWhatWasLoaded)
 {
     struct Row {
