@@ -12,6 +12,7 @@
 #include "support/TestEnv.h"
 #include <QCoreApplication>
 #include <QHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -494,6 +495,39 @@ TEST_F(ProgramsTest, DemoShopAnswersTheDetailLoadOfEveryOrderItLists)
         EXPECT_FALSE(send(c.path, c.number.left(c.number.indexOf('=') + 1) + "abc").contains("YN["));
     }
     EXPECT_EQ(send("/Admin/TOstateload.php", "&TONum=99999"), "주문없음");
+}
+
+// "남은시간" of the delivery list (and of the delivery window) holds the minutes left until the
+// delivery is due: the time the customer asked for, else an hour after the order; below zero once
+// overdue. The list and the window give the same minutes, true to the order's times.
+TEST_F(ProgramsTest, DemoShopGivesEachDeliveryTheMinutesLeftUntilItIsDue)
+{
+    ASSERT_TRUE(openDemoShop());
+    const QStringList records = send("/vbPHP/deliveryorderloadtavrel.php", "&Optionstring1=2").split("<menubrrs>").mid(1);
+    ASSERT_FALSE(records.isEmpty());
+    bool someLeft = false, someOverdue = false;
+    for (const QString& rec : records) {
+        const QString detail = send("/Admin/deliveryorderload.php", "&deliverynum=" + TaggedField(rec, "num").value_or(""));
+        SCOPED_TRACE(detail.toStdString());
+        const QDateTime ordered =
+            QDateTime::fromString(TaggedField(detail, "regdate").value_or(""), QStringLiteral("yyyy-MM-dd hh:mm"));
+        const QString asked = TaggedField(detail, "deliveryregdate").value_or("");
+        const QDateTime due =
+            asked.isEmpty() ? ordered.addSecs(3600) : QDateTime::fromString(asked, QStringLiteral("yyyy-MM-dd HH:mm"));
+        ASSERT_TRUE(due.isValid());
+        // The order's times are written to the minute: the minutes left agree to within two.
+        const double expected = QDateTime::currentDateTime().secsTo(due) / 60.0;
+        for (const auto& field : {TaggedField(rec, "timeeffect"), TaggedField(detail, "timeeffect")}) {
+            bool number = false;
+            const qint64 left = field.value_or("").toLongLong(&number);
+            ASSERT_TRUE(number);
+            EXPECT_NEAR(double(left), expected, 2.0);
+            someLeft = someLeft || left > 0;
+            someOverdue = someOverdue || left < 0;
+        }
+    }
+    EXPECT_TRUE(someLeft);
+    EXPECT_TRUE(someOverdue);
 }
 
 TEST_F(ProgramsTest, DemoShopKeepsEditedMenuLinesUnderTheirPlainNames)

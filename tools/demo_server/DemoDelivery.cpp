@@ -14,16 +14,15 @@ using fakeshop::Request;
 QString DeliveryLoad(const Delivery& d)
 {
     const QDateTime now = QDateTime::currentDateTime();
-    // Odd numbers were ordered for a later time (no minutes asked); every fourth has no departure
-    // step at this shop.
-    const bool later = d.num % 2;
+    // An order for a later time (no minutes asked) shows that time and the minutes left to it;
+    // every fourth has no departure step at this shop.
+    const bool later = d.asked.isValid();
     const int parts = d.address.lastIndexOf(QStringLiteral(", "));
     return Field("regdate", d.ordered.toString(QStringLiteral("yyyy-MM-dd hh:mm"))) + Field("memo", d.memo) +
            Field("type1", later ? QStringLiteral("1") : QStringLiteral("0")) + Field("type2", QStringLiteral("0")) +
-           Field("deliverytime", later ? QStringLiteral("19:30") : QString()) +
-           Field("deliveryregdate", later ? d.ordered.date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 19:30")
-                                          : QString()) +
-           Field("timeeffect", QString::number(d.ordered.secsTo(now) / 60)) +
+           Field("deliverytime", later ? d.asked.toString(QStringLiteral("HH:mm")) : QString()) +
+           Field("deliveryregdate", later ? d.asked.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString()) +
+           Field("timeeffect", QString::number(MinutesLeft(d, now))) +
            Field("address", parts < 0 ? d.address : d.address.left(parts)) +
            Field("addressPlus", parts < 0 ? QString() : d.address.mid(parts + 2)) +
            Field("paytype", QString::number(d.paytype)) +

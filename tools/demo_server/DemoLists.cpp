@@ -82,6 +82,8 @@ void Seed(OtherLists& l)
         d.num = 701 + i;
         const int minutesAgo = i < 5 ? (5 - i) * 24 * 60 / 2 : (11 - i) * 9;   // older ones over three days
         d.ordered = now.addSecs(-60 * minutesAgo);
+        // Odd numbers were ordered for a later time of their day.
+        if (d.num % 2) d.asked = QDateTime(d.ordered.date(), QTime(19, 30));
         d.state = deliveryStates[i];
         d.name = Name(i + 3);
         d.phone = Phone(i + 20);
@@ -195,7 +197,7 @@ QString DeliveryList(OtherLists& l, const Request& r)
         else if (d.state == QStringLiteral("완료")) ++fin;
         records += QStringLiteral("<menubrrs>") + Field("num", QString::number(d.num)) + Field("day", Day(d.ordered.date())) +
                    Field("time", DeliveryTime(d.ordered.time())) + Field("YN", d.state) +
-                   Field("timeeffect", QString::number(d.ordered.secsTo(now) / 60)) + Field("requestname", d.name) +
+                   Field("timeeffect", QString::number(MinutesLeft(d, now))) + Field("requestname", d.name) +
                    Field("phone", d.phone) + Field("where", QStringLiteral("배달")) + Field("memo", d.memo) +
                    Field("menus", d.menus) + Field("address", d.address) +
                    Field("totalprice", QLocale(QLocale::English).toString(d.price)) +
@@ -238,6 +240,15 @@ T* FindIn(std::vector<T>& items, int num)
 }
 
 } // namespace
+
+qint64 MinutesLeft(const Delivery& d, const QDateTime& now)
+{
+    constexpr int kDeliveryMinutes = 60;
+    const QDateTime due = d.asked.isValid() ? d.asked : d.ordered.addSecs(60 * kDeliveryMinutes);
+    const qint64 secs = now.secsTo(due);
+    // Whole minutes, rounded down: a minute past the due time is already one overdue.
+    return secs >= 0 ? secs / 60 : -((-secs + 59) / 60);
+}
 
 WaitingEntry* OtherLists::findWaiting(int num) { return FindIn(waiting, num); }
 Delivery* OtherLists::findDelivery(int num) { return FindIn(deliveries, num); }

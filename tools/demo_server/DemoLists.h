@@ -25,6 +25,7 @@ struct WaitingEntry {
 struct Delivery {
     int num = 0;
     QDateTime ordered;
+    QDateTime asked;   // the delivery time the customer asked for; none: as soon as it can be made
     QString state;   // "대기", "수락", "거절", "취소", "출발", "완료"
     QString name, phone, address, memo, menus;
     int price = 0, tip = 0;
@@ -56,6 +57,10 @@ struct OtherLists {
 // Menu lines as the console sends them in an edit, kept the way a shop's server keeps them: each
 // name without the console's " ( xN )" count mark, so lists and windows show the plain name.
 QString StoredMenuLines(QString sent);
+
+// The minutes left until a delivery is due (its asked time, else an hour after it was ordered),
+// negative once it is overdue: what the board's "남은시간" and the delivery window show.
+qint64 MinutesLeft(const Delivery& d, const QDateTime& now);
 
 // The one set of lists of the demo server, seeded around the current time on first use.
 OtherLists& DemoLists();
