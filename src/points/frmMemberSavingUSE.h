@@ -144,9 +144,9 @@ public:
     // True once this opening's lookup has answered with one member: until then the payment and
     // code buttons send nothing.
     bool memberLoaded() const { return m_memberLoaded; }
-    // True once a cash or card settlement of this opening was sent and got no answer the window
-    // could read: the payment may have been taken, so the pay buttons stay disabled until a lookup
-    // answers with the member again.
+    // True once a settlement of this opening (cash, card or cash receipt) was sent and got no answer
+    // the window could read: the payment may have been taken, so the pay buttons stay disabled until
+    // a lookup answers with the member again.
     bool settlementUnknown() const { return m_resultUnknown; }
 
 protected:

@@ -180,11 +180,6 @@ bool frmMemberSavingUSE::settle(PayKind kind)
         Unload();
         return true;
     case points::SettlementOutcome::Other:
-        // The cash receipt keeps its message: no answer to it is told as any other.
-        if (kind == PayKind::Receipt) {
-            NoAnswer();
-            return true;
-        }
         // No answer (none in time, cut off, an error page) or none of the server's words: the
         // payment may have been taken. Paying again waits for a lookup that shows the member's
         // points as the server holds them now.

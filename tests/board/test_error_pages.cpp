@@ -667,6 +667,7 @@ std::vector<Row> Rows()
             [](PointsRig&, frmMemberSavingUSE& f) { f.Show(); }, Said({kNoAnswer})),
         Settlement("PointsCash", 1, "현금으로 계산하시겠습니까?"),
         Settlement("PointsCard", 2, "카드로 계산하시겠습니까?"),
+        Settlement("PointsReceipt", 3, "현금영수증으로 계산하시겠습니까?"),
         MakeRow<PointsRig, frmMemberSavingUSE>(
             "PointsUseCode", pointstest::kSendCode,
             [](PointsRig& r) -> frmMemberSavingUSE& {

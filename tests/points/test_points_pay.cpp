@@ -199,9 +199,10 @@ TEST_F(PointsPayTest, NoAnswerOrAnUnknownReplyLeavesTheResultUnknownAndChangesNo
         {"500 holding 완료", Reply(500, "<html><body>요청을 완료할 수 없습니다</body></html>"), 2, kSettlementUnknown},
         {"garbage", Reply::Bytes("\x01\x02garbage"), 2, kSettlementUnknown},
         {"hanging", Reply::Hang(), 1, kSettlementUnknown},
-        // The cash receipt moves no money: it keeps its message, and its buttons.
-        {"hanging receipt", Reply::Hang(), 3, "error! 재시도해주세요."},
-        {"500 receipt", Reply(500, "<html>완료</html>"), 3, "error! 재시도해주세요."},
+        // The cash receipt settles as cash and card do: its result is as unknown as theirs.
+        {"hanging receipt", Reply::Hang(), 3, kSettlementUnknown},
+        {"500 receipt", Reply(500, "<html>완료</html>"), 3, kSettlementUnknown},
+        {"receipt answered without the server's words", Reply("<html>잠시 후 다시 시도하세요</html>"), 3, kSettlementUnknown},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,9 +212,8 @@ TEST_F(PointsPayTest, NoAnswerOrAnUnknownReplyLeavesTheResultUnknownAndChangesNo
         EXPECT_EQ(boxTexts(), QStringList({question(c.button), c.message}));
         EXPECT_TRUE(f.isLoaded());
         EXPECT_EQ(comboEntries(f), QStringList({"사용안함", "10% 할인"}));
-        const bool unknown = c.button != 3;
-        EXPECT_EQ(f.settlementUnknown(), unknown);
-        for (int i : {1, 2, 3}) EXPECT_EQ(f.CMD[size_t(i)]->enabledFlag(), !unknown) << i;
+        EXPECT_TRUE(f.settlementUnknown());
+        for (int i : {1, 2, 3}) EXPECT_FALSE(f.CMD[size_t(i)]->enabledFlag()) << i;
         f.Unload();
     }
     // A slow answer is waited for.
@@ -230,6 +230,8 @@ TEST_F(PointsPayTest, AfterAnUnknownSettlementOnlyALookupThatShowsTheServersPoin
         {"cash hanging past its wait", 1, Reply::Hang()},
         {"card hanging past its wait", 2, Reply::Hang()},
         {"cash with an error page holding 완료", 1, Reply(500, "<html>요청을 완료할 수 없습니다</html>")},
+        {"cash receipt cut off", 3, Reply::Close()},
+        {"cash receipt answered without the server's words", 3, Reply("<html>잠시 후 다시 시도하세요</html>")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -243,11 +245,13 @@ TEST_F(PointsPayTest, AfterAnUnknownSettlementOnlyALookupThatShowsTheServersPoin
             held.add(360);
             return reply;
         });
-        // A second press while the settlement waits is ignored.
-        whileRequested(kSettle, [&f] {
-            f.CMD_Click(1);
-            f.CMD_Click(2);
-        });
+        // A second press while the settlement waits is ignored (the cash receipt's wait lets no
+        // press in at all).
+        if (c.button != 3)
+            whileRequested(kSettle, [&f] {
+                f.CMD_Click(1);
+                f.CMD_Click(2);
+            });
         answers = {platform::vbYes, platform::vbYes, platform::vbYes};
         f.CMD_Click(c.button);
         EXPECT_EQ(server.count(kSettle), 1);
@@ -294,7 +298,7 @@ TEST_F(PointsPayTest, AfterAnUnknownSettlementOnlyALookupThatShowsTheServersPoin
         forget();
         server.queue(kSettle, {Reply("완료")});
         answers = {platform::vbYes};
-        f.CMD_Click(1);
+        f.CMD_Click(c.button);
         EXPECT_EQ(server.count(kSettle), 1);
         EXPECT_FALSE(f.isLoaded());
         server.clearRoutes();
