@@ -127,8 +127,8 @@ public:
     // (a field the reply lacks shows ""), "사용안함" chosen with its estimate; the payment and code
     // buttons act from now on. The layout is the caller's.
     void FillMember(const points::MemberDetail& member, FillBy by = FillBy::Lookup);
-    // The one-member reply in place, wide; a reply that names no member number is no member, and
-    // the window stays narrow with nothing to settle.
+    // The one-member reply in place, wide; a reply that names no member number is no member: the
+    // window says it could not read the member and stays narrow with nothing to settle.
     void ShowMemberFound(const points::MemberDetail& member, FillBy by);
     // Rebuilds the coupon list ("사용안함" and its empty row first, then one entry and row per
     // coupon, each starting empty); the selection is the caller's.

@@ -154,8 +154,13 @@ void frmMemberSavingUSE::FillMember(const points::MemberDetail& m, FillBy by)
 void frmMemberSavingUSE::ShowMemberFound(const points::MemberDetail& member, FillBy by)
 {
     if (!isLoaded()) return;
-    // A reply without the member's number names nobody to settle for: the window stays narrow.
-    if (member.nums.isEmpty()) return;
+    // A reply without the member's number names nobody to settle for: the window stays narrow, and
+    // the staff are told why nothing shows.
+    if (member.nums.isEmpty()) {
+        platform::MsgBox(QStringLiteral("회원 정보를 읽을 수 없습니다.") + QStringLiteral("\r\n") +
+                         QStringLiteral("번호조회를 다시 해주세요."));
+        return;
+    }
     Alive alive(*this);
     FillMember(member, by);
     if (alive) ShowLayout(true);

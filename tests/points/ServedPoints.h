@@ -32,6 +32,9 @@ using servedwindow::StandInTakeout;
 inline const QString kSettlementUnknown =
     QStringLiteral("결과를 확인할 수 없습니다.\r\n번호조회로 회원 포인트를 확인해주세요.");
 
+// A member reply that names no member number.
+inline const QString kMemberUnreadable = QStringLiteral("회원 정보를 읽을 수 없습니다.\r\n번호조회를 다시 해주세요.");
+
 // The member's points as the fake shop holds them: its member replies (by phone and by number)
 // carry them, and whatever the test's other routes do to them shows in the next reply.
 class HeldPoints {

@@ -231,7 +231,7 @@ TEST_F(MemberLoadersTest, AMemberWithoutANumberIsNobody)
         EXPECT_FALSE(f.memberLoaded());
         EXPECT_EQ(memberLabels(f), labels);
         EXPECT_EQ(record(f), rec);
-        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(boxTexts(), QStringList({kMemberUnreadable}));
         f.Unload();
     }
 }

@@ -105,9 +105,9 @@ TEST_F(PointsLookupTest, EveryKindOfReplyLeavesASaneWindow)
         {"two members", Reply(ListedMember("11", "김하늘", "010-1111-2222") + ListedMember("12", "김바다", "010-1111-2222")),
          0, 420, true, 2, {}},
         {"one member without coupons", Reply(OneMember({}, QString())), 0, 830, false, 0, {}, true},
-        // A member without a number is nobody to settle for.
-        {"one member without a number", Reply(OneMember({{"nums", "-"}})), 0, 420, false, 0, {}},
-        {"one member with an empty number", Reply(OneMember({{"nums", ""}})), 0, 420, false, 0, {}},
+        // A member without a number is nobody to settle for, and the window says it could not read one.
+        {"one member without a number", Reply(OneMember({{"nums", "-"}})), 0, 420, false, 0, {kMemberUnreadable}},
+        {"one member with an empty number", Reply(OneMember({{"nums", ""}})), 0, 420, false, 0, {kMemberUnreadable}},
         {"no answer", Reply::Close(), 0, 420, false, 0, {"error! 재시도해주세요."}},
         {"login refused", Reply("로그인 실패"), 0, 420, true, 0, {}},
         // An error page of the server is no answer: it is no empty list of members.

@@ -384,14 +384,16 @@ TEST_F(PointsPayTest, NothingIsPaidOrSentWithoutThisOpeningsMember)
     EXPECT_EQ(server.count(kSettle), 0);
     EXPECT_TRUE(boxes.empty());
     // A one-member reply, or the member taken from the list, that names no member number is nobody:
-    // the window stays narrow and nothing is paid, sent or bought.
+    // the window says so once, stays narrow, and nothing is paid, sent or bought.
     const auto nobody = [&](const char* what) {
         SCOPED_TRACE(what);
+        EXPECT_EQ(boxTexts(), QStringList({kMemberUnreadable}));
         EXPECT_FALSE(f.memberLoaded());
         EXPECT_EQ(f.window()->width(), 420);
         EXPECT_FALSE(shown(f.frLayer[0]));
         EXPECT_FALSE(shown(f.frLayer[1]));
         EXPECT_FALSE(shown(f.frLayer[3]));
+        forget();
     };
     server.reply(kLookup, OneMember({{"nums", "-"}}));
     f.CMD_Click(0);
