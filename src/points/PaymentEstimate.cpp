@@ -24,41 +24,57 @@ NoCouponButtons ButtonsForPoints(const QString& points)
     return {uses, !uses};
 }
 
-EstimateResult Estimate(const EstimateInput& in)
+std::optional<EstimateResult> Estimate(const EstimateInput& in)
 {
-    const double A = number(in.amount);
-    const double P = number(in.points);
-    const double D = number(bare(in.discount));
+    // Every number read or shown stays within the double range, or there is no estimate.
+    bool inRange = true;
+    auto read = [&](const QString& text) {
+        const std::optional<double> v = compat::ReadAmountChecked(text);
+        if (!v) inRange = false;
+        return v.value_or(0.0);
+    };
+    auto shown = [&](double v) {
+        if (!std::isfinite(v)) inRange = false;
+        return whole(v);
+    };
+
+    const double A = read(in.amount);
+    const double P = read(in.points);
+    const double D = read(bare(in.discount));
     const bool percent = in.discount.contains(QLatin1Char('%'));
     const double pay = percent ? (A - P) - (A - P) * (D / 100) : A - P - D;
 
     EstimateResult r;
-    r.payLine = QStringLiteral("결제금액 : ") + whole(pay) + QStringLiteral("원");
+    r.payLine = QStringLiteral("결제금액 : ") + shown(pay) + QStringLiteral("원");
 
     const double S = in.PointUSE == QStringLiteral("1") ? pay : A;
     auto line = [&](const QString& head, const QString& rate) {
-        return head + whole(S * (number(rate) / 100)) + QStringLiteral("P");
+        return head + shown(S * (read(rate) / 100)) + QStringLiteral("P");
     };
     const QString head = QStringLiteral(" - 적립예상 - ");
-    const QStringList rates = {line(QStringLiteral("현금시 : "), in.pcash), line(QStringLiteral("카드시 : "), in.pcard),
-                               line(QStringLiteral("현금영수증시 : "), in.scashcard)};
-    const QString V = bare(in.saving);
-    const QString couponLine = QStringLiteral("쿠폰적립 : ") +
-                               (in.saving.contains(QLatin1Char('%')) ? whole(S * (number(V) / 100)) : V) +
-                               QStringLiteral("P");
     const QChar LF(10);
+    auto rates = [&] {
+        return head + LF + line(QStringLiteral("현금시 : "), in.pcash) + LF + line(QStringLiteral("카드시 : "), in.pcard) +
+               LF + line(QStringLiteral("현금영수증시 : "), in.scashcard);
+    };
+    auto couponLine = [&] {
+        const QString V = bare(in.saving);
+        return QStringLiteral("쿠폰적립 : ") + (in.saving.contains(QLatin1Char('%')) ? shown(S * (read(V) / 100)) : V) +
+               QStringLiteral("P");
+    };
     if (in.amount.isEmpty()) {
         r.savingText = QStringLiteral("적립없음");
     } else if (in.PointUSEYN == QStringLiteral("Y")) {
-        r.savingText = head + LF + rates.join(LF);
-        if (!in.savingShown.isEmpty()) r.savingText += LF + couponLine;
+        r.savingText = rates();
+        if (!in.savingShown.isEmpty()) r.savingText += LF + couponLine();
     } else if (in.points.isEmpty() && !in.couponChosen) {
-        r.savingText = head + LF + rates.join(LF);
+        r.savingText = rates();
     } else if (in.savingShown.isEmpty()) {
         r.savingText = QStringLiteral("적립없음");
     } else {
-        r.savingText = head + LF + couponLine;
+        r.savingText = head + LF + couponLine();
     }
+    if (!inRange) return std::nullopt;
     return r;
 }
 

@@ -3,6 +3,7 @@
 // payment line, the expected points, and which buttons a choice of "no coupon" leaves usable.
 // Pure: the window reads its boxes and member record into the input and puts the result in place.
 #include <QString>
+#include <optional>
 
 namespace points {
 
@@ -26,8 +27,9 @@ struct EstimateResult {
 // The payment: (A − P) − (A − P) × (D ÷ 100) for a coupon in percent, else A − P − D; the saving
 // base is the unfloored payment when PointUSE is "1", else A; each line is floor(base × (rate ÷
 // 100)), the rate divided first. Numbers are read by their leading number after grouping commas
-// and a trailing "원" are dropped.
-EstimateResult Estimate(const EstimateInput& in);
+// and a trailing "원" are dropped, so a text that is no number counts 0. A number past the double
+// range, read or reached, gives nothing: the window keeps what it shows.
+std::optional<EstimateResult> Estimate(const EstimateInput& in);
 
 // The buttons when "사용안함" is chosen: points to use (1 or more) need the code first.
 struct NoCouponButtons {

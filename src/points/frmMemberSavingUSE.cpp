@@ -246,6 +246,12 @@ void frmMemberSavingUSE::wire()
     QObject::connect(Combo1, &QComboBox::activated, this, [this] {
         try { Combo1_Click(); } catch (...) {}
     });
+    QObject::connect(txt금액, &QLineEdit::textChanged, this, [this] {
+        try { txt금액_Change(); } catch (...) {}
+    });
+    QObject::connect(txt보유금액, &QLineEdit::textChanged, this, [this] {
+        try { txt보유금액_Change(); } catch (...) {}
+    });
     QObject::connect(txt번호, &QLineEdit::returnPressed, this, [this] {
         int key = 13;
         try { txt번호_KeyPress(key); } catch (...) {}

@@ -95,6 +95,9 @@ public:
     void txt인증번호_KeyPress(int& KeyAscii);
     void picTerminate_Click(int Index);
     void Combo1_Click();
+    // Every change of the amount box and of the points box, typed or written, runs its recalculation.
+    void txt금액_Change();
+    void txt보유금액_Change();
 
     // ---- procedures ----
     bool 번호_조회();
@@ -103,9 +106,11 @@ public:
     bool 현금영수증_계산();
     bool 인증번호_전송();
     bool 인증번호_재전송();
-    // Procedures no control runs.
+    // The recalculations the amount box and the points box run (the payment line, the estimate and
+    // the send-code button), as the coupon choice runs its own.
     void 금액_재계산();
     void 포인트_재계산();
+    // Procedures no control runs.
     void 리스트_선택();
     void 리스트_다음();
     void 리스트_이전();

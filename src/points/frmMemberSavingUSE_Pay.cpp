@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -42,9 +43,11 @@ void frmMemberSavingUSE::runEstimate()
     in.pcash = m_pcash;
     in.pcard = m_pcard;
     in.scashcard = m_scashcard;
-    const points::EstimateResult r = points::Estimate(in);
-    Label26->setText(r.payLine);
-    lbl적립2->setText(r.savingText);
+    // A number past the double range gives no estimate: the labels keep what they show.
+    const std::optional<points::EstimateResult> r = points::Estimate(in);
+    if (!r) return;
+    Label26->setText(r->payLine);
+    lbl적립2->setText(r->savingText);
 }
 
 void frmMemberSavingUSE::Combo1_Click()
@@ -80,7 +83,11 @@ void frmMemberSavingUSE::금액_재계산()
     if (!isLoaded()) return;
     if (txt금액->text().isEmpty()) {
         if (Combo1->currentIndex() != 0) SelectCoupon(0);
-        txt보유금액->clear();
+        {
+            // This recalculation writes the points box itself: the points' own does not run inside it.
+            const QSignalBlocker quiet(txt보유금액);
+            txt보유금액->clear();
+        }
         Label26->setText(QStringLiteral("결제금액 : 0원"));
         lbl적립2->clear();
         Combo1->setEnabled(false);
@@ -98,6 +105,9 @@ void frmMemberSavingUSE::포인트_재계산()
     CMD[5]->setEnabledFlag(Combo1->currentIndex() > 0 || points::UsesPoints(txt보유금액->text()));
     runEstimate();
 }
+
+void frmMemberSavingUSE::txt금액_Change() { 금액_재계산(); }
+void frmMemberSavingUSE::txt보유금액_Change() { 포인트_재계산(); }
 
 bool frmMemberSavingUSE::현금_계산() { return settle(PayKind::Cash); }
 bool frmMemberSavingUSE::카드_계산() { return settle(PayKind::Card); }

@@ -84,13 +84,34 @@ TEST(PaymentEstimateTest, PaymentAndExpectedPoints)
         {"-2.5 floors to -3", [] { EstimateInput i = Base("0", "2.5"); return i; }(), "결제금액 : -3원",
          Lines("-1", "-1", "-1")},
         {"words count 0", Base("abc", "xyz"), "결제금액 : 0원", Lines("0", "0", "0")},
+        {"a number half typed", Base("12,000", "1,"), "결제금액 : 11999원", Lines("359", "239", "119")},
+        {"a rate past the double range that is not shown", [] { EstimateInput i = Base("12000", "1"); i.PointUSEYN = "N"; i.pcash = "1" + QString(400, '0'); return i; }(),
+         "결제금액 : 11999원", "적립없음"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const EstimateResult r = Estimate(c.in);
-        EXPECT_EQ(r.payLine, c.pay);
-        EXPECT_EQ(r.savingText, c.saving);
+        const std::optional<EstimateResult> r = Estimate(c.in);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->payLine, c.pay);
+        EXPECT_EQ(r->savingText, c.saving);
     }
+}
+
+TEST(PaymentEstimateTest, ANumberPastTheDoubleRangeGivesNoEstimate)
+{
+    const QString huge = "1" + QString(400, '0');
+    EstimateInput rate = Base("12000");
+    rate.pcard = huge;
+    EstimateInput reached = Base("1" + QString(308, '0'), "-" + QString("1") + QString(308, '0'));
+    const std::pair<const char*, EstimateInput> cases[] = {
+        {"amount", Base(huge)},
+        {"points", Base("12000", huge)},
+        {"discount", WithCoupon(Base("12000"), huge + "원", "")},
+        {"coupon saving in percent", WithCoupon(Base("12000"), "0", huge + "%")},
+        {"a rate shown", rate},
+        {"a payment past the range", reached},
+    };
+    for (const auto& [what, in] : cases) EXPECT_FALSE(Estimate(in)) << what;
 }
 
 TEST(PaymentEstimateTest, PointsToUseNeedTheCodeFirst)

@@ -49,9 +49,10 @@ TEST_F(PointsPayTest, ChoosingACouponShowsItsValuesAndTheEstimate)
     EXPECT_EQ(f.m_saving, "5%");
     EXPECT_EQ(f.Label26->text(), "결제금액 : 11000원");
     EXPECT_EQ(f.lbl적립2->text(), " - 적립예상 - \n현금시 : 330P\n카드시 : 220P\n현금영수증시 : 110P\n쿠폰적립 : 550P");
-    // Points typed: nothing changes until an entry is chosen again; "사용안함" then asks for the code.
+    // Points typed: the payment follows at once and the pay buttons stay as they are; "사용안함"
+    // then asks for the code.
     f.txt보유금액->setText("2,000");
-    EXPECT_EQ(f.Label26->text(), "결제금액 : 11000원");
+    EXPECT_EQ(f.Label26->text(), "결제금액 : 9000원");
     EXPECT_TRUE(f.CMD[1]->enabledFlag());
     choose(f, 0);
     EXPECT_EQ(f.lblValue[1]->text(), "");
@@ -102,6 +103,75 @@ TEST_F(PointsPayTest, TheTwoRecalculationsEstimateFromTheAmountAndThePoints)
         EXPECT_EQ(f.CMD[1]->enabledFlag(), payBefore);
         EXPECT_EQ(f.Label26->text(), c.pay);
     }
+}
+
+TEST_F(PointsPayTest, TypedPointsAndAmountsRunTheRecalculationsAsTheCouponChoiceDoes)
+{
+    frmMemberSavingUSE& f = openMember(OneMember({}, kTwoCoupons));
+    // Typed as staff type: the box's text selected, then the keys one by one (Backspace for "").
+    const auto type = [](QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+        else QTest::keyClicks(box, text);
+        ASSERT_EQ(box->text(), text);
+    };
+    struct Case {
+        const char* what;
+        int entry;            // the coupon chosen before the typing
+        bool amountBox;       // typed into the amount box, else into the points box
+        QString text;
+        QString pay;          // the payment line after the typing
+        bool sendCode;        // "인증번호 전송" after the typing
+    };
+    const Case cases[] = {
+        {"points", 0, false, "1000", "결제금액 : 11000원", true},
+        {"grouped points", 0, false, "1,500", "결제금액 : 10500원", true},
+        {"points that are no number", 0, false, "abc", "결제금액 : 12000원", false},
+        {"less than a point", 0, false, "0.5", "결제금액 : 11999원", false},
+        {"points erased", 0, false, "", "결제금액 : 12000원", false},
+        {"points with a coupon", 2, false, "2000", "결제금액 : 9000원", true},
+        {"a coupon, points erased", 2, false, "", "결제금액 : 11000원", true},
+        {"a coupon in percent, points", 1, false, "2,000", "결제금액 : 9000원", true},
+        {"the amount", 1, true, "20,000", "결제금액 : 16200원", true},
+        {"an amount that is no number", 0, true, "abc", "결제금액 : -2000원", true},
+        {"the amount again", 0, true, "12000", "결제금액 : 10000원", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        choose(f, c.entry);
+        const bool payBefore = f.CMD[1]->enabledFlag();
+        ASSERT_NO_FATAL_FAILURE(type(c.amountBox ? f.txt금액 : f.txt보유금액, c.text));
+        EXPECT_EQ(f.Label26->text(), c.pay);
+        EXPECT_EQ(f.CMD[5]->enabledFlag(), c.sendCode);
+        EXPECT_EQ(f.CMD[1]->enabledFlag(), payBefore);   // the pay buttons follow the coupon choice only
+        // The same payment line and estimate as choosing the coupon again gives.
+        const QString estimate = f.lbl적립2->text();
+        choose(f, c.entry);
+        EXPECT_EQ(f.Label26->text(), c.pay);
+        EXPECT_EQ(f.lbl적립2->text(), estimate);
+    }
+
+    // An erased amount leaves nothing to pay with: coupon and points reset, the coupon box and the
+    // send button off; an amount typed again gives them back.
+    f.txt보유금액->setText("1500");
+    choose(f, 2);
+    type(f.txt금액, "");
+    EXPECT_EQ(f.Label26->text(), "결제금액 : 0원");
+    EXPECT_EQ(f.lbl적립2->text(), "");
+    EXPECT_EQ(f.txt보유금액->text(), "");
+    EXPECT_EQ(f.Combo1->currentIndex(), 0);
+    EXPECT_FALSE(f.Combo1->isEnabled());
+    EXPECT_FALSE(f.CMD[5]->enabledFlag());
+    type(f.txt금액, "8000");
+    EXPECT_TRUE(f.Combo1->isEnabled());
+    EXPECT_EQ(f.Label26->text(), "결제금액 : 8000원");
+    EXPECT_EQ(f.lbl적립2->text(), " - 적립예상 - \n현금시 : 240P\n카드시 : 160P\n현금영수증시 : 80P");
+
+    // A number past the double range computes nothing: the window keeps what it shows.
+    f.txt보유금액->setText("1" + QString(400, '0'));
+    EXPECT_EQ(f.Label26->text(), "결제금액 : 8000원");
+    EXPECT_EQ(f.lbl적립2->text(), " - 적립예상 - \n현금시 : 240P\n카드시 : 160P\n현금영수증시 : 80P");
 }
 
 TEST_F(PointsPayTest, ACashSettlementSendsItsSevenFieldsAndClosesWithTheServersWords)
