@@ -468,6 +468,8 @@ TEST_F(ServedPointSellTest, ClosingDuringAPurchaseStopsWithoutAMessage)
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(server.count(kBuy), 1);
     EXPECT_EQ(boxTexts(), QStringList({"포인트를 현금결제 하시겠습니까?"}));
+    // The purchase left: the points window beneath loads the member again.
+    EXPECT_TRUE(f.purchaseSent());
 }
 
 TEST_F(ServedPointSellTest, ButtonsPressFlatAndADisabledOneOnlyLogs)
