@@ -7,13 +7,19 @@
 // does the same for the waiting (1), delivery (2) and reservation (3) loaders with that many entries
 // in their own list. BM_Memory gives the resident size after polls of 50 orders, after one of
 // 10,000, and after 50 again. BM_ParseAndFill is the parse-and-fill step alone (grids prepared,
-// views rebuilt from a reply already in memory), BM_ParseOnly the reading alone.
+// views rebuilt from a reply already in memory), BM_ParseOnly the reading alone. BM_GatewayPoll is
+// one takeout poll behind a gateway in front of a hung shop, which answers every request with its
+// time-out page (504) once its own wait is over, on a time scale of a tenth: the board waits 1 s
+// for a reply (10 s), error pages count as no answer once they held it 200 ms in one poll (2 s),
+// and the gateway waits 0 (the shop's own quick error page), 30, 100, 300, 900 or 1500 ms (0.3 s to
+// 15 s); "vs_no_answer" is the poll's time over that of a poll against a shop that does not answer.
 #include "board/TakeoutOrders.h"
 #include "board/frmMain.h"
 #include "core/ConfigFile.h"
 #include "core/Http.h"
 #include "core/StartUp.h"
 #include "platform/Form.h"
+#include "platform/Http.h"
 #include "platform/ListView.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
@@ -323,6 +329,70 @@ void BM_ParseOnly(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ParseOnly)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The scaled limits of BM_GatewayPoll.
+platform::HttpLimits GatewayLimits()
+{
+    platform::HttpLimits l;
+    l.resolveMs = l.connectMs = l.sendMs = l.receiveMs = l.waitMs = 1000;
+    l.slowPagesMs = 200;
+    return l;
+}
+
+// One takeout poll against a stand-in shop that gives every request this reply; its time in
+// seconds and the requests that reached the stand-in (attempts included).
+std::pair<double, int> PollBehind(const fakeshop::Reply& reply)
+{
+    Bench& b = Shared();
+    b.orders = 50;
+    const platform::ScopedHttpLimits limits(GatewayLimits());
+    fakeshop::FakeShopServer gateway;
+    gateway.fallback([reply](const fakeshop::Request&) { return reply; });
+    const QString shop = StartUp::g_BaseUrl;
+    StartUp::g_BaseUrl = gateway.baseUrl();
+    QCoreApplication::processEvents();   // a poll starts after the window's events ran
+    const auto start = Clock::now();
+    Bench::board().Load_포장();
+    const double t = std::chrono::duration<double>(Clock::now() - start).count();
+    StartUp::g_BaseUrl = shop;
+    const int reached = int(gateway.requests().size());
+    gateway.stop();
+    QCoreApplication::processEvents();
+    return {t, reached};
+}
+
+// A poll against a shop that does not answer: the measure of the gateway polls.
+double NoAnswerPoll()
+{
+    static const double t = PollBehind(fakeshop::Reply::Hang()).first;
+    return t;
+}
+
+void BM_GatewayPoll(benchmark::State& state)
+{
+    const int wait = int(state.range(0));
+    const fakeshop::Reply reply =
+        wait == 0 ? fakeshop::Reply(500, "<html>500 Internal Server Error</html>")
+                  : fakeshop::Reply(504, "<html><h1>504 Gateway Time-out</h1></html>").after(wait);
+    double total = 0;
+    int reached = 0;
+    for (auto _ : state) {
+        const auto [t, n] = PollBehind(reply);
+        state.SetIterationTime(t);
+        total += t;
+        reached = n;
+    }
+    const double poll = total / double(state.iterations());
+    state.counters["poll_ms"] = poll * 1e3;
+    state.counters["no_answer_ms"] = NoAnswerPoll() * 1e3;
+    state.counters["vs_no_answer"] = poll / NoAnswerPoll();
+    state.counters["requests"] = reached;
+}
+BENCHMARK(BM_GatewayPoll)
+    ->Arg(0)->Arg(30)->Arg(100)->Arg(300)->Arg(900)->Arg(1500)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

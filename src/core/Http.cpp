@@ -54,11 +54,17 @@ std::optional<platform::HttpResult> blockingPost(const QString& url, const QStri
                 if (!r.completed) throw RunError(r.errorCode, r.errorText);
             });
             if (!eh.failed()) {
-                if (r.status != 200)
+                if (r.status != 200) {
+                    const std::int64_t waited = platform::Tick() - start;
                     WriteLog(QStringLiteral("GetWinHttp ... <실패> (") + QString::number(r.status) + QStringLiteral("): ") +
-                                 elapsedSince(start) + QStringLiteral("ms 걸림. (") + r.statusText + QStringLiteral(")\r\n") +
-                                 logged,
+                                 QString::number(waited) + QStringLiteral("ms 걸림. (") + r.statusText +
+                                 QStringLiteral(")\r\n") + logged,
                              QStringLiteral("_XmlHttp"));
+                    // A gateway's time-out page is a whole reply, yet it says the server did not
+                    // answer within the gateway's wait: error pages that held the window long count
+                    // as no answer for the rest of the turn, quick ones do not.
+                    platform::NoAnswerThisTurn::notePage(url, r, waited, limits.slowPagesMs);
+                }
                 return r;
             }
             WriteLog(QStringLiteral("GetWinHttp ... <실패2>: ") + elapsedSince(start) + QStringLiteral("ms 걸림. ") + logged,

@@ -19,6 +19,7 @@ struct Exchange {
 // Blocks (no window events) until a reply; up to three attempts, and one attempt only when
 // `attempts` is 1 (a request that must never reach the server twice: money, points). A reply with a
 // status other than 200 ends the attempts and is logged as a failure. Once a server gave no answer,
+// or its error pages held the window for the limits' slowPagesMs in all (a gateway's time-out pages),
 // further calls to it are not sent until window events run again (see platform::NoAnswerThisTurn):
 // each is no answer at once and writes one "<보내지 않음>" line to "_XmlHttp", where attempts are logged.
 Exchange ExchangeWinHttp(const QString& url, const QString& body, int attempts = 3);

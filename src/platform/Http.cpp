@@ -342,8 +342,9 @@ namespace NoAnswerThisTurn {
 namespace {
 
 struct Turn {
-    QHash<QString, HttpResult> failed;   // by server
-    std::uint64_t generation = 0;        // a reset queued for an earlier turn leaves a later one alone
+    QHash<QString, HttpResult> failed;       // by server
+    QHash<QString, std::int64_t> pageWait;   // by server: what its error pages cost this turn
+    std::uint64_t generation = 0;            // a reset queued for an earlier turn leaves a later one alone
 };
 
 Turn& turn()
@@ -366,21 +367,44 @@ QString serverOf(const QString& url)
     return scheme + QStringLiteral("://") + u.host().toLower() + QLatin1Char(':') + QString::number(u.port(defaultPort));
 }
 
+// The first note of a turn queues its end: the first queued event that runs ends the turn, as the
+// event loop (or a wait that lets window events run) has control again, and the next request tries
+// the server afresh.
+void startTurn(Turn& t)
+{
+    if (!t.failed.isEmpty() || !t.pageWait.isEmpty()) return;
+    const std::uint64_t generation = ++t.generation;
+    QTimer::singleShot(0, QCoreApplication::instance(), [generation] {
+        if (turn().generation != generation) return;
+        turn().failed.clear();
+        turn().pageWait.clear();
+    });
+}
+
 } // namespace
 
 void note(const QString& url, const HttpResult& failure)
 {
     if (!onUiThread()) return;
     Turn& t = turn();
-    if (t.failed.isEmpty()) {
-        // The first queued event that runs ends the turn: the event loop (or a wait that lets
-        // window events run) has control again, and the next request tries the server afresh.
-        const std::uint64_t generation = ++t.generation;
-        QTimer::singleShot(0, QCoreApplication::instance(), [generation] {
-            if (turn().generation == generation) turn().failed.clear();
-        });
-    }
+    startTurn(t);
     t.failed.insert(serverOf(url), failure);
+}
+
+bool notePage(const QString& url, const HttpResult& page, std::int64_t waitedMs, std::int64_t slowMs)
+{
+    if (!onUiThread()) return false;
+    Turn& t = turn();
+    startTurn(t);
+    std::int64_t& waited = t.pageWait[serverOf(url)];
+    waited += std::max<std::int64_t>(0, waitedMs);
+    if (waited < slowMs) return false;
+    HttpResult failure = page;
+    failure.completed = false;
+    failure.errorText = (QString::number(page.status) + QLatin1Char(' ') + page.statusText).trimmed() +
+                        QStringLiteral(", 오류 페이지에 모두 %1ms 걸림").arg(waited);
+    t.failed.insert(serverOf(url), failure);
+    return true;
 }
 
 std::optional<HttpResult> known(const QString& url)
@@ -395,6 +419,7 @@ void clear()
 {
     ++turn().generation;
     turn().failed.clear();
+    turn().pageWait.clear();
 }
 
 } // namespace NoAnswerThisTurn

@@ -17,6 +17,12 @@ struct HttpLimits {
     int sendMs = 10000;      // blocking: longest pause while the body goes out
     int receiveMs = 10000;   // blocking: longest pause while waiting for or reading the reply
     int attemptMs = 60000;   // blocking: the whole attempt, however steadily a reply trickles in
+    // Blocking: error pages of one server that kept the window waiting this long in one turn, all
+    // told, count as no answer (see NoAnswerThisTurn). A gateway's time-out page comes only after
+    // the gateway waited; the shop's own error pages come at once. Kept well under receiveMs, a
+    // turn's error pages cost less than one attempt (under twice this), and never more than a
+    // server that does not answer at all.
+    int slowPagesMs = 2000;
     int waitMs = 10000;      // message-pumping: the whole exchange
     int pollMs = 10;         // message-pumping: the wait between two looks
 };
@@ -88,12 +94,17 @@ public:
 HttpResult PostBlocking(const QString& url, const QByteArray& body, const HttpLimits& limits);
 
 // A server that gave no answer to a blocking request (every attempt timed out, was refused or
-// dropped) is not asked again by another blocking request until the window events run once more:
-// one hanging server costs a poll one request's attempts, not the attempts of all of its requests.
-// A server is its scheme, host and port. Kept for the UI thread only; other threads never skip.
+// dropped), or whose error pages kept the window waiting long (a gateway's time-out pages), is not
+// asked again by another blocking request until the window events run once more: one hanging
+// server costs a poll one request's wait, not the waits of all of its requests. A server is its
+// scheme, host and port. Kept for the UI thread only; other threads never skip.
 namespace NoAnswerThisTurn {
 // Notes the failure that ended the last attempt of a request to url's server.
 void note(const QString& url, const HttpResult& failure);
+// Adds the wait of an error page (a complete reply with a status other than 200) from url's server
+// to what its error pages cost this turn; once that reaches slowMs, the server is noted as without
+// answer. True when it is.
+bool notePage(const QString& url, const HttpResult& page, std::int64_t waitedMs, std::int64_t slowMs);
 // The failure noted for url's server since control last returned to the event loop, if any.
 std::optional<HttpResult> known(const QString& url);
 // Forgets every noted server (control returned to the event loop; tests between cases).

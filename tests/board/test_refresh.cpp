@@ -417,6 +417,66 @@ TEST_F(RefreshTest, AServerThatHangsCostsAPollOneRequestsAttempts)
     }
 }
 
+TEST_F(RefreshTest, BehindAGatewayAPollWaitsNoMoreRequestsThanAgainstAServerThatDoesNotAnswer)
+{
+    // A gateway in front of a hung shop answers each request with its time-out page once its own
+    // wait is over. Scaled down: the board waits 400 ms for a reply; error pages that held it
+    // 100 ms in all, in one poll, count as no answer. The takeout poll sends six requests.
+    platform::HttpLimits l;
+    l.resolveMs = l.connectMs = l.sendMs = l.receiveMs = l.waitMs = 400;
+    l.slowPagesMs = 100;
+    platform::ScopedHttpLimits limits(l);
+    const Reply timeoutPage(504, QStringLiteral("<html><center><h1>504 Gateway Time-out</h1></center></html>"));
+    struct Case {
+        const char* what;
+        Reply reply;    // to every request the gateway passes on
+        int reached;    // requests (attempts included) that reached it in one poll
+        int notSent;    // the poll's requests not sent
+    };
+    const Case cases[] = {
+        // The measure: a shop that does not answer costs a poll one request's three attempts.
+        {"no answer at all", Reply::Hang(), 3, 5},
+        {"a gateway that waits longer than the board", Reply(timeoutPage).after(700), 3, 5},
+        {"a gateway's time-out page after 150 ms", Reply(timeoutPage).after(150), 1, 5},
+        {"time-out pages after 60 ms: two add up", Reply(timeoutPage).after(60), 2, 4},
+        // The shop's own error pages come at once: the poll's other requests go.
+        {"quick error pages", boardtest::ErrorPage(), 6, 0},
+    };
+    frmMain& b = load();
+    const QString order = Counts(1) + boardtest::Order("7", "2026-12-10 15:30", "5", "손님", "010", "포장", "",
+                                                       boardtest::Line("라면", "1"));
+    server.reply(kTO, order);
+    b.Timer_Refresh_Timer();
+    ASSERT_EQ(b.L2[0]->rowCount(), 1);
+    const QString shop = StartUp::g_BaseUrl;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakeshop::FakeShopServer gateway;
+        gateway.fallback([reply = c.reply](const fakeshop::Request&) { return reply; });
+        StartUp::g_BaseUrl = gateway.baseUrl();
+        // Two ticks: the second one is no "same as before" of the first.
+        for (int tick = 0; tick < 2; ++tick) {
+            SCOPED_TRACE(tick);
+            QCoreApplication::processEvents();   // the window's events ran between the ticks
+            gateway.clearRequests();
+            forget();
+            b.Timer_Refresh_Timer();
+            EXPECT_EQ(int(gateway.requests().size()), c.reached);
+            EXPECT_EQ(plainLog("_XmlHttp").count("GetWinHttp ... <보내지 않음>: "), c.notSent);
+            EXPECT_EQ(plainLog("_WinHttp_1").count("직전과 동일"), 0);
+            // The board shows what it showed, its tab saying the poll failed.
+            EXPECT_EQ(b.L2[0]->rowCount(), 1);
+            EXPECT_EQ(b.lbl포장_갯수[0]->text(), "1");
+            EXPECT_EQ(b.CMD[0]->caption(), "포  장\r\n( -1 )");
+        }
+        gateway.stop();
+        StartUp::g_BaseUrl = shop;
+        QCoreApplication::processEvents();
+        b.Timer_Refresh_Timer();
+        EXPECT_EQ(b.CMD[0]->caption(), "포  장\r\n( 1 )");
+    }
+}
+
 TEST_F(RefreshTest, InputQueuedDuringAPollRunsBeforeTheNextTick)
 {
     frmMain& b = load();

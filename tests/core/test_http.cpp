@@ -601,6 +601,67 @@ TEST_F(HttpTest, AServerWithoutAnswerIsNotAskedAgainUntilWindowEventsRun)
     }
 }
 
+TEST_F(HttpTest, ErrorPagesThatHeldTheWindowLongCountAsNoAnswerForTheTurn)
+{
+    // Scaled down: error pages that kept the blocking transport 100 ms in all, within a turn, make
+    // their server one without answer until window events run again; the transport itself waits
+    // far longer for a reply.
+    platform::HttpLimits l;
+    l.resolveMs = l.connectMs = l.sendMs = l.receiveMs = l.waitMs = 5000;
+    l.slowPagesMs = 100;
+    limits.reset();
+    limits = std::make_unique<platform::ScopedHttpLimits>(l);
+    const Reply timeoutPage = Reply(504, "<html><h1>504 Gateway Time-out</h1></html>");
+    struct Case {
+        const char* name;
+        std::vector<Reply> pages;   // the replies to the requests before the next one, in turn
+        bool askedAgain;
+    };
+    const Case cases[] = {
+        {"a quick error page", {Reply(500, "오류")}, true},
+        {"quick error pages", {Reply(500, "오류"), Reply(502, ""), Reply(404, ""), Reply(500, "오류")}, true},
+        {"a gateway's time-out page after its wait", {Reply(timeoutPage).after(150)}, false},
+        {"an error page just under the limit", {Reply(timeoutPage).after(60)}, true},
+        {"two that add up past it", {Reply(timeoutPage).after(60), Reply(timeoutPage).after(60)}, false},
+        {"a slow answer", {Reply("성공").after(150)}, true},
+    };
+    const QString first = server.url("/Admin/first.php");
+    const QString next = server.url("/Admin/next.php");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::NoAnswerThisTurn::clear();
+        server.clearRoutes();
+        server.clearRequests();
+        server.queue("/Admin/first.php", c.pages);
+        server.reply("/Admin/next.php", "성공");
+        for (std::size_t i = 0; i < c.pages.size(); ++i) lib_misc::GetWinHttp(first, body);
+        // An error page ends its request's attempts, slow or quick.
+        EXPECT_EQ(server.count("/Admin/first.php"), int(c.pages.size()));
+        clearLogs();
+        EXPECT_EQ(lib_misc::GetWinHttp(next, body), c.askedAgain ? "성공" : "");
+        EXPECT_EQ(server.count("/Admin/next.php"), c.askedAgain ? 1 : 0);
+        if (c.askedAgain) continue;
+
+        // The request not sent says so in one line, with what the pages cost; no attempts.
+        const QStringList xml = entries("_XmlHttp");
+        ASSERT_EQ(xml.size(), 1) << xml.join("\n|").toStdString();
+        static const QRegularExpression line(QStringLiteral(
+            "^GetWinHttp \\.\\.\\. <보내지 않음>: 서버가 직전 요청에 응답하지 않음 \\(504 Gateway Time-?out, "
+            "오류 페이지에 모두 (\\d+)ms 걸림\\)\\. "));
+        const auto m = line.match(xml[0]);
+        ASSERT_TRUE(m.hasMatch()) << xml[0].toStdString();
+        EXPECT_GE(m.captured(1).toInt(), 100);
+        EXPECT_TRUE(xml[0].endsWith(next + "?" + masked)) << xml[0].toStdString();
+
+        // The message-pumping transport is asked as ever; once window events have run, the
+        // blocking one asks afresh.
+        EXPECT_EQ(lib_misc::GetXmlHttp(next, body), "성공");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lib_misc::GetWinHttp(next, body), "성공");
+        EXPECT_EQ(server.count("/Admin/next.php"), 2);
+    }
+}
+
 TEST_F(HttpTest, ATricklingReplyEndsAtTheAttemptLimit)
 {
     // Each byte comes well within the pause limit; only the whole attempt's limit can end it.
