@@ -243,6 +243,13 @@ void frmMain::p기능상태_Click(int Index)
         Quietly([&] { saved = Save_기능상태(Index); });
         if (!saved) 기능상태[i] = !기능상태[i];
         if (!isLoaded()) return;
+        if (!saved) {
+            // The switch keeps what the server holds, and the staff learn that their click did
+            // not take, as "적 용" tells them; the board stays busy until they closed the message.
+            Quietly([&] { ShowSwitchPicture(Index); });
+            Failure(QStringLiteral("변경에 실패했습니다!"));
+            return;
+        }
     }
     Quietly([&] { ShowSwitchPicture(Index); });
 }

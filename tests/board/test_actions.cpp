@@ -272,7 +272,7 @@ TEST_F(ActionsTest, RevertNamesTheChannelAndMapsTheReply)
     }
 }
 
-TEST_F(ActionsTest, SwitchSavesTheFlippedStateAndKeepsTheOldOneWhenRefused)
+TEST_F(ActionsTest, SwitchSavesTheFlippedStateAndSaysOnceWhenTheChangeDidNotTake)
 {
     struct Case {
         const char* what;
@@ -288,6 +288,7 @@ TEST_F(ActionsTest, SwitchSavesTheFlippedStateAndKeepsTheOldOneWhenRefused)
         {"app waiting no answer", 2, true, Reply::Close(), "&CheckT1=Wait2&CheckT2=OFF", true},
         {"app waiting error page", 2, false, boardtest::ErrorPage(), "&CheckT1=Wait2&CheckT2=ON", false},
         {"takeout on", 0, false, Reply("성공"), "&CheckT1=TO&CheckT2=ON", true},
+        {"takeout no answer in time", 0, true, Reply::Hang(), "&CheckT1=TO&CheckT2=OFF", true},
         {"delivery on", 3, false, Reply("성공"), "&CheckT1=delivery&CheckT2=ON", true},
         {"delivery refused", 3, false, Reply(""), "&CheckT1=delivery&CheckT2=ON", false},
     };
@@ -295,17 +296,34 @@ TEST_F(ActionsTest, SwitchSavesTheFlippedStateAndKeepsTheOldOneWhenRefused)
     // Each switch acts on what an answered poll of its channel showed (here: the load of each).
     b.Load_웨이팅();
     b.Load_배달();
+    platform::HttpLimits l;
+    l.waitMs = 300;   // the save that gets no answer in time
+    platform::ScopedHttpLimits limits(l);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         b.기능상태[c.index] = c.before;
         server.reply(kEdit, c.reply);
         clean();
+        // A second click on the switch, and a tick, while the message is up do nothing.
+        platform::SetMsgBoxHandler([&b, this, index = c.index](const platform::MsgBoxCall& box) {
+            boxes.push_back(box);
+            b.p기능상태_Click(index);
+            b.Timer_Refresh_Timer();
+            return int(platform::vbOK);
+        });
         b.p기능상태_Click(c.index);
         ASSERT_EQ(server.count(kEdit), 1);
         EXPECT_EQ(server.last(kEdit).body, "ID=shop&PassWord=pw1234" + c.want);
+        EXPECT_EQ(server.requests().size(), 1u);
         EXPECT_EQ(b.기능상태[c.index], c.after);
         EXPECT_EQ(b.p기능상태[c.index]->picture().toImage(), b.imgList.image(c.after ? 1 : 2).toImage());
-        EXPECT_TRUE(boxes.empty());
+        // A change that took says nothing; one that did not (refused, no answer, an error page)
+        // says so once, as "적 용" does.
+        const bool took = c.after != c.before;
+        EXPECT_EQ(boxTexts(), took ? QStringList() : QStringList{"변경에 실패했습니다!"});
+        if (!took) {
+            EXPECT_EQ(boxes[0].icon, MsgIcon::Critical);
+        }
         const QString label = QStringLiteral("Save_기능상태(%1) ... ").arg(c.index);
         const QString request = label + url(kEdit) + "?ID=shop&PassWord=****" + c.want;
         EXPECT_TRUE(plainLog().startsWith(request + "\r\n"));
