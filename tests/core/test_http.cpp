@@ -72,6 +72,10 @@ protected:
         platform::HttpLimits l;
         l.resolveMs = l.connectMs = l.sendMs = l.receiveMs = ms;
         l.waitMs = ms;
+        use(l);
+    }
+    void use(const platform::HttpLimits& l)
+    {
         limits.reset();  // the old scope restores what it found, so it must go first
         limits = std::make_unique<platform::ScopedHttpLimits>(l);
     }
@@ -218,8 +222,7 @@ TEST_F(HttpTest, AConnectionNeverAcceptedEndsByEachTransportsOwnTimeOut)
     platform::HttpLimits l;
     l.resolveMs = l.sendMs = l.receiveMs = kGenerousMs;
     l.connectMs = 200;
-    limits.reset();
-    limits = std::make_unique<platform::ScopedHttpLimits>(l);
+    use(l);
     QElapsedTimer t;
     t.start();
     EXPECT_EQ(lib_misc::GetWinHttp(url, body), QString());
@@ -609,8 +612,7 @@ TEST_F(HttpTest, ErrorPagesThatHeldTheWindowLongCountAsNoAnswerForTheTurn)
     platform::HttpLimits l;
     l.resolveMs = l.connectMs = l.sendMs = l.receiveMs = l.waitMs = 5000;
     l.slowPagesMs = 100;
-    limits.reset();
-    limits = std::make_unique<platform::ScopedHttpLimits>(l);
+    use(l);
     const Reply timeoutPage = Reply(504, "<html><h1>504 Gateway Time-out</h1></html>");
     struct Case {
         const char* name;
@@ -668,8 +670,7 @@ TEST_F(HttpTest, ATricklingReplyEndsAtTheAttemptLimit)
     platform::HttpLimits l;
     l.resolveMs = l.connectMs = l.sendMs = l.receiveMs = l.waitMs = 5000;
     l.attemptMs = 250;
-    limits.reset();
-    limits = std::make_unique<platform::ScopedHttpLimits>(l);
+    use(l);
     server.reply("/Admin/slow.php", Reply(QString(200, QLatin1Char('x'))).trickle(20));
     const QString url = server.url("/Admin/slow.php");
     EXPECT_EQ(lib_misc::GetWinHttp(url, body), QString());
@@ -686,8 +687,7 @@ TEST_F(HttpTest, ATricklingReplyEndsAtTheAttemptLimit)
     platform::NoAnswerThisTurn::clear();
     l.attemptMs = 5000;
     l.receiveMs = 200;
-    limits.reset();
-    limits = std::make_unique<platform::ScopedHttpLimits>(l);
+    use(l);
     server.reply("/Admin/slow.php", Reply("성공 끝").trickle(20));
     EXPECT_EQ(lib_misc::GetWinHttp(url, body), "성공 끝");
 }
