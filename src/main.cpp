@@ -19,14 +19,14 @@ void OnEndSignal(int)
     [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &c, 1);
 }
 
-// A stop from outside (the session ending, kill, Ctrl+C in the terminal) ends the run as the
-// program's own end does, once the signal reaches the event loop: its windows go while the
-// application exists, and every log line already written stays written.
+// A stop from outside (the session ending, kill, Ctrl+C in the terminal, a closed terminal) ends the
+// run as the staff's close of every window would, once the signal reaches the event loop and a
+// request in flight has ended: the settings typed are written, the board's channel stored.
 void EndOnSignals(QApplication& app)
 {
     if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
     auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, [] { platform::EndProgram(); });
+    QObject::connect(notifier, &QSocketNotifier::activated, [] { platform::Forms::endRun(); });
     struct sigaction sa {};
     sa.sa_handler = OnEndSignal;
     sigemptyset(&sa.sa_mask);

@@ -800,7 +800,9 @@ void frmMain::lblMinimize_Click()
     });
 }
 
-void frmMain::lblTerminate_Click()
+void frmMain::lblTerminate_Click() { Close(); }
+
+void frmMain::Form_Close(platform::CloseCause)
 {
     {
         // A lost channel opens the wrong panel at the next start: a failed save is logged, and the

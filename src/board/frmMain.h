@@ -198,6 +198,9 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_MouseDown(QMouseEvent* e) override;
+    // The board's close, whichever way it comes (its close mark, the window system's close, the end
+    // of the run): the channel is stored for the next start, then the program ends.
+    void Form_Close(platform::CloseCause cause) override;
     void lblMinimize_Click();
     void lblTerminate_Click();
     void lblTitle_Click();

@@ -254,8 +254,6 @@ void frmSetting::createPanels(platform::FormWindow* w)
 
 void frmSetting::wireEvents()
 {
-    // The window system's close closes as the close label does.
-    window()->installEventFilter(this);
     QObject::connect(lblTerminate, &platform::ClickLabel::clicked, this, [this] {
         try { lblTerminate_Click(); } catch (...) {}
     });
@@ -381,7 +379,7 @@ void frmSetting::Form_Activate()
     if (window()) window()->update();
 }
 
-void frmSetting::lblTerminate_Click() { CloseSettings(); }
+void frmSetting::lblTerminate_Click() { Close(); }
 
 void frmSetting::Slider1_Change()
 {

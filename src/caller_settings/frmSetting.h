@@ -45,7 +45,7 @@ public:
     QPushButton* Command2 = nullptr;
 
     // ---- event procedures ----
-    // Closes the window as CloseSettings does.
+    // The window's one close (Close), which runs CloseSettings.
     void lblTerminate_Click();
     void Command2_Click();
     void Slider1_Change();
@@ -76,8 +76,8 @@ protected:
     void Form_Activate() override;
     void Form_Unload() override;
     void controlsDestroyed() override;
-    // The window system's close goes through CloseSettings.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Every close (the close label, the window system's close, the end of the run) writes first.
+    void Form_Close(platform::CloseCause cause) override;
 
 private:
     void createPanels(platform::FormWindow* w);
@@ -90,7 +90,6 @@ private:
     void writeTyped(const QString& procedure, const QString& key, const QPlainTextEdit* box);
 
     static int s_RestartWaitMs;
-    bool m_closing = false;   // a close is under way: another that arrives meanwhile does nothing
     bool m_saved = false;     // this close has written every setting
     // A key typed into 하단멘트 / 호출멘트 whose change is still to be written.
     bool m_bottomKeyPending = false;

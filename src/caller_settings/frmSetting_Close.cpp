@@ -11,7 +11,6 @@
 #include "platform/Slider.h"
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -24,20 +23,19 @@ const QString kReception = QStringLiteral("라벤토.exe");
 
 bool frmSetting::CloseSettings()
 {
-    if (!window() || m_closing) return false;
-    m_closing = true;
+    if (!window()) return false;
     if (!saveAll()) {
         // Closing now would lose what was typed: the window stays with it, and the next close
         // writes it again.
         platform::MsgBox(QStringLiteral("error! 재시도해주세요."));
-        m_closing = false;
         return false;
     }
     m_saved = true;
     Unload();
-    m_closing = false;
     return true;
 }
+
+void frmSetting::Form_Close(platform::CloseCause) { CloseSettings(); }
 
 void frmSetting::Form_Unload()
 {
@@ -47,17 +45,6 @@ void frmSetting::Form_Unload()
     if (!m_saved) saveAll();
     m_saved = false;
     try { restartCallerDisplay(); } catch (...) {}
-}
-
-bool frmSetting::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Close && window() && watched == window()) {
-        // The window decides: it closes only once the settings are written.
-        event->ignore();
-        try { CloseSettings(); } catch (...) {}
-        return true;
-    }
-    return Form::eventFilter(watched, event);
 }
 
 bool frmSetting::saveAll()

@@ -210,7 +210,7 @@ void ServerForm::HideWait()
     if (picWait) picWait->hide();
 }
 
-void ServerForm::lblTerminate_Click() { Unload(); }
+void ServerForm::lblTerminate_Click() { Close(); }
 
 QString ServerForm::logLabel(const QString& logName)
 {

@@ -74,6 +74,7 @@ public:
     QLabel* picShadow = nullptr;
 
     // ---- event procedures ----
+    // The close mark: the window's one close (Close), ignored while its request waits.
     void lblTerminate_Click();
 
     // ---- requests ----

@@ -273,7 +273,7 @@ void frmMemberAdd::Reveal()
     window()->setFixedSize(kWide, window()->height());
 }
 
-void frmMemberAdd::picTerminate_Click(int) { Unload(); }
+void frmMemberAdd::picTerminate_Click(int) { Close(); }
 
 void frmMemberAdd::CMD_Click(int Index)
 {

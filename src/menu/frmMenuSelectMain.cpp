@@ -405,12 +405,6 @@ void frmMenuSelectMain::Timer3_Timer()
 
 bool frmMenuSelectMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window() && event->type() == QEvent::Close) {
-        // The window system's close is a cancel: the picker only hides.
-        event->ignore();
-        CmdLabel_Click(6);
-        return true;
-    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         for (int i = 0; i < 8; ++i)
             if (watched == CmdLabel[i]) {

@@ -89,6 +89,8 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override {}
+    // Every close of the picker (the window system's, the end of the run) is a cancel: it only hides.
+    void Form_Close(platform::CloseCause) override { CmdLabel_Click(6); }
     void controlsDestroyed() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

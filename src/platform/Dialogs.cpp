@@ -48,6 +48,15 @@ int MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString&
     }
 }
 
+void DismissMessageBoxes()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        // A box closes through its Escape button: No, Cancel, or its one button.
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->close();
+    }
+}
+
 void SetMsgBoxHandler(std::function<int(const MsgBoxCall&)> handler) { boxHook() = std::move(handler); }
 
 void EndProgram()

@@ -22,6 +22,10 @@ int MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK, MsgIcon ico
 // Tests answer message boxes instead of the user; empty function restores real boxes.
 void SetMsgBoxHandler(std::function<int(const MsgBoxCall&)> handler);
 
+// Answers every message box now open as its Escape key would (No, Cancel, or the one button):
+// the end of the run leaves no question waiting for somebody who is not there.
+void DismissMessageBoxes();
+
 // Ends the program at once. Under a test handler it only records the call and returns, so
 // every caller must return right after calling it.
 void EndProgram();

@@ -1,6 +1,8 @@
 #include "platform/Form.h"
+#include "platform/Dialogs.h"
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -65,12 +67,11 @@ void FormWindow::hideEvent(QHideEvent* e)
 
 void FormWindow::closeEvent(QCloseEvent* e)
 {
-    // The window system's close (Alt+F4, the title bar's cross) unloads the form like its own close
-    // label would, except while the form's own work is in flight: the request or load waiting for
-    // its reply would come back to a window gone under it, so the close is ignored until it ends.
+    // The window system's close (Alt+F4, the title bar's cross) is the form's own close: the same
+    // steps, ignored alike while the form's work is in flight (the reply would come back to a
+    // window gone under it).
     e->ignore();
-    if (m_owner.busy()) return;
-    m_owner.Unload();
+    try { m_owner.Close(CloseCause::Staff); } catch (...) {}
 }
 
 namespace {
@@ -175,11 +176,28 @@ void Form::Unload()
     }
 }
 
+bool Form::Close(CloseCause cause)
+{
+    if (!m_window) return true;
+    if (busy() || m_closing) return false;
+    m_closing = true;
+    try { Form_Close(cause); } catch (...) {}
+    m_closing = false;
+    return !isVisible();
+}
+
+void Form::Form_Close(CloseCause) { Unload(); }
+
+namespace {
+unsigned long long& showCount() { static unsigned long long n = 0; return n; }
+}
+
 void Form::Show()
 {
     Load();
     if (!m_window) return;
     const bool wasShown = m_window->isVisible();
+    if (!wasShown) m_shownAt = ++showCount();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -303,6 +321,68 @@ bool Forms::anyLoaded()
     for (auto& [k, f] : map())
         if (f->isLoaded()) return true;
     return false;
+}
+
+namespace {
+
+// A window that keeps its work in flight longer than this (a request waits 30 seconds at most)
+// no longer holds up the end of the run.
+constexpr qint64 kEndRunPatienceMs = 60000;
+
+struct EndRunState {
+    bool running = false;
+    QElapsedTimer waiting;              // since the top window was first found busy
+    std::vector<QPointer<Form>> done;   // windows whose close steps have run
+};
+EndRunState& endRunState() { static EndRunState s; return s; }
+
+} // namespace
+
+void Forms::endRun()
+{
+    EndRunState& st = endRunState();
+    if (st.running) return;
+    st = EndRunState{};
+    st.running = true;
+    QTimer::singleShot(0, [] { endRunStep(); });
+}
+
+void Forms::endRunStep()
+{
+    EndRunState& st = endRunState();
+    const auto closedAlready = [&](Form* f) {
+        for (const auto& d : st.done)
+            if (d == f) return true;
+        return false;
+    };
+    Form* top = nullptr;
+    for (auto& [k, f] : map())
+        if (f->isLoaded() && !closedAlready(f.get()) && (!top || f->m_shownAt > top->m_shownAt)) top = f.get();
+    if (!top) {
+        st.running = false;
+        EndProgram();
+        return;
+    }
+    if (top->busy() || top->closing()) {
+        // A request in flight ends first, so its reply has a window to come back to. Whatever
+        // asks the staff meanwhile gets its Escape answer: nobody is there to give another.
+        DismissMessageBoxes();
+        if (!st.waiting.isValid()) st.waiting.start();
+        if (st.waiting.elapsed() < kEndRunPatienceMs) {
+            QTimer::singleShot(20, [] { endRunStep(); });
+            return;
+        }
+        st.running = false;
+        EndProgram();
+        return;
+    }
+    st.waiting.invalidate();
+    st.done.emplace_back(top);
+    top->Close(CloseCause::EndOfRun);
+    // Nothing holds up the end: a window that only hid (or stayed) goes all the same.
+    if (top->isLoaded() && !top->busy() && !top->closing()) top->Unload();
+    // The next window once events have settled: a modal window's opener returns from it first.
+    if (st.running) QTimer::singleShot(0, [] { endRunStep(); });
 }
 
 void Forms::setOnAllUnloaded(std::function<void()> handler) { allUnloadedHook() = std::move(handler); }

@@ -17,6 +17,10 @@ namespace platform {
 
 class Form;
 
+// Why a window closes: the staff's close (its close mark, Alt+F4, the title bar's cross), or the end
+// of the run from outside (TERM, HUP, INT), where nobody is there to answer a question.
+enum class CloseCause { Staff, EndOfRun };
+
 // The top-level widget of a form: frameless, optional skin picture, dragged by its free area (a
 // press of any mouse button where no control is).
 class FormWindow : public QWidget {
@@ -62,6 +66,13 @@ public:
     // Raises Form_Activate and makes this the active form. The platform calls it after a show and
     // when a modal window or a message box opened over the form returns.
     void Activate();
+
+    // The one close of the window: the window system's close, the window's own close mark and the
+    // end of the run all come here, so each runs the same steps (Form_Close). Ignored while the
+    // window's own work is in flight (busy()), and while a close of it is already under way (its
+    // question still open). True when the window is no longer shown afterwards.
+    bool Close(CloseCause cause = CloseCause::Staff);
+    bool closing() const { return m_closing; }
 
     // Keeps the window above every window that is not topmost itself. A shown window stays shown
     // and is not activated; a window not yet shown is topmost once it shows.
@@ -112,14 +123,20 @@ protected:
     virtual void Form_Unload() {}
     // Called after the widget tree is gone: reset control pointers here.
     virtual void controlsDestroyed() {}
+    // The window's own close steps, as its close control does them (store, save, ask); the
+    // default unloads. A window may stay (a save that failed and the staff keep it open).
+    virtual void Form_Close(CloseCause cause);
 
 private:
     friend class FormWindow;
+    friend class Forms;
     QString m_name;
     FormWindow* m_window = nullptr;
     bool m_unloading = false;
+    bool m_closing = false;
     bool m_keyPreview = false;
     int m_busy = 0;
+    unsigned long long m_shownAt = 0;   // when the window was last shown: the top window is the newest
     QObject* m_previewFilter = nullptr;
     void installPreview();
     void removePreview();
@@ -181,12 +198,19 @@ public:
     static void destroyAll();
     // True while any form of the registry is loaded.
     static bool anyLoaded();
+    // Ends the run as the staff would by closing every window: once the top window's own work
+    // has ended, each loaded window's close steps run (CloseCause::EndOfRun), the top window
+    // first, then EndProgram. Returns at once; the steps follow from the event loop. An open
+    // message box is answered as its Escape key would (no, cancel), so nothing waits on a
+    // question nobody is there to answer.
+    static void endRun();
     // Runs the handler (once events have settled) whenever an unload leaves no form loaded: the
     // program's main ends the run then, as a program without windows has nothing left to do.
     static void setOnAllUnloaded(std::function<void()> handler);
 
 private:
     static std::map<std::type_index, std::unique_ptr<Form>>& map();
+    static void endRunStep();
 };
 
 } // namespace platform

@@ -449,9 +449,4 @@ void frmMemberSavingUSE::txt번호_KeyPress(int& KeyAscii)
 
 void frmMemberSavingUSE::txt인증번호_KeyPress(int& KeyAscii) { platform::DigitsOnly(KeyAscii); }
 
-void frmMemberSavingUSE::picTerminate_Click(int)
-{
-    // Closing inside a request would leave the request's reply with no window to go to.
-    if (requestInFlight()) return;
-    Unload();
-}
+void frmMemberSavingUSE::picTerminate_Click(int) { Close(); }

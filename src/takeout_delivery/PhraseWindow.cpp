@@ -164,7 +164,7 @@ bool PhraseWindow::Load_상용구()
     return true;
 }
 
-void PhraseWindow::lblTerminate_Click() { Unload(); }
+void PhraseWindow::lblTerminate_Click() { Close(); }
 
 void PhraseWindow::CMD_MouseDown(platform::PanelButton* button)
 {

@@ -37,7 +37,7 @@ public:
     platform::Panel* B1 = nullptr;
     QLabel* EditCaption = nullptr;   // hidden: the history text from the opener
 
-    void lblTerminate_Click() { Unload(); }
+    void lblTerminate_Click() { Close(); }
     bool Load_수정내역();
 
 protected:

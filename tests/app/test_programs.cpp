@@ -283,8 +283,9 @@ TEST_F(ProgramsTest, ConsoleStartsLogsInOverHttpAndOpensTheBoard)
     EXPECT_FALSE(winHttp.contains("s3cret"));
 }
 
-// A stop from outside (the session ending, kill, Ctrl+C) ends the run as its own end does: the
-// windows go while the application exists, no crash, and the lines written stay in the log.
+// A stop from outside (the session ending, kill, Ctrl+C) ends the run as the board's close does:
+// the windows go while the application exists, no crash, the lines written stay in the log, and
+// the board's channel is stored for the next start.
 TEST_F(ProgramsTest, StoppedBySignalTheConsoleEndsCleanlyAndKeepsItsLog)
 {
     const struct { const char* name; int signal; } cases[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
@@ -302,6 +303,8 @@ TEST_F(ProgramsTest, StoppedBySignalTheConsoleEndsCleanlyAndKeepsItsLog)
         expectOwnEnd(console, QString::fromUtf8(console.readAllStandardError()));
         EXPECT_EQ(console.exitCode(), 0);
         EXPECT_EQ(testenv::LogEntries(mainLog()).mid(0, written.size()), written);
+        EXPECT_TRUE(testenv::ReadFile(path("Quenal.cfg")).contains("[SetTVR]\r\nJobNO=0\r\n"))
+            << testenv::ReadFile(path("Quenal.cfg")).toStdString();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "ServedBoard.h"
 #include "support/TestEnv.h"
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -198,25 +199,55 @@ TEST_F(BoardTest, ActivationRefreshesTabsAndStartsTheRefreshTimer)
     EXPECT_TRUE(b.Timer_Refresh->isActive());
 }
 
-TEST_F(BoardTest, CloseLabelStoresTheChannelAndEndsTheProgram)
+TEST_F(BoardTest, EveryCloseStoresTheChannelAndEndsTheProgramAndNoneWhileTheBoardWorks)
 {
-    frmMain& b = board();
-    b.Show();
-    b.JobNO = 2;
-    QTest::mouseClick(b.lblTerminate, Qt::LeftButton, {}, QPoint(30, 27));
-    EXPECT_EQ(ended, 1);
-    EXPECT_FALSE(b.isLoaded());
-    EXPECT_EQ(b.JobNO, 2);
+    // The close mark, the window system's close and the end of the run from outside (TERM, HUP,
+    // INT) are one close: the same steps, and none while a board action or poll runs.
+    const struct {
+        const char* name;
+        std::function<void(frmMain&)> close;
+    } closes[] = {
+        {"its close mark", [](frmMain& b) { QTest::mouseClick(b.lblTerminate, Qt::LeftButton, {}, QPoint(30, 27)); }},
+        {"Alt+F4", [](frmMain& b) { testenv::WindowSystemClose(b.window()); }},
+        {"a signal", [this](frmMain&) {
+             Forms::endRun();
+             const QDeadlineTimer hang(60000);
+             while (ended == 0 && !hang.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+         }},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const auto& c = closes[i];
+        const int channel = i + 1;   // each close stores another channel
+        SCOPED_TRACE(c.name);
+        Forms::clear();
+        ended = 0;
+        frmMain& b = board();
+        b.Show();
+        b.Timer_Refresh->stop();
+        b.JobNO = channel;
+        {
+            // (The end of the run waits for the work instead: the platform's own tests show it.)
+            platform::Form::Busy working(b);
+            if (i < 2) {
+                c.close(b);
+                EXPECT_EQ(ended, 0);
+                EXPECT_TRUE(b.isVisible());
+            }
+        }
+        c.close(b);
+        EXPECT_EQ(ended, 1);
+        EXPECT_FALSE(b.isLoaded());
 
-    lib_config::ConfigFile cfg;
-    cfg.LoadFile(path("Quenal.cfg"));
-    EXPECT_EQ(cfg.ReadValue("SetTVR", "JobNO", ""), "2");
-    // The next start opens the delivery panel.
-    Forms::clear();
-    frmMain& again = load();
-    EXPECT_EQ(again.JobNO, 2);
-    EXPECT_TRUE(shown(again.picFrame[2]));
-    EXPECT_FALSE(shown(again.picFrame[0]));
+        lib_config::ConfigFile cfg;
+        cfg.LoadFile(path("Quenal.cfg"));
+        EXPECT_EQ(cfg.ReadValue("SetTVR", "JobNO", ""), QString::number(channel));
+        // The next start opens that channel's panel.
+        Forms::clear();
+        frmMain& again = load();
+        EXPECT_EQ(again.JobNO, channel);
+        EXPECT_TRUE(shown(again.picFrame[channel]));
+        EXPECT_FALSE(shown(again.picFrame[0]));
+    }
 }
 
 TEST_F(BoardTest, CloseWithoutSettingsStillEnds)

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QTest>
 
 namespace {
 
@@ -110,7 +111,7 @@ protected:
 
 TEST_F(ServerFormTest, ARequestOfTheWindowsOwnButton)
 {
-    enum class During { Nothing, SecondClick, OtherButton, Close, WindowSystemClose };
+    enum class During { Nothing, SecondClick, OtherButton, Unload, CloseMark, WindowSystemClose };
     struct Case {
         const char* name;
         fakeshop::Reply reply;
@@ -127,8 +128,10 @@ TEST_F(ServerFormTest, ARequestOfTheWindowsOwnButton)
          During::SecondClick, false, 1, "sent", {}},
         {"another button of the window during a slow request does nothing",
          fakeshop::Reply(QStringLiteral("sent")).after(150), During::OtherButton, false, 1, "sent", {}},
-        {"closed during the wait: nothing of the window is touched", fakeshop::Reply(QStringLiteral("sent")).after(150),
-         During::Close, false, 0, "", {}},
+        {"unloaded during the wait (by its opener): nothing of the window is touched",
+         fakeshop::Reply(QStringLiteral("sent")).after(150), During::Unload, false, 0, "", {}},
+        {"its close mark during the wait is ignored", fakeshop::Reply(QStringLiteral("sent")).after(150),
+         During::CloseMark, false, 1, "sent", {}},
         {"the window system's close during the wait is ignored", fakeshop::Reply(QStringLiteral("sent")).after(150),
          During::WindowSystemClose, false, 1, "sent", {}},
         {"no answer says so once", fakeshop::Reply::Close().after(100), During::Nothing, false, 1, "???", {noAnswer}},
@@ -156,7 +159,8 @@ TEST_F(ServerFormTest, ARequestOfTheWindowsOwnButton)
             case During::Nothing: break;
             case During::SecondClick: f.cmdSend_Click(); break;
             case During::OtherButton: f.cmdPay_Click(); break;
-            case During::Close: f.lblTerminate_Click(); break;
+            case During::Unload: f.Unload(); break;
+            case During::CloseMark: f.lblTerminate_Click(); break;
             case During::WindowSystemClose: testenv::WindowSystemClose(f.window()); break;
             }
         });
@@ -169,7 +173,7 @@ TEST_F(ServerFormTest, ARequestOfTheWindowsOwnButton)
         EXPECT_EQ(f.handled, c.handled);
         EXPECT_FALSE(f.requestInFlight());
         EXPECT_EQ(boxTexts(), c.boxes);
-        EXPECT_EQ(f.isLoaded(), c.during != During::Close);
+        EXPECT_EQ(f.isLoaded(), c.during != During::Unload);
         if (f.isLoaded()) {
             EXPECT_EQ(f.lblTitle->text(), c.title);
             EXPECT_FALSE(f.picWait->isVisible());
@@ -250,31 +254,47 @@ TEST_F(ServerFormTest, TheFirstActivationLoadsOnceAndWritesItsLines)
 
 // The load of the first activation hangs on the shop: the window system's close meanwhile is
 // ignored, the load ends with its no-answer message, and then the close closes the window.
-TEST_F(ServerFormTest, TheWindowSystemsCloseWaitsForAHangingLoad)
+TEST_F(ServerFormTest, EveryCloseWaitsForAHangingLoad)
 {
+    // The close mark and the window system's close are one close: ignored while the request
+    // waits (its reply, a purchase's or a member's, would come back to a window gone), a close
+    // again once it has ended.
     platform::ScopedHttpLimits limits(shortLimits());
     server.reply(kLoad, fakeshop::Reply::Hang());
+    const struct {
+        const char* name;
+        std::function<void(SmallServerWindow&)> close;
+    } closes[] = {
+        {"its close mark", [](SmallServerWindow& f) { QTest::mouseClick(f.lblTerminate, Qt::LeftButton, {}, QPoint(5, 5)); }},
+        {"Alt+F4", [](SmallServerWindow& f) { testenv::WindowSystemClose(f.window()); }},
+    };
     auto& opener = platform::Forms::get<StandInOpener>();
     opener.Show();
-    auto& f = platform::Forms::get<SmallServerWindow>();
-    bool closed = false;
-    whileRequested(kLoad, [&] {
-        EXPECT_TRUE(f.requestInFlight());
-        testenv::WindowSystemClose(f.window());
-        closed = true;
-        EXPECT_TRUE(f.isLoaded());
-    });
-    f.Load();
-    f.m_FirstActivated = true;
-    f.Show();
-    EXPECT_TRUE(closed);
-    ASSERT_TRUE(f.isLoaded());
-    EXPECT_EQ(f.loads, 1);
-    EXPECT_EQ(boxTexts(), QStringList({server_form::NoAnswerText}));
-    EXPECT_FALSE(f.picWait->isVisible());
-    EXPECT_FALSE(f.requestInFlight());
-    testenv::WindowSystemClose(f.window());
-    EXPECT_FALSE(f.isLoaded());
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        server.clearRequests();
+        auto& f = platform::Forms::get<SmallServerWindow>();
+        f.loads = 0;
+        bool closed = false;
+        whileRequested(kLoad, [&] {
+            EXPECT_TRUE(f.requestInFlight());
+            c.close(f);
+            closed = true;
+            EXPECT_TRUE(f.isLoaded());
+        });
+        f.Load();
+        f.m_FirstActivated = true;
+        f.Show();
+        EXPECT_TRUE(closed);
+        ASSERT_TRUE(f.isLoaded());
+        EXPECT_EQ(f.loads, 1);
+        EXPECT_EQ(boxTexts(), QStringList({server_form::NoAnswerText}));
+        EXPECT_FALSE(f.picWait->isVisible());
+        EXPECT_FALSE(f.requestInFlight());
+        c.close(f);
+        EXPECT_FALSE(f.isLoaded());
+    }
 }
 
 TEST_F(ServerFormTest, PlacedOverTheWindowItNamesOrAtTheBoardsCorner)

@@ -127,3 +127,137 @@ TEST_F(FormCloseTest, TheWindowSystemsCloseWaitsForTheFormsOwnWork)
         EXPECT_EQ(f.unloads, 1);
     }
 }
+
+namespace {
+
+// A window with close steps of its own, recording each close's cause and the order of the closes.
+template <int N>
+class StepsForm : public platform::Form {
+public:
+    StepsForm() : platform::Form(QStringLiteral("frmSteps") + QString::number(N)) {}
+    static inline QStringList* order = nullptr;
+    std::vector<platform::CloseCause> causes;
+    std::function<void()> duringClose;   // what the steps do before they unload (a question, say)
+    bool stay = false;                   // the steps keep the window (a save that failed, kept)
+
+    void Work(const std::function<void()>& fn)
+    {
+        Busy working(*this);
+        fn();
+    }
+
+protected:
+    void createControls(platform::FormWindow* w) override { w->resize(200, 100); }
+    void Form_Close(platform::CloseCause cause) override
+    {
+        causes.push_back(cause);
+        if (order) *order << formName();
+        if (duringClose) duringClose();
+        if (!stay) Unload();
+    }
+};
+using Board = StepsForm<0>;
+using Child = StepsForm<1>;
+
+// Lets events run until the condition holds; the limit only marks a hang.
+bool RunUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > 60000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+} // namespace
+
+TEST_F(FormCloseTest, TheCloseMarkAndTheWindowSystemsCloseRunTheSameStepsAndNoneWhileTheWindowWorks)
+{
+    auto& f = platform::Forms::get<Board>();
+    const std::vector<std::pair<const char*, std::function<bool()>>> closes = {
+        {"its close mark", [&] { return f.Close(); }},
+        {"Alt+F4", [&] { testenv::WindowSystemClose(f.window()); return !f.isLoaded(); }},
+    };
+    for (const auto& [name, close] : closes) {
+        SCOPED_TRACE(name);
+        f.causes.clear();
+        f.Show();
+        // While the window's work is in flight, nothing of it runs.
+        f.Work([&] {
+            EXPECT_FALSE(close());
+            EXPECT_TRUE(f.isVisible());
+        });
+        EXPECT_TRUE(f.causes.empty());
+        // A close whose steps keep the window (a question answered No) leaves it as it was; the
+        // next close runs them again.
+        f.stay = true;
+        EXPECT_FALSE(close());
+        EXPECT_TRUE(f.isVisible());
+        f.stay = false;
+        EXPECT_TRUE(close());
+        EXPECT_FALSE(f.isLoaded());
+        EXPECT_EQ(f.causes, std::vector<platform::CloseCause>(2, platform::CloseCause::Staff));
+    }
+}
+
+TEST_F(FormCloseTest, TheEndOfTheRunClosesEveryWindowTopFirstOnceTheTopWindowsRequestHasEnded)
+{
+    platform::HttpLimits l;
+    l.waitMs = 5000;
+    l.pollMs = 5;
+    platform::ScopedHttpLimits limits(l);
+    server.reply(kPath, fakeshop::Reply(QStringLiteral("sent")).after(150));
+    QStringList order;
+    Board::order = &order;
+    auto& board = platform::Forms::get<Board>();
+    auto& child = platform::Forms::get<WaitingForm>();
+    auto& top = platform::Forms::get<Child>();
+    board.Show();
+    child.url = server.url(kPath);
+    child.Show();
+    top.Show();
+    top.Unload();   // shown last, but gone: the window now on top is the one whose request waits
+    child.done.clear();
+
+    // The signal arrives while the request waits: the window stays until its reply came and the
+    // work after it ended, then the windows close, the newest first, and the program ends.
+    whileRequested([&] { platform::Forms::endRun(); });
+    child.Send();
+    EXPECT_EQ(child.done, QStringList({"sent", "after"}));
+    EXPECT_TRUE(order.isEmpty());
+    ASSERT_TRUE(RunUntil([&] { return ended > 0; }));
+    EXPECT_FALSE(child.isLoaded());
+    EXPECT_EQ(child.unloads, 1);
+    EXPECT_EQ(order, QStringList({"frmSteps0"}));
+    EXPECT_EQ(board.causes, std::vector<platform::CloseCause>{platform::CloseCause::EndOfRun});
+    EXPECT_FALSE(board.isLoaded());
+    EXPECT_EQ(ended, 1);
+    Board::order = nullptr;
+}
+
+TEST_F(FormCloseTest, TheEndOfTheRunAnswersAnOpenQuestionAsItsEscapeKeyAndStillRunsTheCloseSteps)
+{
+    auto& f = platform::Forms::get<Board>();
+    f.Show();
+    // A real message box, as the staff see it: nobody answers it.
+    platform::SetMsgBoxHandler({});
+    int answer = 0;
+    f.duringClose = [&] {
+        if (answer != 0) return;
+        answer = platform::MsgBox(QStringLiteral("저장하지 않고 닫을까요?"), platform::MsgButtons::YesNo);
+        f.stay = answer != platform::vbYes;
+    };
+    // The staff's close asks; the end of the run comes while the question is open.
+    QTimer::singleShot(0, [] { platform::Forms::endRun(); });
+    EXPECT_FALSE(f.Close());
+    EXPECT_EQ(answer, platform::vbNo);
+    EXPECT_TRUE(f.isVisible());
+    // Then the end of the run closes it all the same, asking nothing more.
+    ASSERT_TRUE(RunUntil([&] { return ended > 0; }));
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(f.causes, (std::vector<platform::CloseCause>{platform::CloseCause::Staff, platform::CloseCause::EndOfRun}));
+    f.duringClose = {};
+    f.stay = false;
+}
