@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 std::function<int(const MsgBoxCall&)>& boxHook() { static std::function<int(const MsgBoxCall&)> f; return f; }
 std::function<void()>& endHook() { static std::function<void()> f; return f; }
+bool& ended() { static bool e = false; return e; }
 }
 
 QString AppTitle() { return QStringLiteral("Quenal"); }
@@ -61,6 +62,7 @@ void SetMsgBoxHandler(std::function<int(const MsgBoxCall&)> handler) { boxHook()
 
 void EndProgram()
 {
+    ended() = true;
     if (endHook()) { endHook()(); return; }
     // The windows go while the application still exists; the run-time's teardown is skipped.
     Forms::destroyAll();
@@ -68,6 +70,12 @@ void EndProgram()
     std::_Exit(0);
 }
 
-void SetEndProgramHandler(std::function<void()> handler) { endHook() = std::move(handler); }
+void SetEndProgramHandler(std::function<void()> handler)
+{
+    endHook() = std::move(handler);
+    ended() = false;
+}
+
+bool ProgramEnded() { return ended(); }
 
 } // namespace platform

@@ -30,6 +30,8 @@ void DismissMessageBoxes();
 // every caller must return right after calling it.
 void EndProgram();
 void SetEndProgramHandler(std::function<void()> handler);
+// True once EndProgram was called (under a test handler, since that handler was set).
+bool ProgramEnded();
 
 // The program's title, the caption of message boxes without one of their own.
 QString AppTitle();

@@ -360,7 +360,7 @@ void Forms::endRunStep()
         if (f->isLoaded() && !closedAlready(f.get()) && (!top || f->m_shownAt > top->m_shownAt)) top = f.get();
     if (!top) {
         st.running = false;
-        EndProgram();
+        if (!ProgramEnded()) EndProgram();
         return;
     }
     if (top->busy() || top->closing()) {
@@ -379,6 +379,11 @@ void Forms::endRunStep()
     st.waiting.invalidate();
     st.done.emplace_back(top);
     top->Close(CloseCause::EndOfRun);
+    // A window whose close ends the program (the board's) is the last one.
+    if (ProgramEnded()) {
+        st.running = false;
+        return;
+    }
     // Nothing holds up the end: a window that only hid (or stayed) goes all the same.
     if (top->isLoaded() && !top->busy() && !top->closing()) top->Unload();
     // The next window once events have settled: a modal window's opener returns from it first.

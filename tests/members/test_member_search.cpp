@@ -252,12 +252,15 @@ TEST_F(MemberSearching, ASecondSearchWhileOneWaitsIsIgnored)
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(MemberSearching, ClosingDuringASearchLeavesTheListAlone)
+TEST_F(MemberSearching, TheCloseMarkDuringASearchWaitsForItsList)
 {
     server.reply(kSearch, fakeshop::Reply(TwoMembers()).after(300));
     open();
     whileRequested(kSearch, [&] { win().lblTerminate_Click(); });
     search("김");
+    ASSERT_TRUE(win().isLoaded());
+    EXPECT_EQ(rows().size(), 2);
+    win().lblTerminate_Click();
     EXPECT_FALSE(win().isLoaded());
 }
 

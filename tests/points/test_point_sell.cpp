@@ -440,36 +440,51 @@ TEST_F(ServedPointSellTest, ClicksDuringTheMemberLoadAreIgnored)
     EXPECT_EQ(f.lbl보유포인트->text(), "3500");
 }
 
-TEST_F(ServedPointSellTest, ClosingDuringTheMemberLoadLeavesNoTrace)
+TEST_F(ServedPointSellTest, EveryCloseWaitsForTheMemberLoadAndThePurchase)
 {
-    server.reply(kDetail, Reply(Member()).after(150));
-    whileRequested(kDetail, [&] { emit platform::Forms::get<frmPointSell>().lblTerminate->clicked(); });
-    frmPointSell& f = open();
-    EXPECT_FALSE(f.isLoaded());
-    EXPECT_EQ(server.count(kDetail), 1);
-    EXPECT_EQ(server.count(kBuy), 0);
-    EXPECT_TRUE(boxes.empty());
-    EXPECT_TRUE(logEntries().filter("e)").isEmpty());
-    // The next opening starts again from empty boxes.
-    server.reply(kDetail, Member());
-    frmPointSell& g = open();
-    EXPECT_TRUE(g.txt충전금액->text().isEmpty());
-    EXPECT_EQ(g.lbl보유포인트->text(), "3500");
-}
+    // The close mark and the window system's close during a request are ignored: the member load
+    // shows the member, the purchase says its result; a close afterwards closes.
+    const struct {
+        const char* name;
+        std::function<void(frmPointSell&)> close;
+    } closes[] = {
+        {"its close mark", [](frmPointSell& f) { emit f.lblTerminate->clicked(); }},
+        {"Alt+F4", [](frmPointSell& f) { testenv::WindowSystemClose(f.window()); }},
+    };
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        boxes.clear();
+        server.reply(kDetail, Reply(Member()).after(150));
+        bool closed = false;
+        whileRequested(kDetail, [&] {
+            c.close(platform::Forms::get<frmPointSell>());
+            closed = true;
+        });
+        frmPointSell& f = open();
+        EXPECT_TRUE(closed);
+        ASSERT_TRUE(f.isLoaded());
+        EXPECT_EQ(f.lbl보유포인트->text(), "3500");
+        EXPECT_TRUE(logEntries().filter("e)").isEmpty());
 
-TEST_F(ServedPointSellTest, ClosingDuringAPurchaseStopsWithoutAMessage)
-{
-    server.reply(kBuy, Reply("성공").after(150));
-    frmPointSell& f = openLoaded();
-    f.txt충전금액->setText("5000");
-    whileRequested(kBuy, [&] { f.lblTerminate_Click(); });
-    answers = {platform::vbYes};
-    f.Save_현금결제();
-    EXPECT_FALSE(f.isLoaded());
-    EXPECT_EQ(server.count(kBuy), 1);
-    EXPECT_EQ(boxTexts(), QStringList({"포인트를 현금결제 하시겠습니까?"}));
-    // The purchase left: the points window beneath loads the member again.
-    EXPECT_TRUE(f.purchaseSent());
+        server.reply(kBuy, Reply("성공").after(150));
+        f.txt충전금액->setText("5000");
+        closed = false;
+        whileRequested(kBuy, [&] {
+            c.close(f);
+            closed = true;
+            EXPECT_TRUE(f.isLoaded());
+        });
+        answers = {platform::vbYes};
+        emit f.CMD[1]->clicked();
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(server.count(kBuy), 1);
+        // The purchase's own end: its result said, then the window goes.
+        EXPECT_EQ(boxTexts(), QStringList({"포인트를 현금결제 하시겠습니까?", "구매완료"}));
+        EXPECT_FALSE(f.isLoaded());
+        // The purchase left: the points window beneath loads the member again.
+        EXPECT_TRUE(f.purchaseSent());
+    }
 }
 
 TEST_F(ServedPointSellTest, ButtonsPressFlatAndADisabledOneOnlyLogs)

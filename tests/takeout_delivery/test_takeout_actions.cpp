@@ -250,15 +250,18 @@ TEST_F(TakeoutActions, AClickDuringTheFirstLoadIsIgnored)
     EXPECT_FALSE(f.frLayer[10]->isHidden());
 }
 
-TEST_F(TakeoutActions, TheCloseLabelDuringASlowRequestClosesWithoutAReload)
+TEST_F(TakeoutActions, TheCloseLabelDuringASlowRequestWaitsForItsEnd)
 {
     frmTOLoading& f = opened("대기");
     server.queue(kState, {fakeshop::Reply("성공").after(400)});
     whileRequested(kState, [&] { f.lblTerminate_Click(); });
     f.Command4_Click();
-    EXPECT_FALSE(f.isLoaded());
-    EXPECT_EQ(server.count(kLoad), 0);
+    // The change goes on to its own end, the reload of the accepted order.
+    ASSERT_TRUE(f.isLoaded());
+    EXPECT_EQ(server.count(kLoad), 1);
     EXPECT_TRUE(boxes.empty());
+    f.lblTerminate_Click();
+    EXPECT_FALSE(f.isLoaded());
     // A real click on the label closes as well.
     frmTOLoading& g = opened("대기");
     QTest::mouseClick(static_cast<QWidget*>(g.lblTerminate), Qt::LeftButton);

@@ -285,15 +285,16 @@ TEST_F(TakeoutMenuEditTest, ClicksDuringASlowSaveAreIgnored)
     EXPECT_EQ(loads(), 1);
 }
 
-TEST_F(TakeoutMenuEditTest, ClosingTheWindowDuringTheSaveStopsEverythingAfter)
+TEST_F(TakeoutMenuEditTest, TheCloseLabelDuringTheSaveWaitsForItsResult)
 {
     frmTOLoading& f = window();
     server.reply(kSave, Reply("실패").after(300));
     picker.inPicker = PickerDriver::confirm;
     whileRequested(kSave, [&] { f.lblTerminate_Click(); });
     f.Command14_Click();
-    EXPECT_FALSE(f.isLoaded());
+    ASSERT_TRUE(f.isLoaded());
     EXPECT_EQ(server.count(kSave), 1);
-    EXPECT_EQ(loads(), 0);
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_FALSE(boxTexts().isEmpty());   // the save's result is said
+    f.lblTerminate_Click();
+    EXPECT_FALSE(f.isLoaded());
 }

@@ -562,7 +562,7 @@ TEST_F(ReservationEdits, ClicksDuringASlowSaveAreIgnored)
     EXPECT_FALSE(f.picShadow->isVisible());
 }
 
-TEST_F(ReservationEdits, ClosingTheWindowDuringASaveStopsIt)
+TEST_F(ReservationEdits, TheCloseLabelDuringASaveWaitsForItsEnd)
 {
     for (auto click : {&frmZZimLoading::Command11_Click, &frmZZimLoading::Command16_Click}) {
         frmZZimLoading& f = accepted({{"personcount", "<persontype>0</persontype><totalcount>4</totalcount>"}});
@@ -570,10 +570,11 @@ TEST_F(ReservationEdits, ClosingTheWindowDuringASaveStopsIt)
         server.queue(kZZimEdit, {Reply("성공").after(300)});
         whileRequested(kZZimEdit, [&] { f.lblTerminate_Click(); });
         (f.*click)();
-        EXPECT_FALSE(f.isLoaded());
+        ASSERT_TRUE(f.isLoaded());
         EXPECT_EQ(server.count(kZZimEdit), 1);
-        EXPECT_EQ(server.count(kZZimLoad), 0);
-        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(server.count(kZZimLoad), 1);   // the save's own end: the reservation as saved
+        f.lblTerminate_Click();
+        EXPECT_FALSE(f.isLoaded());
         forget();
     }
 }

@@ -187,7 +187,7 @@ TEST_F(WaitingDetailTest, ADoubleClickDuringASlowReplySendsOnce)
     EXPECT_EQ(loads(), 1);
 }
 
-TEST_F(WaitingDetailTest, ClosingDuringASlowReplyShowsAndReloadsNothing)
+TEST_F(WaitingDetailTest, TheCloseLabelDuringASlowReplyWaitsForItsEnd)
 {
     settings("0", "Y");
     frmWaitLoading& f = window();
@@ -196,9 +196,12 @@ TEST_F(WaitingDetailTest, ClosingDuringASlowReplyShowsAndReloadsNothing)
     whileRequested(kWaitState, [&] { f.lblTerminate_Click(); });
     answers = {platform::vbYes};
     f.cmd입장완료_Click();
+    // The change's own end: its result said, the entry loaded again.
+    ASSERT_TRUE(f.isLoaded());
+    EXPECT_EQ(loads(), 1);
+    EXPECT_EQ(boxTexts(), QStringList({"호출 메세지를 전송하고, 입장완료 처리 하시겠습니까?", "상태변경완료!"}));
+    f.lblTerminate_Click();
     EXPECT_FALSE(f.isLoaded());
-    EXPECT_EQ(loads(), 0);
-    EXPECT_EQ(boxTexts(), QStringList({"호출 메세지를 전송하고, 입장완료 처리 하시겠습니까?"}));
 }
 
 TEST_F(WaitingDetailTest, TheCloseBoxIsTheSharedSetting)

@@ -434,11 +434,13 @@ TEST_F(WaitEditTest, ClicksDuringASlowSaveSendOnce)
     EXPECT_FALSE(e.isLoaded());
 }
 
-TEST_F(WaitEditTest, ClosingDuringTheLoadOrTheSaveTouchesNothingAfter)
+TEST_F(WaitEditTest, TheCloseLabelDuringTheLoadOrTheSaveWaitsForItsEnd)
 {
     server.reply(kWaitLoad, Reply(WaitingReply("대기")).after(300));
     whileRequested(kWaitLoad, [&] { platform::Forms::get<frmWaitEdit>().lblTerminate_Click(); });
     frmWaitEdit& e = open<frmWaitEdit>(31);
+    ASSERT_TRUE(e.isLoaded());
+    e.lblTerminate_Click();
     EXPECT_FALSE(e.isLoaded());
 
     server.reply(kWaitLoad, WaitingReply("대기"));
@@ -446,8 +448,9 @@ TEST_F(WaitEditTest, ClosingDuringTheLoadOrTheSaveTouchesNothingAfter)
     server.reply(kEditSave, Reply("성공").after(300));
     whileRequested(kEditSave, [&] { again.lblTerminate_Click(); });
     save(again);
+    // The save's own end: its result said, then the editor closes.
     EXPECT_FALSE(again.isLoaded());
-    EXPECT_EQ(boxTexts(), QStringList({"주문건을 수정하시겠습니까?"}));
+    EXPECT_EQ(boxTexts(), QStringList({"주문건을 수정하시겠습니까?", "수정완료!"}));
 }
 
 TEST_F(WaitEditTest, PressedLook)
