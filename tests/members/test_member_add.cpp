@@ -631,6 +631,41 @@ TEST_F(MemberAdd, CreationOutcomes)
     }
 }
 
+TEST_F(MemberAdd, EveryCloseWaitsForTheMemberCreationAndItsResultIsSaid)
+{
+    // A creation with a saving books money: a close while it waits is ignored, so its result is
+    // always said (here the window's own end then closes it).
+    const struct {
+        const char* name;
+        std::function<void(frmMemberAdd&)> close;
+    } closes[] = {
+        {"its close mark", [](frmMemberAdd& f) { f.picTerminate_Click(0); }},
+        {"Alt+F4", [](frmMemberAdd& f) { testenv::WindowSystemClose(f.window()); }},
+    };
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        server.reply(kCreate, fakeshop::Reply("완료").after(150));
+        frmMemberAdd& f = revealed();
+        f.txt고객명->setText("이름");
+        f.txt생년월일->setText("20000101");
+        f.Text5->setText("15000");
+        bool closed = false;
+        whileRequested(kCreate, [&] {
+            c.close(f);
+            closed = true;
+            EXPECT_TRUE(f.isLoaded());
+        });
+        answers = {platform::vbYes};
+        f.CMD_Click(2);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(server.count(kCreate), 1);
+        EXPECT_EQ(boxTexts(), (QStringList{"회원을 생성하시겠습니까?", "생성완료!"}));
+        EXPECT_FALSE(f.isLoaded());
+        forget();
+    }
+}
+
 TEST_F(MemberAdd, CreationRefusesAnEmptyNameOrBirthdayAndANo)
 {
     frmMemberAdd& f = revealed();
