@@ -5,6 +5,7 @@
 #include "DemoShop.h"
 #include "board/ServedBoard.h"
 #include "support/LookGrab.h"
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QTest>
@@ -16,15 +17,21 @@ using testenv::SaveWhereAsked;
 
 class BoardLook : public ServedBoardTest {
 protected:
-    // The board on screen after its first poll of the demo shop.
+    // The board on screen after its first poll of the demo shop, on the demo shop's own date and
+    // time (its orders are of today): the clock shows, and each tab the count its poll stored.
     frmMain& demoBoard()
     {
         server.clearRoutes();
         demo::InstallDemoShop(server);
         StartUp::g_ShopID = demo::kShopID;
         StartUp::g_Password = demo::kPassword;
+        platform::SetNowForTest({});
         frmMain& b = load();
         b.Show();
+        b.TimerClock_Timer();
+        // The tabs show the counts of the first poll at the next activation, as they do on screen
+        // once the staff come back to the board.
+        b.Activate();
         return b;
     }
 };
@@ -34,6 +41,9 @@ TEST_F(BoardLook, TheTakeoutChannelOfTheDemoShop)
     frmMain& b = demoBoard();
     ASSERT_EQ(b.JobNO, 0);
     ASSERT_GE(b.L2[0]->rowCount(), 3) << "the demo shop's takeout orders are listed";
+    EXPECT_FALSE(b.lblClock->text().isEmpty());
+    for (int channel = 0; channel < 4; ++channel)
+        EXPECT_GT(b.ChannelCount[size_t(channel)], 0) << "the demo shop has orders in channel " << channel;
     const QImage shot = b.window()->grab().toImage();
     EXPECT_EQ(shot.size(), QSize(1024, 768));
     EXPECT_GT(Colours(shot), 20);
