@@ -8,6 +8,7 @@
 // An opener only shows it.
 #include "platform/Form.h"
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class QCheckBox;
@@ -45,18 +46,13 @@ public:
     QPushButton* Command2 = nullptr;
 
     // ---- event procedures ----
-    // The window's one close (Close), which runs CloseSettings.
+    // The window's one close (Close).
     void lblTerminate_Click();
     void Command2_Click();
     void Slider1_Change();
     // A key typed into the box: the box's text is written once the key has taken effect.
     void Text2_KeyPress(int& KeyAscii);
     void Text3_KeyPress(int& KeyAscii);
-
-    // The staff's close (the close label, the window system's close): every setting is written
-    // first; when the file refuses one, the window stays open with what was typed and says so once,
-    // so that closing again tries again. True when the window closed.
-    bool CloseSettings();
 
     // The configuration file the window reads and writes: "Quenal.cfg" of the program's folder.
     static QString SettingsFile();
@@ -76,21 +72,25 @@ protected:
     void Form_Activate() override;
     void Form_Unload() override;
     void controlsDestroyed() override;
-    // Every close (the close label, the window system's close, the end of the run) writes first.
+    // Every close (the close label, the window system's close, the end of the run) writes every
+    // setting first. When the file refuses one, the staff are told and asked whether to close
+    // without saving: No keeps the window with what was typed, Yes closes and logs what was not
+    // written. At the end of the run nothing is asked: the refusal is logged and the window closes.
     void Form_Close(platform::CloseCause cause) override;
 
 private:
     void createPanels(platform::FormWindow* w);
     void wireEvents();
     void showDualMonitor();
-    // Writes every setting, each as a step of the closing; false when a write failed.
-    bool saveAll();
+    // Writes every setting, each as a step of the closing; the settings the file refused, each as
+    // key=value (none when all were written).
+    QStringList saveAll();
     void restartCallerDisplay();
     // Writes the box's text to the key as the key press's procedure.
     void writeTyped(const QString& procedure, const QString& key, const QPlainTextEdit* box);
 
     static int s_RestartWaitMs;
-    bool m_saved = false;     // this close has written every setting
+    bool m_saved = false;     // this close has dealt with the settings (written, or left by choice)
     // A key typed into 하단멘트 / 호출멘트 whose change is still to be written.
     bool m_bottomKeyPending = false;
     bool m_callKeyPending = false;

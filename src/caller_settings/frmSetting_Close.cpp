@@ -1,11 +1,12 @@
-// Closing the settings window: every setting goes to the file (a file that refuses them keeps the
-// window open), then the caller display is restarted where the reception program runs on two
-// monitors, so it takes up its new placement.
+// Closing the settings window: every setting goes to the file; a file that refuses them asks
+// whether to close without them (nothing is asked at the end of the run), then the caller display is
+// restarted where the reception program runs on two monitors, so it takes up its new placement.
 #include "caller_settings/frmSetting.h"
+#include "core/CloseUnsaved.h"
 #include "core/ErrorScope.h"
+#include "core/Reply.h"
 #include "core/lib_INI.h"
 #include "core/lib_misc.h"
-#include "platform/Dialogs.h"
 #include "platform/Processes.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Slider.h"
@@ -21,38 +22,43 @@ const QString kReception = QStringLiteral("라벤토.exe");
 
 } // namespace
 
-bool frmSetting::CloseSettings()
+void frmSetting::Form_Close(platform::CloseCause cause)
 {
-    if (!window()) return false;
-    if (!saveAll()) {
-        // Closing now would lose what was typed: the window stays with it, and the next close
-        // writes it again.
-        platform::MsgBox(QStringLiteral("error! 재시도해주세요."));
-        return false;
-    }
+    if (!window()) return;
+    const QStringList unsaved = saveAll();
+    // A file that refused a setting: the staff choose between keeping the window with what they
+    // typed (a later close writes it again) and closing without it; the end of the run only logs.
+    if (!unsaved.isEmpty() &&
+        !close_unsaved::CloseWithoutSaving(formName(), cause, QStringLiteral("error! 재시도해주세요."),
+                                           unsaved.join(QStringLiteral("\r\n"))))
+        return;
     m_saved = true;
     Unload();
-    return true;
 }
-
-void frmSetting::Form_Close(platform::CloseCause) { CloseSettings(); }
 
 void frmSetting::Form_Unload()
 {
-    // The platform runs this once per unload. Closed by the staff, everything is written already;
-    // unloaded otherwise (the end of the run), the window cannot stay: a refused write is logged,
-    // and no message holds up the end.
+    // The platform runs this once per unload. Through the window's close, the settings are dealt
+    // with already; unloaded otherwise, the window cannot stay: a refused write is logged, and no
+    // message holds up the end.
     if (!m_saved) saveAll();
     m_saved = false;
     try { restartCallerDisplay(); } catch (...) {}
 }
 
-bool frmSetting::saveAll()
+QStringList frmSetting::saveAll()
 {
     ErrorScope eh(formName(), QStringLiteral("Form_Unload"));
     const QString file = SettingsFile();
+    QStringList unsaved;
     auto save = [&](int step, const QString& key, const std::function<QString()>& value) {
-        eh.on(step, [&] { lib_INI::WriteINI(QStringLiteral("Set"), key, value(), file); });
+        QString v;
+        if (!eh.on(step, [&] {
+                v = value();
+                lib_INI::WriteINI(QStringLiteral("Set"), key, v, file);
+            }))
+            // One line per setting, as the file would hold it.
+            unsaved << key + QLatin1Char('=') + QString(v).replace(QStringLiteral("\r\n"), LineBreakToken);
     };
     auto index = [](const QComboBox* box) { return QString::number(box->currentIndex()); };
     save(1, QStringLiteral("bottomtext"), [&] { return TextOf(Text2); });
@@ -67,7 +73,7 @@ bool frmSetting::saveAll()
     save(10, QStringLiteral("TopC"), [&] { return QString::number(lib_misc::ToLong(TopC->text())); });
     save(11, QStringLiteral("LeftO"), [&] { return QString::number(lib_misc::ToLong(LeftO->text())); });
     save(12, QStringLiteral("TopO"), [&] { return QString::number(lib_misc::ToLong(TopO->text())); });
-    return !eh.failed();
+    return unsaved;
 }
 
 void frmSetting::restartCallerDisplay()

@@ -1,4 +1,5 @@
 #include "takeout_delivery/frmComment.h"
+#include "core/CloseUnsaved.h"
 #include "core/ErrorScope.h"
 #include "core/Log.h"
 #include "platform/Dialogs.h"
@@ -206,16 +207,21 @@ bool frmComment::Save_상용구()
     return phrases::SavePhraseList(formName(), m_Caller, rows());
 }
 
-void frmComment::Form_Unload()
+void frmComment::Form_Close(platform::CloseCause cause)
 {
+    if (!L1) return;
     // Only the staff's edits go back: a list that arrived short or wrong, closed unchanged, is
     // never written over the shop's.
-    if (busy() || !changed()) return;
-    Busy saving(*this);
-    if (loadFailed()) {
-        // The list is empty only because the load failed: saving it would wipe the stored phrases.
-        platform::MsgBox(QStringLiteral("error! 재시도해주세요."), platform::MsgButtons::OK);
-        return;
+    if (changed()) {
+        // A list that failed to load is empty only because of the failure: saving it would wipe
+        // the stored phrases, so it cannot be saved at all.
+        const bool saved = !loadFailed() && Save_상용구();
+        // The save let window events run: the window may have gone meanwhile.
+        if (!L1) return;
+        if (!saved &&
+            !close_unsaved::CloseWithoutSaving(formName(), cause, QStringLiteral("error! 재시도해주세요."),
+                                               m_Caller + QStringLiteral(": ") + phrases::PhraseListText(rows())))
+            return;
     }
-    if (!Save_상용구()) platform::MsgBox(QStringLiteral("error! 재시도해주세요."), platform::MsgButtons::OK);
+    Unload();
 }

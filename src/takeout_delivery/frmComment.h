@@ -34,7 +34,11 @@ public:
 protected:
     void createControls(platform::FormWindow* w) override;
     void Form_Load() override;
-    void Form_Unload() override;
+    // Saves the list when it changed. A save without an answer (or a list whose load failed) is
+    // told, and the staff are asked whether to close without saving: No keeps the window with its
+    // edits (a later close tries again), Yes closes and logs the list that was not saved. At the end
+    // of the run the save is tried once, and a failure only logged.
+    void Form_Close(platform::CloseCause cause) override;
     void controlsDestroyed() override;
 
 private:

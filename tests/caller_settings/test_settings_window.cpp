@@ -1,10 +1,12 @@
 // The settings window: what it shows of the stored settings, what it writes while they are edited
 // and when it closes, and a settings file it may not write.
 #include "SettingsWindow.h"
+#include "platform/Dialogs.h"
 #include "platform/FileDialog.h"
 #include "platform/ProgramFolder.h"
 #include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <map>
 
@@ -320,16 +322,33 @@ TEST_F(SettingsEditing, TheWindowSystemsCloseSavesLikeTheCloseLabel)
     EXPECT_TRUE(boxes.empty());
 }
 
-class SettingsUnwritable : public SettingsWindowTest {};
+class SettingsUnwritable : public SettingsWindowTest {
+protected:
+    // A settings file that refuses every write, holding what it held.
+    QByteArray readOnlyCfg(const QByteArray& before)
+    {
+        putCfg(before);
+        EXPECT_TRUE(QFile::setPermissions(cfg(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        return before;
+    }
+    void writable() { ASSERT_TRUE(QFile::setPermissions(cfg(), QFileDevice::ReadOwner | QFileDevice::WriteOwner)); }
+    // The two boxes of a close that could not write: what failed, then the question.
+    void expectAsked()
+    {
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[0].text, QString("error! 재시도해주세요."));
+        EXPECT_EQ(boxes[1].text, QString("저장하지 않고 닫을까요?"));
+        EXPECT_EQ(boxes[1].buttons, platform::MsgButtons::YesNo);
+    }
+    static QString unsavedLine() { return QStringLiteral("frmSetting→Form_Close ... 저장하지 않고 닫음:\r\n"); }
+};
 
-// A file that refuses the settings at closing: the window stays open with what was typed and says
-// so once per close, whichever way it is closed; once the file takes them, closing goes through.
-TEST_F(SettingsUnwritable, AReadOnlyFileKeepsTheWindowWithWhatWasTypedUntilTheFileTakesIt)
+// A file that refuses the settings at closing: the staff are told and asked; No keeps the window
+// with what was typed, whichever way it is closed, and once the file takes them closing goes
+// through.
+TEST_F(SettingsUnwritable, NoKeepsTheWindowWithWhatWasTypedUntilTheFileTakesIt)
 {
-    const QByteArray before = "[Set]\r\nalramsound=30\r\nvisiblesb1=1\r\n";
-    putCfg(before);
-    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    ASSERT_TRUE(QFile::setPermissions(cfg(), readOnly));
+    const QByteArray before = readOnlyCfg("[Set]\r\nalramsound=30\r\nvisiblesb1=1\r\n");
     open();
     // The stored values, the defaults where keys are missing.
     EXPECT_EQ(shown(), (Shown{30, 0, 1, "5초", 1, "", kCallDefault}));
@@ -344,26 +363,27 @@ TEST_F(SettingsUnwritable, AReadOnlyFileKeepsTheWindowWithWhatWasTypedUntilTheFi
     const std::pair<const char*, std::function<void()>> closes[] = {
         {"the close label", [this] { close(); }},
         {"the window system's close", [this] { win().window()->close(); }},
-        {"the close label again", [this] { close(); }}};
+        {"the window's close", [this] { EXPECT_FALSE(win().Close()); }}};
     for (const auto& [way, closeIt] : closes) {
         SCOPED_TRACE(way);
         boxes.clear();
+        answers = {platform::vbOK, platform::vbNo};
         closeIt();
+        expectAsked();
         ASSERT_TRUE(win().isLoaded());
         EXPECT_TRUE(win().window()->isVisible());
         EXPECT_EQ(shown(), typed);
         EXPECT_TRUE(win().chkUseDualMonitor->isChecked());
         EXPECT_EQ(win().LeftC->text(), QString("1920"));
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, QString("error! 재시도해주세요."));
         EXPECT_EQ(cfgBytes(), before);
     }
     const QString main = log("");
     EXPECT_TRUE(main.contains("e)frmSetting->Form_Load[")) << main.toStdString();
     EXPECT_TRUE(main.contains("e)frmSetting->Text2_KeyPress[")) << main.toStdString();
     EXPECT_EQ(main.count("e)frmSetting->Form_Unload["), 3) << main.toStdString();   // one line per close
+    EXPECT_FALSE(main.contains(unsavedLine()));
 
-    ASSERT_TRUE(QFile::setPermissions(cfg(), readOnly | QFileDevice::WriteOwner));
+    writable();
     boxes.clear();
     close();
     EXPECT_FALSE(win().isLoaded());
@@ -376,13 +396,75 @@ TEST_F(SettingsUnwritable, AReadOnlyFileKeepsTheWindowWithWhatWasTypedUntilTheFi
     EXPECT_EQ(log("").count("e)frmSetting->Form_Unload["), 3);
 }
 
-// An unload that nobody can refuse (the end of the run) cannot keep the window: a refused write is
-// logged, and no message holds the end up.
-TEST_F(SettingsUnwritable, AnUnloadAtTheEndOfTheRunLogsTheRefusalWithoutAMessage)
+// Opened modal over the board (F9), a window that cannot write never locks the console: Yes
+// closes it without the settings, which the log keeps, and the opener goes on; the next opening
+// shows the file as it is.
+TEST_F(SettingsUnwritable, YesClosesTheModalWindowAndLogsWhatWasNotWritten)
 {
-    const QByteArray before = "[Set]\r\nalramsound=30\r\n";
-    putCfg(before);
-    ASSERT_TRUE(QFile::setPermissions(cfg(), QFileDevice::ReadOwner));
+    const QByteArray before = readOnlyCfg("[Set]\r\nalramsound=30\r\n");
+    answers = {platform::vbOK, platform::vbNo, platform::vbOK, platform::vbYes};
+    bool stayedOnNo = false;
+    QTimer::singleShot(0, [&] {
+        win().Text2->setPlainText("하단\n둘째 줄");
+        win().Combo1->setCurrentIndex(2);
+        close();
+        stayedOnNo = win().isVisible();
+        close();
+    });
+    // Only a hang reaches this: the modal wait would never end.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] { win().Unload(); });
+    guard.start(60000);
+    platform::showModal(win());
+    ASSERT_TRUE(guard.isActive()) << "the modal window did not return";
+    guard.stop();
+
+    EXPECT_TRUE(stayedOnNo);
+    EXPECT_FALSE(win().isLoaded());
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[1].text, QString("저장하지 않고 닫을까요?"));
+    EXPECT_EQ(boxes[3].text, QString("저장하지 않고 닫을까요?"));
+    EXPECT_EQ(cfgBytes(), before);
+    const QString main = log("");
+    const qsizetype at = main.indexOf(unsavedLine());
+    ASSERT_GE(at, 0) << main.toStdString();
+    const QString line = main.mid(at);
+    EXPECT_TRUE(line.contains("bottomtext=하단!줄바꿈!둘째 줄\r\n")) << line.toStdString();
+    EXPECT_TRUE(line.contains("visiblesb1=2\r\n")) << line.toStdString();
+    EXPECT_EQ(main.count(unsavedLine()), 1);
+
+    // The console goes on: the next modal opening returns as it closes.
+    writable();
+    boxes.clear();
+    QTimer::singleShot(0, [&] { close(); });
+    platform::showModal(win());
+    EXPECT_FALSE(win().isLoaded());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(stored("alramsound"), QString("30"));
+}
+
+// At the end of the run nobody answers: nothing is asked, the refusal and what was not written are
+// logged, and the window closes.
+TEST_F(SettingsUnwritable, TheEndOfTheRunAsksNothingAndLogsWhatWasNotWritten)
+{
+    const QByteArray before = readOnlyCfg("[Set]\r\nalramsound=30\r\n");
+    open();
+    win().Text3->setPlainText("호출");
+    EXPECT_TRUE(win().Close(platform::CloseCause::EndOfRun));
+    EXPECT_FALSE(win().isLoaded());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(cfgBytes(), before);
+    const QString main = log("");
+    EXPECT_EQ(main.count("e)frmSetting->Form_Unload["), 1);
+    EXPECT_TRUE(main.contains(unsavedLine() + "bottomtext=\r\ncalltext=호출\r\n")) << main.toStdString();
+}
+
+// An unload that nobody can refuse cannot keep the window: a refused write is logged, and no
+// message holds it up.
+TEST_F(SettingsUnwritable, AnUnloadLogsTheRefusalWithoutAMessage)
+{
+    const QByteArray before = readOnlyCfg("[Set]\r\nalramsound=30\r\n");
     open();
     win().Text3->setPlainText("호출");
     win().Unload();
@@ -399,8 +481,23 @@ TEST_F(SettingsUnwritable, AFolderWhereNoFileCanBeMadeShowsTheDefaults)
     open();
     EXPECT_EQ(shown(), (Shown{100, 0, 0, "5초", 1, "", kCallDefault}));
     close();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QString("error! 재시도해주세요."));
-    EXPECT_TRUE(win().isLoaded());   // nothing could be kept: the window stays
+    expectAsked();
+    EXPECT_TRUE(win().isLoaded());   // nothing could be kept: the window stays unless the staff choose
     EXPECT_EQ(testenv::ReadFile(path("plain")), QString("a regular file"));
+}
+
+// Ended by a signal while the staff type, the console leaves the file holding exactly what the
+// boxes show.
+TEST_F(SettingsEditing, TheEndOfTheRunWritesExactlyWhatWasTyped)
+{
+    open();
+    win().Text2->setFocus();
+    QTest::keyClicks(win().Text2, "SIGTEST");
+    win().Text3->setPlainText("붙여넣은 호출");   // not typed: written only by the close
+    platform::Forms::endRun();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended > 0; }, 60000));
+    EXPECT_FALSE(win().isLoaded());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(stored("bottomtext"), QString("SIGTEST"));
+    EXPECT_EQ(stored("calltext"), QString("붙여넣은 호출"));
 }

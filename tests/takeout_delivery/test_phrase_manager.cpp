@@ -255,6 +255,21 @@ TEST_F(PhraseTest, ClosingSendsTheListOnlyWhenItChanged)
     }
 }
 
+namespace {
+
+// The two boxes of a close that could not save: what failed, then the question.
+void ExpectAsked(const std::vector<platform::MsgBoxCall>& boxes)
+{
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "error! 재시도해주세요.");
+    EXPECT_EQ(boxes[1].text, "저장하지 않고 닫을까요?");
+    EXPECT_EQ(boxes[1].buttons, platform::MsgButtons::YesNo);
+}
+
+const QString kUnsaved = QStringLiteral("frmComment→Form_Close ... 저장하지 않고 닫음:\r\n");
+
+} // namespace
+
 TEST_F(PhraseTest, AManagerWhoseLoadFailedSavesNothing)
 {
     shortWait();
@@ -265,18 +280,25 @@ TEST_F(PhraseTest, AManagerWhoseLoadFailedSavesNothing)
         auto& m = manager("포장");
         EXPECT_EQ(m.L1->count(), 0);
         m.lblTerminate_Click();
+        EXPECT_FALSE(m.isLoaded());
         EXPECT_EQ(saves(), 0);
         EXPECT_TRUE(boxes.empty()) << "nothing was edited: nothing to tell";
 
-        // An edited list cannot be saved either: the staff are told.
+        // An edited list cannot be saved either: the staff are told and asked.
         auto& edited = manager("포장");
         edited.Text1->setPlainText("새 문구");
         edited.CMD_Click(Add);
+        answers = {platform::vbOK, platform::vbNo};
+        edited.lblTerminate_Click();
+        ExpectAsked(boxes);
+        EXPECT_EQ(rows(edited.L1), QStringList({"새 문구"}));
+        boxes.clear();
+        answers = {platform::vbOK, platform::vbYes};
         edited.lblTerminate_Click();
         EXPECT_FALSE(edited.isLoaded());
         EXPECT_EQ(saves(), 0);
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "error! 재시도해주세요.");
+        ExpectAsked(boxes);
+        EXPECT_TRUE(log().contains(kUnsaved + "포장: <text>새 문구</text>"));
     }
     // An empty category is an answer: its manager saves.
     server.reply("/program/commentloading.php", "");
@@ -287,21 +309,86 @@ TEST_F(PhraseTest, AManagerWhoseLoadFailedSavesNothing)
     EXPECT_EQ(savedText(), "<text>첫 문구</text>");
 }
 
-TEST_F(PhraseTest, ASaveWithoutAnAnswerSaysSoAndClosesAnyway)
+// A save at closing without an answer (a closed connection, an error page, a time-out, a reply cut
+// short) is told and the staff asked: No keeps the window with its edits and a later close saves
+// them; Yes closes and the log keeps the list that was not saved.
+TEST_F(PhraseTest, ASaveWithoutAnAnswerAsksAndNoKeepsTheEdits)
 {
     shortWait();
     server.reply("/program/commentloading.php", Blocks({"A"}));
-    for (const Reply& failed : {Reply::Hang(), Reply(500, "error"), Reply::Close(), Reply::Drop("저장완료")}) {
+    for (const Reply& failed : {Reply::Close(), Reply(500, "error"), Reply::Hang(), Reply::Drop("저장완료")}) {
+        server.clearRequests();
         server.reply("/program/commentsave.php", failed);
         boxes.clear();
         auto& m = manager("포장");
         m.Text1->setPlainText("B");
         m.CMD_Click(Add);
+        m.L1->setCurrentRow(0);
+        m.Text1->setPlainText("쓰던 문구");
+        answers = {platform::vbOK, platform::vbNo};
+        EXPECT_FALSE(m.Close());
+        ExpectAsked(boxes);
+        ASSERT_TRUE(m.isLoaded());
+        EXPECT_TRUE(m.isVisible());
+        EXPECT_EQ(rows(m.L1), QStringList({"A", "B"}));
+        EXPECT_EQ(m.Text1->toPlainText(), "쓰던 문구");
+        EXPECT_EQ(m.Text2->text(), "A");
+        EXPECT_EQ(saves(), 1);
+
+        // A later close tries again: answered, it saves and closes.
+        server.reply("/program/commentsave.php", "ok");
+        boxes.clear();
         m.lblTerminate_Click();
         EXPECT_FALSE(m.isLoaded());
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "error! 재시도해주세요.");
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(saves(), 2);
+        EXPECT_EQ(savedText(), "<text>A</text><text>B</text>");
     }
+    EXPECT_FALSE(log().contains(kUnsaved));
+
+    for (const Reply& failed : {Reply::Close(), Reply(500, "error")}) {
+        server.reply("/program/commentsave.php", failed);
+        boxes.clear();
+        auto& m = manager("배달");
+        m.Text1->setPlainText("C");
+        m.CMD_Click(Add);
+        answers = {platform::vbOK, platform::vbYes};
+        EXPECT_TRUE(m.Close());
+        ExpectAsked(boxes);
+        EXPECT_FALSE(m.isLoaded());
+    }
+    EXPECT_EQ(log().count(kUnsaved + "배달: <text>A</text><text>C</text>"), 2);
+}
+
+// At the end of the run the save is tried once; without an answer it is logged, nothing is asked,
+// and the window closes.
+TEST_F(PhraseTest, TheEndOfTheRunTriesTheSaveOnceAndAsksNothing)
+{
+    shortWait();
+    server.reply("/program/commentloading.php", Blocks({"A"}));
+    for (const Reply& failed : {Reply::Close(), Reply(500, "error")}) {
+        server.clearRequests();
+        server.reply("/program/commentsave.php", failed);
+        boxes.clear();
+        QFile::remove(lib_misc::LogFilePath(QString()));
+        auto& m = manager("예약");
+        m.Text1->setPlainText("B");
+        m.CMD_Click(Add);
+        EXPECT_TRUE(m.Close(platform::CloseCause::EndOfRun));
+        EXPECT_FALSE(m.isLoaded());
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(saves(), 1);
+        EXPECT_TRUE(log().contains(kUnsaved + "예약: <text>A</text><text>B</text>"));
+    }
+    // Answered, it is saved, and nothing is logged as lost.
+    server.reply("/program/commentsave.php", "ok");
+    QFile::remove(lib_misc::LogFilePath(QString()));
+    auto& m = manager("예약");
+    m.Text1->setPlainText("B");
+    m.CMD_Click(Add);
+    EXPECT_TRUE(m.Close(platform::CloseCause::EndOfRun));
+    EXPECT_EQ(savedText(), "<text>A</text><text>B</text>");
+    EXPECT_FALSE(log().contains(kUnsaved));
 }
 
 // The save waits for its reply while window events run: a second close, or a button, clicked

@@ -1,0 +1,24 @@
+#include "core/CloseUnsaved.h"
+#include "core/Log.h"
+#include "platform/Dialogs.h"
+
+namespace close_unsaved {
+
+QString UnsavedLine(const QString& formName, const QString& unsaved)
+{
+    return formName + QStringLiteral("→Form_Close ... 저장하지 않고 닫음:\r\n") + unsaved;
+}
+
+bool CloseWithoutSaving(const QString& formName, platform::CloseCause cause, const QString& failure,
+                        const QString& unsaved)
+{
+    if (cause == platform::CloseCause::Staff) {
+        platform::MsgBox(failure, platform::MsgButtons::OK);
+        if (platform::MsgBox(Question, platform::MsgButtons::YesNo, platform::MsgIcon::Question) != platform::vbYes)
+            return false;
+    }
+    lib_misc::WriteLog(UnsavedLine(formName, unsaved));
+    return true;
+}
+
+} // namespace close_unsaved
