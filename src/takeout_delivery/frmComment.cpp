@@ -215,7 +215,12 @@ void frmComment::Form_Close(platform::CloseCause cause)
     if (changed()) {
         // A list that failed to load is empty only because of the failure: saving it would wipe
         // the stored phrases, so it cannot be saved at all.
-        const bool saved = !loadFailed() && Save_상용구();
+        bool saved = false;
+        {
+            // The window's own controls do nothing while the list goes out.
+            Busy saving(*this);
+            saved = !loadFailed() && Save_상용구();
+        }
         // The save let window events run: the window may have gone meanwhile.
         if (!L1) return;
         if (!saved &&
