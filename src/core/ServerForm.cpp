@@ -268,6 +268,11 @@ void ServerForm::NoAnswer()
     platform::MsgBox(server_form::NoAnswerText);
 }
 
+void ServerForm::UnknownResult(const QString& check)
+{
+    platform::MsgBox(QStringLiteral("결과를 확인할 수 없습니다.") + QStringLiteral("\r\n") + check);
+}
+
 void ServerForm::Act(const QString& procedure, const std::function<void()>& action)
 {
     if (busy() || !isLoaded()) return;

@@ -98,6 +98,9 @@ public:
 
     // Says the no-answer text, once per opening or click.
     void NoAnswer();
+    // Says that a request which moves money got no answer (or none of the server's words): its
+    // result is unknown, never "retry"; `check` tells the staff where to look before paying again.
+    static void UnknownResult(const QString& check);
 
     // Runs a click of one of the window's own action controls: ignored while the window's request
     // (or its load) is in flight (busy()), as the window system's close is; nothing it throws

@@ -387,7 +387,7 @@ void Forms::endRunStep()
     // Nothing holds up the end: a window that only hid (or stayed) goes all the same.
     if (top->isLoaded() && !top->busy() && !top->closing()) top->Unload();
     // The next window once events have settled: a modal window's opener returns from it first.
-    if (st.running) QTimer::singleShot(0, [] { endRunStep(); });
+    QTimer::singleShot(0, [] { endRunStep(); });
 }
 
 void Forms::setOnAllUnloaded(std::function<void()> handler) { allUnloadedHook() = std::move(handler); }

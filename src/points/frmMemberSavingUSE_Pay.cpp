@@ -195,8 +195,7 @@ bool frmMemberSavingUSE::settle(PayKind kind)
         // points as the server holds them now.
         m_resultUnknown = true;
         EnablePay(false);
-        platform::MsgBox(QStringLiteral("결과를 확인할 수 없습니다.") + QStringLiteral("\r\n") +
-                         QStringLiteral("번호조회로 회원 포인트를 확인해주세요."));
+        UnknownResult(QStringLiteral("번호조회로 회원 포인트를 확인해주세요."));
         return true;
     }
     return true;

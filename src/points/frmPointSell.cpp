@@ -337,8 +337,7 @@ bool frmPointSell::Save(const QString& procedure, const QString& payType)
         // member; opened again, its own load is the member as the server holds them by then.
         m_purchaseUnknown = true;
         EnablePay();
-        platform::MsgBox(QStringLiteral("결과를 확인할 수 없습니다.") + QStringLiteral("\r\n") +
-                         QStringLiteral("창을 닫고 보유포인트를 확인해주세요."));
+        UnknownResult(QStringLiteral("창을 닫고 보유포인트를 확인해주세요."));
         return true;
     }
     platform::MsgBox(QStringLiteral("구매완료"));
