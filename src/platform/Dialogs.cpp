@@ -15,9 +15,10 @@ bool& ended() { static bool e = false; return e; }
 
 QString AppTitle() { return QStringLiteral("Quenal"); }
 
-int MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+namespace {
+int ShowBox(const MsgBoxCall& call)
 {
-    MsgBoxCall call{text, buttons, icon, title.isEmpty() ? AppTitle() : title};
+    const QString& text = call.text;
     // The window the box covered becomes active again when it closes.
     ActivationReturn back;
     if (boxHook()) return boxHook()(call);
@@ -26,14 +27,14 @@ int MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString&
     QMessageBox box;
     box.setText(text);
     box.setWindowTitle(call.title);
-    switch (icon) {
+    switch (call.icon) {
     case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
     case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
     case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
     case MsgIcon::None: break;
     }
-    switch (buttons) {
+    switch (call.buttons) {
     case MsgButtons::OK: box.setStandardButtons(QMessageBox::Ok); break;
     case MsgButtons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
@@ -41,12 +42,24 @@ int MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString&
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    if (call.defaultNo) box.setDefaultButton(QMessageBox::No);
     switch (box.exec()) {
     case QMessageBox::Ok: return vbOK;
     case QMessageBox::Yes: return vbYes;
     case QMessageBox::No: return vbNo;
     default: return vbCancel;
     }
+}
+} // namespace
+
+int MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+{
+    return ShowBox(MsgBoxCall{text, buttons, icon, title.isEmpty() ? AppTitle() : title});
+}
+
+int AskDefaultNo(const QString& text, MsgIcon icon, const QString& title)
+{
+    return ShowBox(MsgBoxCall{text, MsgButtons::YesNo, icon, title.isEmpty() ? AppTitle() : title, true});
 }
 
 void DismissMessageBoxes()

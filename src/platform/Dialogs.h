@@ -13,12 +13,16 @@ struct MsgBoxCall {
     MsgButtons buttons = MsgButtons::OK;
     MsgIcon icon = MsgIcon::None;
     QString title;
+    bool defaultNo = false;   // Enter answers No: the question's Yes drops typed work or sends money again
 };
 
 // A modal message box; returns the button pressed (MsgResult). When it closes, the form that was
 // active when it opened is activated again (Form_Activate), if still shown.
 int MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
            const QString& title = QString());
+// A Yes/No question whose Yes drops what staff typed or sends money again: No is the default
+// button, so Enter keeps.
+int AskDefaultNo(const QString& text, MsgIcon icon = MsgIcon::Question, const QString& title = QString());
 // Tests answer message boxes instead of the user; empty function restores real boxes.
 void SetMsgBoxHandler(std::function<int(const MsgBoxCall&)> handler);
 
