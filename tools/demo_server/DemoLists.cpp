@@ -82,6 +82,8 @@ void Seed(OtherLists& l)
         d.num = 701 + i;
         const int minutesAgo = i < 5 ? (5 - i) * 24 * 60 / 2 : (11 - i) * 9;   // older ones over three days
         d.ordered = now.addSecs(-60 * minutesAgo);
+        // The recent ones are today's, even in the first hour after midnight: "오늘 건" is never empty.
+        if (i >= 5 && d.ordered.date() < now.date()) d.ordered = QDateTime(now.date(), QTime(0, 0));
         // Odd numbers were ordered for a later time of their day.
         if (d.num % 2) d.asked = QDateTime(d.ordered.date(), QTime(19, 30));
         d.state = deliveryStates[i];
