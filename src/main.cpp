@@ -1,37 +1,36 @@
 #include "board/frmMain.h"
+#include "core/Log.h"
 #include "core/QtMessageLog.h"
 #include "core/StartUp.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/StopSignals.h"
 #include <QApplication>
-#include <QSocketNotifier>
-#include <csignal>
+#include <QFile>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
-int g_signalPipe[2] = {-1, -1};
-
-void OnEndSignal(int)
+// A second stop while the end of the run waits for a request ends the program at once, saying so
+// in the main log. It runs on a thread of its own (the windows' thread may be held inside the
+// request), so the line is written as the log writes its lines, without the log's message box
+// for a lack of file handles.
+[[noreturn]] void EndAtOnce(int signo)
 {
-    const char c = 1;
-    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &c, 1);
-}
-
-// A stop from outside (the session ending, kill, Ctrl+C in the terminal, a closed terminal) ends the
-// run as the staff's close of every window would, once the signal reaches the event loop and a
-// request in flight has ended: the settings typed are written, the board's channel stored.
-void EndOnSignals(QApplication& app)
-{
-    if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, [] { platform::Forms::endRun(); });
-    struct sigaction sa {};
-    sa.sa_handler = OnEndSignal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    for (int s : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(s, &sa, nullptr);
+    const QByteArray line =
+        lib_misc::LogLine(QStringLiteral("Main ... 종료 신호(%1)를 다시 받아, 응답을 기다리는 요청을 두고 바로 종료합니다.")
+                              .arg(QLatin1String(platform::StopSignalName(signo))),
+                          platform::Now())
+            .toUtf8();
+    const int fd = ::open(QFile::encodeName(lib_misc::LogFilePath(QString())).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd >= 0) {
+        [[maybe_unused]] const ssize_t n = ::write(fd, line.constData(), size_t(line.size()));
+        ::close(fd);
+    }
+    ::_exit(128 + signo);
 }
 
 } // namespace
@@ -45,7 +44,10 @@ int main(int argc, char** argv)
     lib_misc::SetQtWarningObserver([](const QString& message) {
         if (message.startsWith(QLatin1String("The X11 connection broke"))) platform::Forms::destroyAll();
     });
-    EndOnSignals(app);
+    // A stop from outside ends the run as the staff's close of every window would, once the signal
+    // reaches the event loop and a request in flight has ended: the settings typed are written,
+    // the board's channel stored.
+    platform::HandleStopSignals([] { platform::Forms::endRun(); }, EndAtOnce);
     // Windows are unloaded, not closed, when they hand over to each other; the run ends when no
     // window is left loaded (or at one of the program's own ending points).
     QApplication::setQuitOnLastWindowClosed(false);

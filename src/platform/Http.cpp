@@ -8,6 +8,7 @@
 #include <curl/curl.h>
 #include <sys/socket.h>
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 namespace platform {
@@ -212,9 +213,16 @@ struct HttpPost::Impl {
     }
 };
 
+namespace {
+std::atomic<int> g_requestsInFlight{0};
+}
+
+int RequestsInFlight() { return g_requestsInFlight.load(); }
+
 HttpPost::HttpPost(const QString& url, const QByteArray& body, const HttpLimits& limits, Mode mode)
     : d(std::make_unique<Impl>())
 {
+    ++g_requestsInFlight;
     globalInit();
     d->mode = mode;
     d->limits = limits;
@@ -288,6 +296,7 @@ HttpPost::HttpPost(const QString& url, const QByteArray& body, const HttpLimits&
 
 HttpPost::~HttpPost()
 {
+    --g_requestsInFlight;
     // A transfer dropped before its end takes its connection with it; a completed one leaves the
     // connection in the kept pool when the server keeps it open.
     if (d->added) curl_multi_remove_handle(d->multi, d->easy);

@@ -93,6 +93,10 @@ public:
 // Runs one POST to its end on the calling thread, letting no window events run.
 HttpResult PostBlocking(const QString& url, const QByteArray& body, const HttpLimits& limits);
 
+// How many requests are in flight now, on any thread. Safe to ask from any thread, also while the
+// one that sends is held inside a blocking request.
+int RequestsInFlight();
+
 // A server that gave no answer to a blocking request (every attempt timed out, was refused or
 // dropped), or whose error pages kept the window waiting long (a gateway's time-out pages), is not
 // asked again by another blocking request until the window events run once more: one hanging

@@ -15,16 +15,19 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThread>
 #include <algorithm>
 #include <csignal>
 #include <curl/curl.h>
 #include <optional>
+#include <unistd.h>
 
 using fakeshop::FakeShopServer;
 using testenv::ProgramTest;
@@ -305,6 +308,82 @@ TEST_F(ProgramsTest, StoppedBySignalTheConsoleEndsCleanlyAndKeepsItsLog)
         EXPECT_EQ(testenv::LogEntries(mainLog()).mid(0, written.size()), written);
         EXPECT_TRUE(testenv::ReadFile(path("Quenal.cfg")).contains("[SetTVR]\r\nJobNO=0\r\n"))
             << testenv::ReadFile(path("Quenal.cfg")).toStdString();
+    }
+}
+
+// The processor time a process has used so far, in seconds: user and system time from its
+// /proc/<pid>/stat (fields 14 and 15, counted after the command name's closing bracket). -1 when
+// it cannot be read.
+double CpuSeconds(qint64 pid)
+{
+    const QString stat = testenv::ReadFile(QString("/proc/%1/stat").arg(pid));
+    const QStringList fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13) return -1;
+    return (fields[11].toDouble() + fields[12].toDouble()) / double(::sysconf(_SC_CLK_TCK));
+}
+
+// A stop while a request hangs: the console waits for the request quietly (a loop woken on every
+// pass would take a whole core), and a second stop ends it at once, saying so in its log. Two stops
+// that come together while nothing is in flight (Ctrl+C in the run command's terminal reaches the
+// console, and the command then stops it too) are one end, as clean as a single stop's.
+TEST_F(ProgramsTest, StoppedWhileARequestHangsTheConsoleWaitsQuietlyAndASecondStopEndsItAtOnce)
+{
+    const struct { const char *name, *second; int first, then; } cases[] = {
+        {"TERM, then TERM", "SIGTERM", SIGTERM, SIGTERM},
+        {"INT, then HUP", "SIGHUP", SIGINT, SIGHUP},
+        {"HUP, then INT", "SIGINT", SIGHUP, SIGINT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The board's first poll hangs: three attempts of ten seconds each, half a minute in all.
+        shop.reply("/Admin/functioncheck.php", fakeshop::Reply::Hang());
+        QProcess console;
+        ASSERT_TRUE(startLoggedIn(console, environment())) << console.readAllStandardError().toStdString();
+        const qint64 pid = console.processId();
+        ::kill(pid_t(pid), c.first);
+        // Processor time, not wall time: a loaded machine stretches the wait but adds none of it.
+        const double cpuBefore = CpuSeconds(pid);
+        QElapsedTimer wall;
+        wall.start();
+        QThread::msleep(1500);
+        const double cpu = CpuSeconds(pid) - cpuBefore;
+        const double seconds = double(wall.elapsed()) / 1000.0;
+        EXPECT_GE(cpuBefore, 0.0);
+        EXPECT_LT(cpu, 0.2 * seconds) << cpu << " s of processor time in " << seconds << " s";
+        EXPECT_EQ(console.state(), QProcess::Running);   // the end waits for the request
+
+        ::kill(pid_t(pid), c.then);
+        // Long before the request would end by itself.
+        const bool ended = console.waitForFinished(10000);
+        if (!ended) stop(console);
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(console.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(console.exitCode(), 128 + c.then);
+        EXPECT_TRUE(mainLog().contains(QString("Main ... 종료 신호(%1)를 다시 받아, 응답을 기다리는 요청을 두고 바로 종료합니다.")
+                                           .arg(c.second)))
+            << mainLog().toStdString();
+    }
+    {
+        SCOPED_TRACE("TERM and INT together, nothing in flight");
+        shop.clearRoutes();
+        QProcess console;
+        ASSERT_TRUE(startLoggedIn(console, environment())) << console.readAllStandardError().toStdString();
+        // The first poll has ended once its last request's reply is logged; the next is seconds away.
+        const auto pollEnded = [&] {
+            QString replies;
+            for (const QString& name : QDir(folder()).entryList({"??????_WinHttp_1.log"}, QDir::Files))
+                replies += testenv::ReadFile(path(name));
+            return replies.contains("Load_예약(Count) ... ResponseStr:");
+        };
+        ASSERT_TRUE(testenv::WaitForFolderChange(folder(), pollEnded));
+        ::kill(pid_t(console.processId()), SIGTERM);
+        ::kill(pid_t(console.processId()), SIGINT);
+        const bool ended = console.waitForFinished(kPatientMs);
+        if (!ended) stop(console);
+        ASSERT_TRUE(ended);
+        expectOwnEnd(console, QString::fromUtf8(console.readAllStandardError()));
+        EXPECT_EQ(console.exitCode(), 0);
+        EXPECT_TRUE(testenv::ReadFile(path("Quenal.cfg")).contains("[SetTVR]\r\nJobNO=0\r\n"));
     }
 }
 
