@@ -1,5 +1,6 @@
 // The window system's close (Alt+F4, the title bar's cross) of a form whose own request waits on
 // the loopback fake shop: ignored while the form is busy, a close again once it is not.
+#include "core/CloseUnsaved.h"
 #include "platform/Form.h"
 #include "platform/Http.h"
 #include "support/FakeShopServer.h"
@@ -260,4 +261,57 @@ TEST_F(FormCloseTest, TheEndOfTheRunAnswersAnOpenQuestionAsItsEscapeKeyAndStillR
     EXPECT_EQ(f.causes, (std::vector<platform::CloseCause>{platform::CloseCause::Staff, platform::CloseCause::EndOfRun}));
     f.duringClose = {};
     f.stay = false;
+}
+
+// A close asked again while the close's own question is open (the staff click the close mark or
+// press Alt+F4 once more behind the box) does nothing: the steps under way are not run a second
+// time over them, and the answer to the one question decides.
+TEST_F(FormCloseTest, ACloseAskedAgainWhileItsQuestionIsOpenIsIgnored)
+{
+    auto& f = platform::Forms::get<Board>();
+    const std::vector<std::pair<const char*, std::function<bool()>>> again = {
+        {"its close mark", [&] { return f.Close(); }},
+        {"Alt+F4", [&] { testenv::WindowSystemClose(f.window()); return !f.isVisible(); }},
+    };
+    for (const auto& [name, closeAgain] : again) {
+        SCOPED_TRACE(name);
+        f.Show();
+        f.causes.clear();
+        // The steps of a close whose save failed: the window asks whether to close unsaved.
+        f.duringClose = [&] {
+            f.stay = !close_unsaved::CloseWithoutSaving(f.formName(), platform::CloseCause::Staff,
+                                                        QStringLiteral("error! 재시도해주세요."), QStringLiteral("A"));
+        };
+        int questions = 0;
+        bool askAgainInside = true;
+        std::vector<bool> closedInside;
+        int answer = platform::vbNo;
+        platform::SetMsgBoxHandler([&](const platform::MsgBoxCall& c) {
+            if (c.text != close_unsaved::Question) return int(platform::vbOK);
+            ++questions;
+            // Asked again from inside the question only once, so a close that does run again
+            // cannot ask forever.
+            if (askAgainInside) {
+                askAgainInside = false;
+                closedInside.push_back(closeAgain());
+            }
+            return answer;
+        });
+        // No: the window stays, having asked once; the close asked meanwhile changed nothing.
+        EXPECT_FALSE(f.Close());
+        EXPECT_EQ(questions, 1);
+        EXPECT_EQ(closedInside, std::vector<bool>{false});
+        EXPECT_EQ(f.causes.size(), 1u);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_FALSE(f.closing());
+        // A later close asks again, and Yes closes.
+        answer = platform::vbYes;
+        questions = 0;
+        EXPECT_TRUE(f.Close());
+        EXPECT_EQ(questions, 1);
+        EXPECT_FALSE(f.isLoaded());
+        EXPECT_EQ(f.causes.size(), 2u);
+        f.duringClose = {};
+        f.stay = false;
+    }
 }
