@@ -406,9 +406,16 @@ TEST_F(PhraseTest, ClicksDuringTheSaveSendOneSave)
     auto& m = manager("포장");
     m.Text1->setPlainText("C");
     m.CMD_Click(Add);
-    QTimer::singleShot(0, &m, [&m, clicked] {
+    // What the window shows once the clicks made while the list goes out have run.
+    std::optional<QStringList> listAfterClicks;
+    QString chosenAfterClicks;
+    QTimer::singleShot(0, &m, [&m, clicked, &listAfterClicks, &chosenAfterClicks] {
         m.L1->setCurrentRow(1);
         m.CMD_Click(Up);
+        m.Text1->setPlainText("D");
+        m.CMD_Click(Add);
+        listAfterClicks = rows(m.L1);
+        chosenAfterClicks = m.Label2->text();
         m.lblTerminate_Click();
         clicked->set_value();
     });
@@ -416,6 +423,10 @@ TEST_F(PhraseTest, ClicksDuringTheSaveSendOneSave)
     EXPECT_FALSE(m.isLoaded());
     EXPECT_EQ(saves(), 1);
     EXPECT_EQ(savedText(), "<text>A</text><text>B</text><text>C</text>");
+    // The row clicked was not chosen, nothing moved and nothing was added.
+    ASSERT_TRUE(listAfterClicks.has_value());
+    EXPECT_EQ(*listAfterClicks, QStringList({"A", "B", "C"}));
+    EXPECT_EQ(chosenAfterClicks, QString());
 }
 
 TEST_F(PhraseTest, DisabledButtonsOnlyLogTheirClick)
