@@ -146,10 +146,10 @@ void frmTOLoading::showFound(bool found)
 {
     m_found = found;
     // Until then the lists and their "수정" offer nothing (greyed): a choice made on an order the
-    // window never showed would overwrite the server's.
+    // window never showed would overwrite the server's. The message button waits for it too.
     for (QWidget* c : std::initializer_list<QWidget*>{Combo1, Combo2})
         if (c) c->setEnabled(found);
-    for (PanelButton* b : {Command11, Command12})
+    for (PanelButton* b : {Command10, Command11, Command12})
         if (b) b->setEnabledFlag(found);
 }
 

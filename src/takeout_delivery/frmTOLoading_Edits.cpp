@@ -34,6 +34,9 @@ std::vector<QWidget*> frmTOLoading::TypedInputs() { return {Combo1, Combo2}; }
 void frmTOLoading::Command10_Click()
 {
     Act(QStringLiteral("Command10_Click"), [this] {
+        // A message goes only to an order this opening has shown: after a load that failed, the
+        // number may name an order the staff never saw (the box can still be filled by "상용구").
+        if (!m_found) return;
         if (Text1->text().isEmpty()) {
             platform::MsgBox(QStringLiteral("메세지를 작성후 클릭해주세요."));
             return;
