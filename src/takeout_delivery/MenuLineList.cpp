@@ -51,6 +51,13 @@ MenuLines ReadMenuLineRows(const QString& reply, MainPriceCell priceCell)
     return out;
 }
 
+std::optional<MenuLines> ReadOrderTokenRows(const QString& tokens)
+{
+    const std::optional<MenuLineText> text = lib_MenuAdd::TryXML_Order(tokens);
+    if (!text) return std::nullopt;
+    return ReadMenuLineRows(*text);
+}
+
 void SetupMenuLineList(platform::ListView* list, const ColumnWidths& widths)
 {
     if (!list) return;

@@ -37,6 +37,10 @@ struct MenuLines {
 enum class MainPriceCell { Formatted, AsReceived };
 MenuLines ReadMenuLineRows(const QString& reply, MainPriceCell priceCell = MainPriceCell::Formatted);
 
+// The rows and total of an order's lines held as tokens (the menu picker's form), as a reply
+// holding their conversion would show them; none when the tokens do not convert.
+std::optional<MenuLines> ReadOrderTokenRows(const QString& tokens);
+
 // What a main row's price cell adds to the total: the cell without "," and "원", read as a leading
 // number (0 when it begins with none).
 double MainRowAmount(const QString& priceCell);

@@ -140,7 +140,11 @@ void frmTOLoading::wireEvents()
     });
 }
 
-void frmTOLoading::Load_OwnPanels() { showFound(false); }
+void frmTOLoading::Load_OwnPanels()
+{
+    showFound(false);
+    m_unsavedMenu.reset();
+}
 
 void frmTOLoading::showFound(bool found)
 {

@@ -2,6 +2,7 @@
 // The takeout order window: one takeout order whole (customer, times, car, place, payment, remaining
 // time, menu lines and total) and the action panel of its state: accept or reject, the order in
 // progress (cancel or no-show, ready, picked up, paid), or back to waiting.
+#include "core/lib_MenuAdd.h"
 #include "takeout_delivery/DetailForm.h"
 #include "takeout_delivery/MenuLineList.h"
 #include <QString>
@@ -58,6 +59,11 @@ public:
     // The loaded order's menu lines could not be read into g_SelectedOrder: the menu edit would
     // start from none and save the order without them, so it is refused.
     bool m_menuUnreadable = false;
+    // The lines of a menu edit whose save did not get through (no answer, an error page or a
+    // refusal), for this opening: every load shows them in place of the server's and hands them
+    // to the next "메뉴수정", whose confirm sends them, until a save is answered "성공" or the
+    // order reaches a state where its menu cannot be edited.
+    std::optional<OrderTokenString> m_unsavedMenu;
 
     // ---- controls ----
     std::array<platform::Panel*, 13> frLayer{};   // 4 place, 6 payment, 9 message, 10..12 actions

@@ -112,14 +112,17 @@ void frmTOLoading::Command14_Click()
         const OrderTokenString picked = StartUp::g_SelectedOrder;
         const bool saved = lib_misc::Save_메뉴(g_MemberID, *menu);
         if (!alive) return;
-        // Refused or unanswered: the staff must know their picks were not kept before the reload
-        // shows the order as the server holds it.
-        if (!saved) NoAnswer();
-        if (!alive) return;
+        // Refused or unanswered: the staff are told, and the reload keeps their edit on screen;
+        // the next "메뉴수정" opens the picker on it, and its confirm sends it again.
+        if (saved) {
+            m_unsavedMenu.reset();
+        } else {
+            m_unsavedMenu = picked;
+            NoAnswer();
+            if (!alive) return;
+        }
         Load_포장데이터();
         if (!alive) return;
-        // The picks stay for another try: the next "메뉴수정" opens the picker with them.
-        if (!saved && !m_menuUnreadable && Command14 && !Command14->isHidden()) StartUp::g_SelectedOrder = picked;
         HideWait();
     });
 }

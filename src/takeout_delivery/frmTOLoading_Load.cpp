@@ -80,6 +80,8 @@ bool frmTOLoading::Load_포장데이터()
         if (Command2) Command2->setEnabledFlag(false);
         if (Command5) Command5->setEnabledFlag(false);
         if (Command14) Command14->hide();
+        // The list still shows the staff's unsaved edit where there is one: it stays theirs.
+        if (m_unsavedMenu) StartUp::g_SelectedOrder = *m_unsavedMenu;
         LoadUnanswered();
         return true;
     }
@@ -128,13 +130,22 @@ void frmTOLoading::ShowTakeoutDetail(const takeout_detail::TakeoutDetail& d)
             p->show();
         }
     });
+    // A menu edit the server has not taken is shown in place of the order's lines (and is what
+    // the next "메뉴수정" starts from), so it is never lost to a reload; once the order has reached a
+    // state whose menu cannot be edited, it could never be sent, and the order's lines show.
+    if (m_unsavedMenu && d.state.panel != ActionPanel::None && !d.state.menuEdit) m_unsavedMenu.reset();
+    std::optional<menu_lines::MenuLines> unsaved;
+    if (m_unsavedMenu) {
+        unsaved = menu_lines::ReadOrderTokenRows(*m_unsavedMenu);
+        if (!unsaved) m_unsavedMenu.reset();
+    }
     eh.on(14, [&] {
-        StartUp::g_SelectedOrder = d.tokens;
-        m_menuUnreadable = d.menuUnreadable;
+        StartUp::g_SelectedOrder = m_unsavedMenu ? *m_unsavedMenu : d.tokens;
+        m_menuUnreadable = !m_unsavedMenu && d.menuUnreadable;
     });
     eh.on(15, [&] {
         L1->clearSelection();
         Label13->clear();
-        menu_lines::FillMenuLines(L1, Label13, d.lines);
+        menu_lines::FillMenuLines(L1, Label13, unsaved ? *unsaved : d.lines);
     });
 }

@@ -7,6 +7,7 @@
 #include "platform/ListView.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
+#include "support/LookGrab.h"
 #include "takeout_delivery/frmTOLoading.h"
 #include <QTest>
 
@@ -45,6 +46,18 @@ protected:
         return openLoaded<frmTOLoading>(42);
     }
     int loads() const { return server.count(kLoad); }
+    // The list's rows and the total under it.
+    static QStringList listed(const frmTOLoading& f)
+    {
+        QStringList out;
+        for (int r = 0; r < f.L1->rowCount(); ++r)
+            out << QStringList{f.L1->cell(r, 0), f.L1->cell(r, 1), f.L1->cell(r, 2)}.join("|");
+        return out << f.Label13->text();
+    }
+    // The loaded order (김밥 x 2), and the staff's edit of it (x 3) as the list shows it.
+    const QStringList kServerRows{"김밥|x 2|12,500원", "  맛 - 매운맛||+0원", "12,500원"};
+    const QStringList kEditRows{"김밥 ( x1 )|x 3|18,750원", "  맛 - 매운맛||+0원", "18,750원"};
+    const QString kEditTokens = QStringLiteral("김밥◈1◈3◈6250◈18750◈◈맛◈매운맛◈0");
 
     PickerDriver picker{server};
 };
@@ -180,15 +193,88 @@ TEST_F(TakeoutMenuEditTest, ARefusedOrUnansweredSaveSaysSoThenReloads)
         EXPECT_EQ(loads(), 1);
         EXPECT_TRUE(f.isLoaded());
         EXPECT_FALSE(f.picWait->isVisible());
-        // The list shows the order as the server holds it; a save that did not go through keeps
-        // the picks, and the next "메뉴수정" opens the picker on them.
-        EXPECT_EQ(f.L1->cell(0, 1), "x 2");
+        // A saved edit: the order as the server holds it. One that did not go through stays on
+        // screen, and the next "메뉴수정" opens the picker on it.
+        EXPECT_EQ(listed(f), r.saved ? kServerRows : kEditRows);
         picker.inPicker = PickerDriver::cancel;
         f.Command14_Click();
         EXPECT_EQ(picker.openedWith,
                   r.saved ? "김밥◈1◈2◈6250◈12500◈◈맛◈매운맛◈0" : "김밥◈1◈3◈6250◈18750◈◈맛◈매운맛◈0");
         f.Unload();
     }
+}
+
+// An edit the server did not take stays the staff's: every reload of the opening shows it, and the
+// next "메뉴수정" confirmed as it opens sends it again; only an answered save or an order that can
+// no longer be edited gives the list back to the server's lines.
+TEST_F(TakeoutMenuEditTest, AnUnsavedEditSurvivesReloadsAndTheNextConfirmSendsIt)
+{
+    platform::ScopedHttpLimits limits(shortLimits());
+    frmTOLoading& f = window();
+    server.reply(kSave, Reply(500, "<html><body>500 Internal Server Error 성공</body></html>"));
+    picker.inPicker = [](frmMenuSelectMain& p) {
+        p.SetNum_Add_Click(0);   // 김밥 2 -> 3
+        PickerDriver::confirm(p);
+    };
+    f.Command14_Click();
+    ASSERT_EQ(server.count(kSave), 1);
+    const QString edited = server.last(kSave).form["menu"];
+    EXPECT_TRUE(edited.contains("<mnucount>3</mnucount>"));
+    EXPECT_EQ(boxTexts(), QStringList({kNoAnswer}));
+    EXPECT_EQ(loads(), 1);
+    EXPECT_EQ(listed(f), kEditRows);
+    testenv::SaveWhereAsked(f.window()->grab().toImage(), "LOOK_TAKEOUT_UNSAVED_MENU_PNG");
+
+    // Reloads, answered or not, and the reload of another edit, keep it.
+    f.Load_포장데이터();
+    EXPECT_EQ(listed(f), kEditRows);
+    server.queue(kLoad, {Reply::Hang()});
+    f.Load_포장데이터();
+    EXPECT_EQ(listed(f), kEditRows);
+    EXPECT_EQ(StartUp::g_SelectedOrder, kEditTokens);
+    f.Load_포장데이터();
+    server.reply("/Admin/toeditpay.php", "성공");
+    f.Command11_Click();
+    EXPECT_EQ(listed(f), kEditRows);
+    EXPECT_EQ(StartUp::g_SelectedOrder, kEditTokens);
+
+    // The next try: the picker opens on the edit, a confirm sends it unchanged.
+    server.reply(kSave, "성공");
+    picker.inPicker = PickerDriver::confirm;
+    boxes.clear();
+    f.Command14_Click();
+    EXPECT_EQ(picker.openedWith, kEditTokens);
+    ASSERT_EQ(server.count(kSave), 2);
+    EXPECT_EQ(server.last(kSave).form["menu"], edited);
+    EXPECT_EQ(server.last(kSave).form["tonum"], "42");
+    EXPECT_TRUE(boxTexts().isEmpty());
+    // Saved: from now on the list is the server's again.
+    EXPECT_EQ(listed(f), kServerRows);
+    EXPECT_EQ(StartUp::g_SelectedOrder, "김밥◈1◈2◈6250◈12500◈◈맛◈매운맛◈0");
+
+    // An unsaved edit on an order that then moves on where its menu cannot be edited: the order's
+    // lines show, and they stay when it comes back.
+    server.reply(kSave, Reply::Hang());
+    picker.inPicker = [](frmMenuSelectMain& p) {
+        p.SetNum_Add_Click(0);
+        PickerDriver::confirm(p);
+    };
+    f.Command14_Click();
+    EXPECT_EQ(listed(f), kEditRows);
+    server.reply(kLoad, TakeoutReply("픽업"));
+    f.Load_포장데이터();
+    EXPECT_TRUE(f.Command14->isHidden());
+    EXPECT_EQ(listed(f), kServerRows);
+    server.reply(kLoad, TakeoutReply("접수"));
+    f.Load_포장데이터();
+    EXPECT_EQ(listed(f), kServerRows);
+
+    // A new opening starts from the server's lines.
+    f.Command14_Click();
+    EXPECT_EQ(listed(f), kEditRows);
+    f.Unload();
+    frmTOLoading& again = window();
+    EXPECT_EQ(listed(again), kServerRows);
 }
 
 TEST_F(TakeoutMenuEditTest, SaveSendsTheEscapedTextAndTellsSuccessByTheWord)

@@ -314,6 +314,45 @@ TEST_F(WaitEditTest, NoAnswerToTheSaveSaysSoAndKeepsTheEditorOpen)
     }
 }
 
+// Picked lines whose save got no answer (an error page among them) stay in the editor, and the
+// next "수  정" sends them without picking again.
+TEST_F(WaitEditTest, PickedLinesWhoseSaveGotNoAnswerGoOutWithTheNextSave)
+{
+    platform::ScopedHttpLimits limits(shortLimits());
+    const std::pair<const char*, Reply> failures[] = {
+        {"error page", Reply(500, "<html><body>500 Internal Server Error 성공</body></html>")},
+        {"no answer", Reply::Hang()},
+    };
+    for (const auto& [name, failure] : failures) {
+        SCOPED_TRACE(name);
+        frmWaitEdit& e = editor();
+        picker.inPicker = [&](frmMenuSelectMain& p) {
+            PickerDriver::addItem(p, 1);
+            PickerDriver::confirm(p);
+        };
+        e.CMD_Click(0);
+        const QStringList picked = rows(e);
+        ASSERT_EQ(picked.size(), 5);
+        server.reply(kEditSave, failure);
+        save(e);
+        ASSERT_EQ(saves(), 1);
+        const QString menu = server.last(kEditSave).form["menu"];
+        EXPECT_TRUE(menu.contains("<mnuname>라면 ( x1 )</mnuname>"));
+        EXPECT_EQ(boxTexts(), QStringList({"주문건을 수정하시겠습니까?", kNoAnswer}));
+        ASSERT_TRUE(e.isLoaded());
+        EXPECT_EQ(rows(e), picked);
+        server.reply(kEditSave, "성공");
+        save(e);
+        ASSERT_EQ(saves(), 2);
+        EXPECT_EQ(server.last(kEditSave).form["menu"], menu);
+        EXPECT_EQ(picker.shown, 1);
+        EXPECT_FALSE(e.isLoaded());   // "수정완료!", then closed
+        server.clearRequests();
+        boxes.clear();
+        picker.shown = 0;
+    }
+}
+
 TEST_F(WaitEditTest, PickedLinesAreShownAndGoOutOnlyWithTheSave)
 {
     frmWaitEdit& e = editor();
