@@ -76,7 +76,8 @@ void frmCommentLoading::CMD_Click(int Index)
     });
     eh.on(3, [&] {
         platform::showModal(manager);
-        // Closing saves; a manager left open by its modal loop closes (and saves) here.
+        // Only the manager's own close saves its list. Its modal loop also ends when it is merely
+        // hidden; a manager still loaded then is unloaded here, and nothing it holds is saved.
         manager.Unload();
     });
     if (!isLoaded()) return;
