@@ -559,10 +559,17 @@ std::vector<Row> Rows()
                        detailtest::PickerDriver picker(r.server);
                        picker.serveMenu();
                        picker.install();
-                       picker.inPicker = detailtest::PickerDriver::confirm;
+                       picker.inPicker = [](frmMenuSelectMain& p) {
+                           p.SetNum_Add_Click(0);   // 김밥 2 -> 3
+                           detailtest::PickerDriver::confirm(p);
+                       };
                        f.Command14_Click();
                        platform::SetShowModalHandler({});
-                   }),
+                   },
+                   // The edit stays on screen, to be sent again.
+                   {kNoAnswer},
+                   {Shows("L1", QStringLiteral("김밥 ( x1 )|x 3|18,750원|main\n  맛 - 매운맛||+0원|sub")),
+                    Shows("Label13", QStringLiteral("18,750원"))}),
 
         // Delivery.
         MakeRow<DetailRig, frmDeliveryLoading>(
