@@ -66,4 +66,11 @@ PurchaseOrRefusal PurchaseOf(const Inputs& in, const QString& priceLabel, const 
     return {Purchase{*money, priceLabel}, Refusal::NoAmount};
 }
 
+PurchaseResult ReadPurchaseReply(const QString& reply)
+{
+    if (reply.contains(QStringLiteral("실패"))) return PurchaseResult::Unknown;
+    if (reply.contains(QStringLiteral("성공")) || reply.contains(QStringLiteral("완료"))) return PurchaseResult::Bought;
+    return PurchaseResult::Unknown;
+}
+
 } // namespace point_purchase

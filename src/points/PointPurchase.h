@@ -55,4 +55,10 @@ struct PurchaseOrRefusal {
 };
 PurchaseOrRefusal PurchaseOf(const Inputs& in, const QString& priceLabel, const QString& bonusLabel);
 
+// What a purchase's reply says: bought only when it holds "성공" or "완료" and no "실패". Anything
+// else ("실패", a page without the server's words, "" for no answer) leaves the points unknown:
+// the server may have booked them all the same.
+enum class PurchaseResult { Bought, Unknown };
+PurchaseResult ReadPurchaseReply(const QString& reply);
+
 } // namespace point_purchase

@@ -101,3 +101,25 @@ TEST(PointPurchaseFigures, ThePurchaseSendsTheLabelsAsShown)
     p = PurchaseOf(Inputs{"", "", Discount, Won, ""}, QStringLiteral("-5"), QStringLiteral("0"));
     EXPECT_EQ(p.refusal, Refusal::NoAmount);
 }
+
+TEST(PointPurchaseReply, BoughtOnlyOnTheServersWordsWithoutAFailure)
+{
+    struct Case {
+        const char* name;
+        QString reply;
+        PurchaseResult result;
+    };
+    const Case cases[] = {
+        {"성공", QStringLiteral("성공"), PurchaseResult::Bought},
+        {"완료", QStringLiteral("완료"), PurchaseResult::Bought},
+        {"실패", QStringLiteral("실패"), PurchaseResult::Unknown},
+        {"an HTML page without the words", QStringLiteral("<html><body>잠시 후 다시 시도하세요</body></html>"),
+         PurchaseResult::Unknown},
+        {"no answer", QString(), PurchaseResult::Unknown},
+        {"the word inside the server's sentence", QStringLiteral("포인트 구매 성공했습니다"), PurchaseResult::Bought},
+        {"a failure beside the word", QStringLiteral("결제 실패 - 처리완료 안됨"), PurchaseResult::Unknown},
+        {"a failure after the word", QStringLiteral("성공실패"), PurchaseResult::Unknown},
+        {"blanks only", QStringLiteral("  \r\n"), PurchaseResult::Unknown},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReadPurchaseReply(c.reply), c.result) << c.name;
+}
