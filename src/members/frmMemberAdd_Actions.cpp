@@ -245,7 +245,7 @@ bool frmMemberAdd::회원_생성()
         // booked. Creating again could book the saving twice.
         m_creationUnknown = true;
         EnableCreate(false);
-        UnknownResult(QStringLiteral("포인트 창의 번호조회로 회원을 확인해주세요."));
+        UnknownResult(QStringLiteral("회원 검색(F3)으로 회원을 확인해주세요."));
         return true;
     }
     return true;

@@ -559,7 +559,7 @@ TEST_F(MemberAdd, CreationWithoutLevelsSendsEveryParameterEmpty)
 TEST_F(MemberAdd, CreationOutcomes)
 {
     platform::ScopedHttpLimits limits(shortLimits());
-    const QString unknown = QStringLiteral("결과를 확인할 수 없습니다.\r\n포인트 창의 번호조회로 회원을 확인해주세요.");
+    const QString unknown = QStringLiteral("결과를 확인할 수 없습니다.\r\n회원 검색(F3)으로 회원을 확인해주세요.");
     struct Row {
         const char* name;
         const char* amount;   // "바로적립": "0" carries no saving
