@@ -284,7 +284,8 @@ void frmMemberSavingUSE::Form_Load()
     m_discount.clear();
     m_saving.clear();
     m_memberLoaded = false;
-    m_resultUnknown = false;
+    m_settlementUnknown.reset();
+    m_purchaseUnknown.reset();
     eh.on(1, [&] { w->setWindowIcon(server_form::BoardIcon()); });
     eh.on(2, [&] {
         w->setFixedSize(kWide, kHeight);
@@ -352,21 +353,7 @@ void frmMemberSavingUSE::CMD_Click(int Index)
         case 3: 현금영수증_계산(); break;
         case 4: 인증번호_재전송(); break;
         case 5: 인증번호_전송(); break;
-        case 6: {
-            // Points are bought only for a member this opening's lookup answered for.
-            if (!m_memberLoaded) break;
-            Alive alive(*this);
-            frmPointSell& sell = platform::Forms::get<frmPointSell>();
-            sell.m_FirstActivated = true;
-            sell.m_Caller = m_Caller;
-            sell.Load();
-            if (sell.pht) sell.pht->setText(m_nums);
-            platform::showModal(sell);
-            // The points it bought are the server's to count: the member is loaded again, so the
-            // points shown are those the server holds now.
-            if (alive && sell.purchaseSent()) ReloadMember();
-            break;
-        }
+        case 6: BuyPoints(); break;
         case 7:
         case 8:
             // With no row selected the read fails, and the failure is logged.
@@ -391,6 +378,34 @@ void frmMemberSavingUSE::CMD_Click(int Index)
         default: break;
         }
     });
+}
+
+void frmMemberSavingUSE::BuyPoints()
+{
+    // Points are bought only for a member this opening's lookup answered for, and not while a
+    // purchase of unknown result waits for a lookup of its member.
+    if (!m_memberLoaded || points::HoldsBack(m_purchaseUnknown)) return;
+    Alive alive(*this);
+    frmPointSell& sell = platform::Forms::get<frmPointSell>();
+    sell.m_FirstActivated = true;
+    sell.m_Caller = m_Caller;
+    sell.Load();
+    if (sell.pht) sell.pht->setText(m_nums);
+    // A purchase of unknown result outlives the purchase window: opened again, it asks before
+    // buying again.
+    sell.CarryUnknownPurchase(m_purchaseUnknown);
+    platform::showModal(sell);
+    if (!alive) return;
+    m_purchaseUnknown = sell.unknownPurchase();
+    EnableBuy();
+    // The points it bought are the server's to count: the member is loaded again, so the points
+    // shown are those the server holds now.
+    if (sell.purchaseSent()) ReloadMember();
+}
+
+void frmMemberSavingUSE::EnableBuy()
+{
+    if (isLoaded()) CMD[6]->setEnabledFlag(!points::HoldsBack(m_purchaseUnknown));
 }
 
 void frmMemberSavingUSE::CMD_MouseDown(int Index)

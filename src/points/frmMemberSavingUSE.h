@@ -12,6 +12,7 @@
 //   frmMemberSavingUSE_Loaders.cpp  the member detail loaders (by member number or phone)
 #include "core/ServerForm.h"
 #include "points/MemberReplies.h"
+#include "points/UnknownRequest.h"
 #include <QString>
 #include <array>
 #include <optional>
@@ -149,10 +150,15 @@ public:
     // True once this opening's lookup has answered with one member: until then the payment and
     // code buttons send nothing.
     bool memberLoaded() const { return m_memberLoaded; }
-    // True once a settlement of this opening (cash, card or cash receipt) was sent and got no answer
-    // the window could read: the payment may have been taken, so the pay buttons stay disabled until
-    // a lookup answers with the member again.
-    bool settlementUnknown() const { return m_resultUnknown; }
+    // True while a settlement of this opening (cash, card or cash receipt) that got no answer the
+    // window could read holds the pay buttons back: the payment may have been taken, so they stay
+    // disabled until a lookup answers with that same member again (another member's does not).
+    bool settlementUnknown() const { return points::HoldsBack(m_settlementUnknown); }
+    // The settlement and the point purchase of unknown result of this opening, if any: once an
+    // answered lookup of their member showed the points again, the next one for that member first
+    // asks whether to send again, with the points then and now (No by default).
+    const std::optional<points::UnknownRequest>& unknownSettlement() const { return m_settlementUnknown; }
+    const std::optional<points::UnknownRequest>& unknownPurchase() const { return m_purchaseUnknown; }
 
 protected:
     void createOwnControls(platform::FormWindow* w) override;
@@ -172,8 +178,13 @@ private:
     bool settle(PayKind kind);
     bool sendCode(bool resend);
     void runEstimate();
-    // The pay buttons on or off; never on while a settlement's result is unknown.
+    // The pay buttons on or off; never on while a settlement of unknown result holds them back.
     void EnablePay(bool on);
+    // "포인트 구매": off while a purchase of unknown result holds it back.
+    void EnableBuy();
+    // "포인트 구매": the purchase window for the member shown; the member is loaded again after
+    // a purchase was sent.
+    void BuyPoints();
     // The three member loaders are one procedure: `which` (1 to 3) picks the endpoint and the key
     // (`key`, when given, in place of the loader's own).
     bool loadMemberDetail(int which, const std::optional<QString>& key = std::nullopt);
@@ -181,5 +192,9 @@ private:
     // the server's.
     void ReloadMember();
     bool m_memberLoaded = false;
-    bool m_resultUnknown = false;
+    // The member's points as the last answered reply gave them: a settlement sent from here
+    // remembers them.
+    QString m_pointnumbers;
+    std::optional<points::UnknownRequest> m_settlementUnknown;
+    std::optional<points::UnknownRequest> m_purchaseUnknown;
 };

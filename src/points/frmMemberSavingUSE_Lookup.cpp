@@ -84,6 +84,7 @@ void frmMemberSavingUSE::clearRecord()
     m_pcard.clear();
     m_scashcard.clear();
     m_minscore.clear();
+    m_pointnumbers.clear();
     m_pointsReachMinimum = false;
 }
 
@@ -132,6 +133,7 @@ void frmMemberSavingUSE::FillMember(const points::MemberDetail& m, FillBy by)
     Label19->setText(m.level);
     form_controls::ShowText(Text8, m.memo);
     lbl보유->setText(QStringLiteral("보유 : ") + m.pointnumbers);
+    m_pointnumbers = m.pointnumbers;
     m_pcard = m.pcard;
     m_pcash = m.pcash;
     m_scashcard = m.scashcard;
@@ -145,8 +147,13 @@ void frmMemberSavingUSE::FillMember(const points::MemberDetail& m, FillBy by)
     Check3->setChecked(m.snsb);
     Check4->setChecked(m.snse);
     m_memberLoaded = true;
-    // The points shown are the server's now: the pay buttons follow the coupon choice again.
-    m_resultUnknown = false;
+    // A request of unknown result may be sent again only for this same member, now that the
+    // points shown are the server's; any other member leaves its buttons off.
+    const std::optional<QString> held =
+        m.missing.contains(QStringLiteral("pointnumbers")) ? std::nullopt : std::optional<QString>(m.pointnumbers);
+    points::NoteLookup(m_settlementUnknown, m.nums, held);
+    points::NoteLookup(m_purchaseUnknown, m.nums, held);
+    EnableBuy();
     // The estimate runs at once, with the new member and "사용안함".
     SelectCoupon(0);
 }

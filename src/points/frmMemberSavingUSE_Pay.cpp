@@ -115,14 +115,14 @@ bool frmMemberSavingUSE::현금영수증_계산() { return settle(PayKind::Recei
 
 void frmMemberSavingUSE::EnablePay(bool on)
 {
-    for (int i : {1, 2, 3}) CMD[size_t(i)]->setEnabledFlag(on && !m_resultUnknown);
+    for (int i : {1, 2, 3}) CMD[size_t(i)]->setEnabledFlag(on && !points::HoldsBack(m_settlementUnknown));
 }
 
 bool frmMemberSavingUSE::settle(PayKind kind)
 {
-    // Only a member this opening's lookup answered for is paid for, and never again while an
-    // earlier settlement's result is unknown.
-    if (!isLoaded() || !m_memberLoaded || m_resultUnknown) return true;
+    // Only a member this opening's lookup answered for is paid for, and never while a settlement of
+    // unknown result waits for an answered lookup of its member.
+    if (!isLoaded() || !m_memberLoaded || points::HoldsBack(m_settlementUnknown)) return true;
     Alive alive(*this);
     const auto& [procedure, paytype, question] = kPayTexts[size_t(kind)];
 
@@ -144,6 +144,13 @@ bool frmMemberSavingUSE::settle(PayKind kind)
             return true;
         }
     }
+    // The last settlement may have been taken: paying again is the staff's choice, made on the
+    // points then and now; Enter keeps from paying.
+    if (m_settlementUnknown &&
+        (platform::AskDefaultNo(points::ResendQuestion(points::Resend::Settlement, *m_settlementUnknown)) !=
+             platform::vbYes ||
+         !alive))
+        return true;
     if (platform::MsgBox(question, platform::MsgButtons::YesNo) != platform::vbYes || !alive) return true;
 
     const int entry = Combo1->currentIndex();
@@ -156,6 +163,9 @@ bool frmMemberSavingUSE::settle(PayKind kind)
         {QStringLiteral("textType"), m_Caller},
         {QStringLiteral("totalPrice"), txt금액->text()},
     };
+    // From here the payment is on its way: its result is unknown until a reply of the server's
+    // words comes back.
+    m_settlementUnknown = points::UnknownRequest{m_nums, m_pointnumbers, std::nullopt};
     // Cash and card log under the cash payment's name; the cash receipt is one blocking attempt,
     // never repeated (a second attempt could pay twice), and logs nothing.
     const std::optional<QString> reply = kind == PayKind::Receipt
@@ -164,6 +174,8 @@ bool frmMemberSavingUSE::settle(PayKind kind)
     if (!reply || !alive) return true;
 
     const points::SettlementReply s = points::ReadSettlement(*reply);
+    // The server's words say what became of the payment; only none of them leaves it unknown.
+    if (s.outcome != points::SettlementOutcome::Other) m_settlementUnknown.reset();
     switch (s.outcome) {
     case points::SettlementOutcome::WrongCode:
         platform::MsgBox(QStringLiteral("인증번호를 확인해주세요!"));
@@ -179,7 +191,10 @@ bool frmMemberSavingUSE::settle(PayKind kind)
         StoreCoupons({});
         if (kind == PayKind::Cash) txt보유금액->setText(QStringLiteral("0"));
         SelectCoupon(0);
-        if (s.pointnumbers) lbl보유->setText(QStringLiteral("보유 : ") + *s.pointnumbers);
+        if (s.pointnumbers) {
+            lbl보유->setText(QStringLiteral("보유 : ") + *s.pointnumbers);
+            m_pointnumbers = *s.pointnumbers;
+        }
         StoreCoupons(s.coupons);
         return true;
     case points::SettlementOutcome::Done:
@@ -191,9 +206,8 @@ bool frmMemberSavingUSE::settle(PayKind kind)
         return true;
     case points::SettlementOutcome::Other:
         // No answer (none in time, cut off, an error page) or none of the server's words: the
-        // payment may have been taken. Paying again waits for a lookup that shows the member's
-        // points as the server holds them now.
-        m_resultUnknown = true;
+        // payment may have been taken. Paying again waits for a lookup of this same member that
+        // shows the points as the server holds them now, and then asks.
         EnablePay(false);
         UnknownResult(QStringLiteral("번호조회로 회원 포인트를 확인해주세요."));
         return true;

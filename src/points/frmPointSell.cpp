@@ -158,9 +158,9 @@ void frmPointSell::Form_Load()
     ErrorScope eh(formName(), QStringLiteral("Form_Load"));
     platform::FormWindow* w = window();
     // Nothing of an earlier opening is this one's: the member is loaded again, and until then
-    // nothing can be bought.
+    // nothing can be bought. A purchase of unknown result is the opener's to hand over.
     m_memberLoaded = false;
-    m_purchaseUnknown = false;
+    m_unknown.reset();
     m_purchaseSent = false;
     EnablePay();
     eh.on(1, [&] { w->setWindowIcon(server_form::BoardIcon()); });
@@ -250,6 +250,11 @@ bool frmPointSell::Load_포인트()
     show(lbl이름, "name", m.name);
     show(lbl성별, "sex", m.sex);
     m_memberLoaded = true;
+    // The points as the server holds them now: a purchase of unknown result may be sent again,
+    // after the question that shows them.
+    points::NoteLookup(m_unknown, m.nums,
+                       m.missing.contains(QStringLiteral("pointnumbers")) ? std::nullopt
+                                                                         : std::optional<QString>(m.pointnumbers));
     EnablePay();
     return true;
 }
@@ -257,7 +262,7 @@ bool frmPointSell::Load_포인트()
 void frmPointSell::EnablePay()
 {
     for (PanelButton* b : CMD)
-        if (b) b->setEnabledFlag(m_memberLoaded && !m_purchaseUnknown);
+        if (b) b->setEnabledFlag(m_memberLoaded && !points::HoldsBack(m_unknown));
 }
 
 // ---- the purchase ----
@@ -298,9 +303,9 @@ bool frmPointSell::Save_현금결제() { return Save(QStringLiteral("Save_현금
 bool frmPointSell::Save(const QString& procedure, const QString& payType)
 {
     using namespace point_purchase;
-    // Nothing is bought for a member no load of this opening named, nor while an earlier purchase's
-    // result is unknown.
-    if (!isLoaded() || !m_memberLoaded || m_purchaseUnknown) return true;
+    // Nothing is bought for a member no load of this opening named, nor while a purchase of unknown
+    // result holds the buttons back.
+    if (!isLoaded() || !m_memberLoaded || points::HoldsBack(m_unknown)) return true;
     Alive alive(*this);
     const auto purchase = [&]() -> std::optional<Purchase> {
         const PurchaseOrRefusal p = PurchaseOf(inputs(), lbl결제금액->text(), lbl보너스->text());
@@ -308,6 +313,12 @@ bool frmPointSell::Save(const QString& procedure, const QString& payType)
         return p.purchase;
     };
     if (!purchase()) return true;
+    // The last purchase may have been booked: buying again is the staff's choice, made on the
+    // points then and now; Enter keeps from buying.
+    if (m_unknown && (platform::AskDefaultNo(points::ResendQuestion(points::Resend::Purchase, *m_unknown)) !=
+                          platform::vbYes ||
+                      !alive))
+        return true;
     if (platform::MsgBox(QStringLiteral("포인트를 ") + payType + QStringLiteral("결제 하시겠습니까?"),
                          platform::MsgButtons::YesNo) != platform::vbYes)
         return true;
@@ -316,8 +327,10 @@ bool frmPointSell::Save(const QString& procedure, const QString& payType)
     const std::optional<Purchase> p = purchase();
     if (!p || !alive) return true;
     // From here the purchase is on its way, whatever comes back or whoever closes the window
-    // meanwhile: the points window beneath loads the member again.
+    // meanwhile: the points window beneath loads the member again, and the purchase counts as
+    // unknown until its reply says it was bought.
     m_purchaseSent = true;
+    m_unknown = points::UnknownRequest{pht->text(), lbl보유포인트->text(), std::nullopt};
     std::optional<QString> reply;
     ErrorScope eh(formName(), procedure);
     eh.on(1, [&] {
@@ -329,17 +342,18 @@ bool frmPointSell::Save(const QString& procedure, const QString& payType)
     });
     if (!reply || !alive) return true;
     HideWait();
-    if (reply->isEmpty()) {
-        // No answer (none in time, cut off, an error page of the server): the points may have been
-        // bought, or may be bought a moment from now by a server still at work on them, so no
-        // load of this window can tell. Nothing more is bought from this opening; the window
-        // stays, with what was typed, and loads nothing. Closed, it has the points window load the
-        // member; opened again, its own load is the member as the server holds them by then.
-        m_purchaseUnknown = true;
+    if (ReadPurchaseReply(*reply) == PurchaseResult::Unknown) {
+        // No answer (none in time, cut off, an error page of the server), or none that says the
+        // points were bought: they may have been, or may be bought a moment from now by a server
+        // still at work on them, so no load of this window can tell. Nothing more is bought from
+        // this opening; the window stays, with what was typed, and loads nothing. Closed, it has
+        // the points window load the member; opened again, its own load is the member as the
+        // server holds them by then, and buying again first asks.
         EnablePay();
         UnknownResult(QStringLiteral("창을 닫고 보유포인트를 확인해주세요."));
         return true;
     }
+    m_unknown.reset();
     platform::MsgBox(QStringLiteral("구매완료"));
     if (alive) Unload();
     return true;

@@ -2,11 +2,14 @@
 // The point purchase window: the member the points window found (its number in pht), the amount
 // of points to buy, a discount on the price or a bonus of points in won or percent, the price, the
 // bonus and the points the member holds before and after; the purchase goes to the server paid by
-// card or in cash, and the window closes. Its opener learns only whether a purchase was sent.
+// card or in cash, and the window closes. Its opener learns whether a purchase was sent, and
+// which purchase's result is unknown.
 #include "core/ServerForm.h"
 #include "points/PointPurchase.h"
+#include "points/UnknownRequest.h"
 #include <QString>
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -62,14 +65,22 @@ public:
     bool Save_현금결제();
 
     // What this opening came to, for the points window beneath: a purchase was sent (answered or
-    // not), so the member's points there are no longer the server's.
+    // not), so the member's points there are no longer the server's. Set before the request goes
+    // out: a request cut off, or a window gone while it waited, counts as sent.
     bool purchaseSent() const { return m_purchaseSent; }
     // An answered load of this opening named the member: the purchase buttons act.
     bool memberLoaded() const { return m_memberLoaded; }
-    // A purchase was sent and got no answer: whether the points were bought is unknown, and the
-    // buttons stay disabled for the rest of this opening. Buying again means closing the window
-    // (the points window then loads the member) and opening it again, whose load is the fresh one.
-    bool purchaseUnknown() const { return m_purchaseUnknown; }
+    // A purchase of unknown result that no answered load of its member has followed: the buttons
+    // stay disabled. A purchase of this opening without an answer leaves them so for the rest of
+    // the opening (no load of this window can tell whether a server still at work booked it);
+    // the next opening's load is the fresh one.
+    bool purchaseUnknown() const { return points::HoldsBack(m_unknown); }
+    // The purchase of unknown result for this member, kept by the points window across the
+    // openings of this window: the opener hands it over after Load, and takes it back when the
+    // window has closed. While it stands, the next purchase first asks whether to buy again,
+    // showing the points when it went out and as this opening's load found them.
+    void CarryUnknownPurchase(const std::optional<points::UnknownRequest>& u) { m_unknown = u; }
+    const std::optional<points::UnknownRequest>& unknownPurchase() const { return m_unknown; }
 
 protected:
     void createOwnControls(platform::FormWindow* w) override;
@@ -82,11 +93,12 @@ private:
     void Recalculate();
     point_purchase::Inputs inputs() const;
     bool Save(const QString& procedure, const QString& payType);
-    // The two purchase buttons; on only for a member loaded and no purchase of unknown result.
+    // The two purchase buttons; on only for a member loaded and no purchase of unknown result
+    // that held them back.
     void EnablePay();
     void wireEvents();
 
     bool m_memberLoaded = false;
-    bool m_purchaseUnknown = false;
     bool m_purchaseSent = false;
+    std::optional<points::UnknownRequest> m_unknown;
 };

@@ -300,7 +300,7 @@ TEST_F(ServedPointSellTest, AButtonPressRunsItsPurchaseInAModalOpening)
     EXPECT_EQ(boxTexts(), QStringList({"포인트를 현금결제 하시겠습니까?", "구매완료"}));
 }
 
-TEST_F(ServedPointSellTest, PurchaseRepliesCloseTheWindowOnlyWhenAnswered)
+TEST_F(ServedPointSellTest, PurchaseRepliesCloseTheWindowOnlyWhenTheyTellItBought)
 {
     platform::HttpLimits shorter = shortLimits();
     shorter.waitMs = 600;
@@ -311,9 +311,13 @@ TEST_F(ServedPointSellTest, PurchaseRepliesCloseTheWindowOnlyWhenAnswered)
         bool answered;
     };
     const Case cases[] = {
-        {"a word", Reply("실패"), true},
-        {"garbage", Reply::Bytes(QByteArray("\x01\xff<>[]]]\x00zz", 11)), true},
+        {"성공", Reply("성공"), true},
+        {"완료", Reply("구매완료"), true},
         {"late, but within the wait", Reply("성공").after(250), true},
+        // Only the server's words say the points were bought; anything else leaves it unknown.
+        {"실패", Reply("실패"), false},
+        {"an HTML page without the words", Reply("<html><body>잠시 후 다시 시도하세요</body></html>"), false},
+        {"garbage", Reply::Bytes(QByteArray("\x01\xff<>[]]]\x00zz", 11)), false},
         {"empty", Reply(""), false},
         {"past the wait", Reply("성공").after(1200), false},
         {"truncated", Reply::Drop("성공했습니다 성공했습니다"), false},
@@ -346,7 +350,8 @@ TEST_F(ServedPointSellTest, PurchaseRepliesCloseTheWindowOnlyWhenAnswered)
 
 TEST_F(ServedPointSellTest, ALargeReplyIsAnAnswer)
 {
-    server.reply(kBuy, Reply(QString(5 * 1024 * 1024, QLatin1Char('x'))));
+    // The server's word at its very end: the reply is read whole.
+    server.reply(kBuy, Reply(QString(5 * 1024 * 1024, QLatin1Char('x')) + QStringLiteral("성공")));
     frmPointSell& f = openLoaded();
     f.txt충전금액->setText("5000");
     answers = {platform::vbYes};

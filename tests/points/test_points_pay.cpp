@@ -360,16 +360,19 @@ TEST_F(PointsPayTest, AfterAnUnknownSettlementOnlyALookupThatShowsTheServersPoin
         f.현금_계산();
         EXPECT_EQ(server.count(kSettle), 0);
 
-        // An answered lookup shows the points the server holds now, and paying is possible again.
+        // An answered lookup shows the points the server holds now, and paying is possible again,
+        // once the staff have said so to the question that shows the points then and now.
         f.CMD_Click(0);
         EXPECT_EQ(f.lbl보유->text(), "보유 : 3860");
         EXPECT_FALSE(f.settlementUnknown());
         for (int i : {1, 2, 3}) EXPECT_TRUE(f.CMD[size_t(i)]->enabledFlag()) << i;
         forget();
         server.queue(kSettle, {Reply("완료")});
-        answers = {platform::vbYes};
+        answers = {platform::vbYes, platform::vbYes};
         f.CMD_Click(c.button);
         EXPECT_EQ(server.count(kSettle), 1);
+        EXPECT_EQ(boxTexts(), QStringList({"직전 결제의 결과를 확인할 수 없었습니다.\r\n보유포인트 : 3500 → 3860\r\n다시 보내시겠습니까?",
+                                           question(c.button)}));
         EXPECT_FALSE(f.isLoaded());
         server.clearRoutes();
         forget();
