@@ -64,13 +64,14 @@ protected:
     // A lookup by the phone box, as "번호조회" runs it.
     void lookUp(frmMemberSavingUSE& f, const QString& phone)
     {
+        ASSERT_TRUE(f.isLoaded());
         f.txt번호->setText(phone);
         f.CMD_Click(0);
     }
     // The member of the shared number's list chosen by "선  택".
     void choose(frmMemberSavingUSE& f, int row)
     {
-        lookUp(f, kShared);
+        ASSERT_NO_FATAL_FAILURE(lookUp(f, kShared));
         ASSERT_EQ(f.L2->rowCount(), 2);
         f.L2->selectRow(row);
         f.CMD_Click(9);
@@ -111,10 +112,12 @@ TEST_F(PayAgainTest, OnlyTheSameMembersLookupTurnsTheButtonsOnAndPayingAgainAsks
         // The buttons that would send it again, as they stand; a press of them (the purchase
         // window opened and its button pressed), answering the boxes in turn.
         const auto buttonsOn = [&] {
+            if (!f.isLoaded()) return false;
             if (c.purchase) return f.CMD[6]->enabledFlag();
             return f.CMD[1]->enabledFlag() && f.CMD[2]->enabledFlag() && f.CMD[3]->enabledFlag();
         };
         const auto buttonsOff = [&] {
+            if (!f.isLoaded()) return false;
             if (c.purchase) return !f.CMD[6]->enabledFlag();
             return !f.CMD[1]->enabledFlag() && !f.CMD[2]->enabledFlag() && !f.CMD[3]->enabledFlag();
         };
@@ -147,7 +150,7 @@ TEST_F(PayAgainTest, OnlyTheSameMembersLookupTurnsTheButtonsOnAndPayingAgainAsks
         for (int by = 0; by < 2; ++by) {
             SCOPED_TRACE(by == 0 ? "번호조회" : "the list");
             forget();
-            if (by == 0) lookUp(f, kPhoneY);
+            if (by == 0) ASSERT_NO_FATAL_FAILURE(lookUp(f, kPhoneY));
             else ASSERT_NO_FATAL_FAILURE(choose(f, 1));
             ASSERT_TRUE(f.memberLoaded());
             EXPECT_EQ(f.m_nums, "5678");
@@ -156,13 +159,14 @@ TEST_F(PayAgainTest, OnlyTheSameMembersLookupTurnsTheButtonsOnAndPayingAgainAsks
             press({platform::vbYes, platform::vbYes, platform::vbYes});
             EXPECT_EQ(server.count(sendPath), 0);
             EXPECT_TRUE(children.isEmpty());
+            ASSERT_TRUE(f.isLoaded());
         }
 
         // A lookup of the same member (by "번호조회", then from the list): the buttons act again.
         const QString now = QString::number(held->load());
         for (int by = 0; by < 2; ++by) {
             forget();
-            if (by == 0) lookUp(f, kPhoneX);
+            if (by == 0) ASSERT_NO_FATAL_FAILURE(lookUp(f, kPhoneX));
             else ASSERT_NO_FATAL_FAILURE(choose(f, 0));
             EXPECT_EQ(f.m_nums, "1234");
             EXPECT_EQ(f.lbl보유->text(), "보유 : " + now);
@@ -238,6 +242,7 @@ TEST_F(PayAgainTest, APurchaseCountsAsSentBeforeItsReply)
     EXPECT_EQ(server.count(pointselltest::kBuy), 1);
     EXPECT_TRUE(sentWhileWaiting);
     ASSERT_EQ(server.count(kByNumber), 1);
+    ASSERT_TRUE(f.isLoaded());
     EXPECT_EQ(f.lbl보유->text(), "보유 : 13500");
     ASSERT_TRUE(f.unknownPurchase().has_value());
     EXPECT_EQ(f.unknownPurchase()->pointsThen, "3500");

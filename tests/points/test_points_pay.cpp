@@ -236,10 +236,25 @@ TEST_F(PointsPayTest, EachMarkerOfTheReplyForEachWayToPay)
             EXPECT_EQ(f.isLoaded(), !c.closes);
             if (c.closes) continue;
             EXPECT_EQ(f.txt인증번호->text(), "99");
+            // The server's words said nothing was settled: the next settlement goes out as the
+            // first did, without the question of a result unknown.
+            const auto settlesAgain = [&] {
+                EXPECT_FALSE(f.unknownSettlement().has_value());
+                forget();
+                f.txt보유금액->clear();
+                server.reply(kSettle, "완료");
+                answers = {platform::vbYes};
+                if (button == 1) f.현금_계산();
+                else if (button == 2) f.카드_계산();
+                else f.현금영수증_계산();
+                EXPECT_EQ(server.count(kSettle), 1);
+                EXPECT_EQ(boxTexts(), QStringList({question(button)}));
+            };
             if (!c.rebuilt) {
                 EXPECT_EQ(comboEntries(f), QStringList({"사용안함", "옛 쿠폰"}));
                 EXPECT_EQ(f.txt보유금액->text(), "1500");
                 EXPECT_EQ(f.lbl보유->text(), "보유 : 3500");
+                settlesAgain();
                 continue;
             }
             EXPECT_EQ(f.lbl보유->text(), "보유 : 3000");
@@ -251,6 +266,7 @@ TEST_F(PointsPayTest, EachMarkerOfTheReplyForEachWayToPay)
             EXPECT_EQ(f.Label26->text(), button == 2 ? "결제금액 : 10500원" : "결제금액 : 12000원");
             EXPECT_EQ(f.m_nums, "1234");
             EXPECT_EQ(f.m_minscore, "1000");
+            settlesAgain();
             f.Unload();
         }
     }
