@@ -14,8 +14,8 @@ bool CloseWithoutSaving(const QString& formName, platform::CloseCause cause, con
 {
     if (cause == platform::CloseCause::Staff) {
         platform::MsgBox(failure, platform::MsgButtons::OK);
-        if (platform::MsgBox(Question, platform::MsgButtons::YesNo, platform::MsgIcon::Question) != platform::vbYes)
-            return false;
+        // Yes drops what staff entered: Enter keeps the window.
+        if (platform::AskDefaultNo(Question) != platform::vbYes) return false;
     }
     lib_misc::WriteLog(UnsavedLine(formName, unsaved));
     return true;

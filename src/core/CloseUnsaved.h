@@ -12,9 +12,10 @@ namespace close_unsaved {
 inline const QString Question = QStringLiteral("저장하지 않고 닫을까요?");
 
 // Decides a close whose save failed; true when the window is to close now. A staff's close says
-// `failure` (OK), then asks Question (Yes/No): No keeps the window with everything in it (a later
-// close tries the save again); Yes logs what was not saved (UnsavedLine) and closes. At the end of
-// the run nothing is asked: the line is logged and the window closes.
+// `failure` (OK), then asks Question (Yes/No, No by default, so Enter keeps): No keeps the window
+// with everything in it (a later close tries the save again); Yes logs what was not saved
+// (UnsavedLine) and closes. At the end of the run nothing is asked: the line is logged and the
+// window closes.
 bool CloseWithoutSaving(const QString& formName, platform::CloseCause cause, const QString& failure,
                         const QString& unsaved);
 

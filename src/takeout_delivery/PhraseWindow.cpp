@@ -60,6 +60,15 @@ bool SetBoxText(QWidget* window, const QString& boxName, const QString& text)
     return false;
 }
 
+QString BoxText(QWidget* window, const QString& boxName)
+{
+    QWidget* box = window ? window->findChild<QWidget*>(boxName) : nullptr;
+    if (auto* e = qobject_cast<QLineEdit*>(box)) return e->text();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(box)) return e->toPlainText();
+    if (auto* e = qobject_cast<QTextEdit*>(box)) return e->toPlainText();
+    return QString();
+}
+
 PhraseWindow::PhraseWindow(const QString& formName, const QString& title)
     : platform::Form(formName), m_title(title)
 {
@@ -195,12 +204,14 @@ int PhraseWindow::selectedRow() const
     return sel.isEmpty() ? -1 : L1->row(sel.first());
 }
 
-int PhraseWindow::confirmedRow(const QString& question)
+int PhraseWindow::confirmedRow(const QString& question, bool yesDrops)
 {
     if (busy() || !L1) return -1;
     const int row = selectedRow();
     if (row < 0) return -1;
-    if (platform::MsgBox(question, platform::MsgButtons::YesNo) != platform::vbYes) return -1;
+    const int answer = yesDrops ? platform::AskDefaultNo(question, platform::MsgIcon::None)
+                                : platform::MsgBox(question, platform::MsgButtons::YesNo);
+    if (answer != platform::vbYes) return -1;
     // The box let window events run: the window may have closed or the list changed under it.
     if (!L1 || row >= L1->count()) return -1;
     return row;

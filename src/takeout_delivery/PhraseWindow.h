@@ -25,6 +25,8 @@ QWidget* LoadedFormWindow(const QString& formName);
 // Writes the text, replacing what the box held, into the box of that object name inside the
 // window (a one-line or multi-line text box); false when there is no such box.
 bool SetBoxText(QWidget* window, const QString& boxName, const QString& text);
+// The text of that box inside the window; "" when there is no such box.
+QString BoxText(QWidget* window, const QString& boxName);
 
 class PhraseWindow : public platform::Form {
     Q_OBJECT
@@ -65,8 +67,9 @@ protected:
     // The selected row, -1 when none.
     int selectedRow() const;
     // The selected row once the staff answered yes to the question, -1 otherwise: nothing is asked
-    // while a request runs or with no row chosen, and a row gone meanwhile counts as none.
-    int confirmedRow(const QString& question);
+    // while a request runs or with no row chosen, and a row gone meanwhile counts as none. A
+    // question whose yes drops text staff wrote (yesDrops) has no as its default, so Enter keeps.
+    int confirmedRow(const QString& question, bool yesDrops);
 
 private:
     QString m_title;

@@ -129,7 +129,8 @@ void frmComment::emptyEntries()
 
 void frmComment::L1_DblClick()
 {
-    const int row = confirmedRow(QStringLiteral("상용구를 삭제하시겠습니까?"));
+    // The phrase goes with what staff wrote in it.
+    const int row = confirmedRow(QStringLiteral("상용구를 삭제하시겠습니까?"), true);
     if (row < 0) return;
     m_quiet = true;
     delete L1->takeItem(row);

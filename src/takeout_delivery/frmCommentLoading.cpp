@@ -48,11 +48,16 @@ void frmCommentLoading::controlsDestroyed()
 
 void frmCommentLoading::L1_DblClick()
 {
+    const std::optional<phrases::PhraseTarget> target = phrases::PhraseTargetFor(m_Caller, caption());
+    // The phrase replaces what the boxes hold: over text staff typed, Enter keeps it.
+    bool typed = false;
+    if (target)
+        for (const QString& box : target->boxes)
+            typed = typed || !phrases::BoxText(phrases::LoadedFormWindow(target->form), box).isEmpty();
     // Nothing chosen: nothing to write.
-    const int row = confirmedRow(QStringLiteral("상용구를 입력하시겠습니까?"));
+    const int row = confirmedRow(QStringLiteral("상용구를 입력하시겠습니까?"), typed);
     if (row < 0) return;
     const QString phrase = L1->item(row)->text();
-    const std::optional<phrases::PhraseTarget> target = phrases::PhraseTargetFor(m_Caller, caption());
     if (!target) return;
     QWidget* win = phrases::LoadedFormWindow(target->form);
     for (const QString& box : target->boxes) phrases::SetBoxText(win, box, phrase);
