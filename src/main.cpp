@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/StopSignals.h"
+#include "platform/Translations.h"
 #include <QApplication>
 #include <QFile>
 #include <fcntl.h>
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     lib_misc::LogQtMessages(true);
+    platform::LoadQtKorean();
     // When the display goes away the toolkit says so, then ends the process through exit() at
     // once, from inside its own event handling: the windows go now, while all of it still works.
     lib_misc::SetQtWarningObserver([](const QString& message) {
