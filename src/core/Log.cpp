@@ -9,6 +9,12 @@
 
 namespace lib_misc {
 
+QStringList LogChannels()
+{
+    return {QString(), QStringLiteral("_XmlHttp"), QStringLiteral("_WinHttp"), QStringLiteral("_WinHttp_1"),
+            QStringLiteral("_WinHttp_3"), QStringLiteral("1")};
+}
+
 QString LogFilePath(const LogChannel& channel)
 {
     return platform::JoinPath(platform::ProgramFolder(),

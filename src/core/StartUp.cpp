@@ -80,8 +80,9 @@ void Main()
         lib_misc::WriteLog(QStringLiteral("Version: ") + g_Version, QString());
     });
     eh.on(11, [&] {
-        lib_misc::로그_파일_삭제(QStringLiteral("??????.log"));
-        lib_misc::로그_파일_삭제(QStringLiteral("??????_XmlHttp.log"));
+        // Every daily family, or the busiest (the takeout poll's) fills the disk in weeks.
+        for (const lib_misc::LogChannel& channel : lib_misc::LogChannels())
+            lib_misc::로그_파일_삭제(QStringLiteral("??????") + channel + QStringLiteral(".log"));
     });
     eh.on(12, [&] {
         frmLogin& login = platform::Forms::get<frmLogin>();

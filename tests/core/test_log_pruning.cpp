@@ -55,33 +55,31 @@ TEST_F(LogPruning, KeepsThe21NewestOfThePattern)
     }
 }
 
-TEST_F(LogPruning, StartUpPatternsNeverTouchOtherChannels)
+TEST_F(LogPruning, EachFamilysPatternTouchesThatFamilyOnly)
 {
-    for (int i = 0; i < 30; ++i) make(dayName(i) + ".log");
-    for (int i = 0; i < 25; ++i) make(dayName(i) + "_XmlHttp.log");
-    QStringList others;
-    for (int i = 0; i < 25; ++i)
-        others << dayName(i) + "_WinHttp.log" << dayName(i) + "_WinHttp_1.log" << dayName(i) + "_WinHttp_3.log"
-               << dayName(i) + "1.log";
-    others << "Quenal.cfg" << "notes.txt";
-    for (const QString& o : others) make(o);
+    // The daily families of the program folder, named as the start prunes them.
+    const QStringList families = {"", "_XmlHttp", "_WinHttp", "_WinHttp_1", "_WinHttp_3", "1"};
+    for (const QString& pruned : families) {
+        SCOPED_TRACE(pruned.toStdString());
+        for (const QString& f : files()) QFile::remove(path(f));
+        for (const QString& f : families)
+            for (int i = 0; i < 25; ++i) make(dayName(i) + f + ".log");
+        make("Quenal.cfg");
+        make("notes.txt");
 
-    lib_misc::로그_파일_삭제("??????.log");
-    lib_misc::로그_파일_삭제("??????_XmlHttp.log");
+        lib_misc::로그_파일_삭제("??????" + pruned + ".log");
 
-    const QStringList left = files();
-    for (const QString& o : others) EXPECT_TRUE(left.contains(o)) << o.toStdString();
-    int mains = 0, xml = 0;
-    for (const QString& f : left) {
-        if (f.size() == 10 && f.endsWith(".log")) ++mains;
-        if (f.endsWith("_XmlHttp.log")) ++xml;
+        const QStringList left = files();
+        EXPECT_TRUE(left.contains("Quenal.cfg"));
+        EXPECT_TRUE(left.contains("notes.txt"));
+        for (const QString& f : families) {
+            int count = 0;
+            for (int i = 0; i < 25; ++i) count += left.contains(dayName(i) + f + ".log");
+            EXPECT_EQ(count, f == pruned ? 21 : 25) << f.toStdString();
+        }
+        EXPECT_FALSE(left.contains(dayName(3) + pruned + ".log"));
+        EXPECT_TRUE(left.contains(dayName(4) + pruned + ".log"));
     }
-    EXPECT_EQ(mains, 21);
-    EXPECT_EQ(xml, 21);
-    EXPECT_FALSE(left.contains(dayName(8) + ".log"));
-    EXPECT_TRUE(left.contains(dayName(9) + ".log"));
-    EXPECT_FALSE(left.contains(dayName(3) + "_XmlHttp.log"));
-    EXPECT_TRUE(left.contains(dayName(4) + "_XmlHttp.log"));
     EXPECT_EQ(log(""), QString());
 }
 

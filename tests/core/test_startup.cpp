@@ -107,24 +107,31 @@ TEST_F(StartUpTest, PictureFolderThatCannotBeMadeIsLoggedAndTheStartGoesOn)
     EXPECT_EQ(ended, 0);
 }
 
-TEST_F(StartUpTest, PruningKeepsTheNewestMainAndXmlHttpLogsOnly)
+TEST_F(StartUpTest, PruningKeepsTheNewest21OfEveryDailyLogFamily)
 {
-    oldLogs("", 30);
-    oldLogs("_XmlHttp", 25);
-    oldLogs("_WinHttp", 25);
-    oldLogs("_WinHttp_1", 23);
+    const QStringList families = {"", "_XmlHttp", "_WinHttp", "_WinHttp_1", "_WinHttp_3", "1"};
+    for (const QString& f : families) oldLogs(f, 30);
+    // Not daily logs of a family: left as they are, however many there are.
+    QStringList others = {"Quenal.cfg", "notes.txt", "25010.log", "250101_Backup.log", "250101.log.old"};
+    for (int d = 1; d <= 30; ++d) others << QString("2501%1.txt").arg(d, 2, 10, QChar('0'));
+    for (const QString& o : others) testenv::WriteFile(path(o), "x");
     StartUp::Main();
 
-    // Today's main log (just written) counts among the 21 newest.
-    const QStringList main = files("??????.log");
-    ASSERT_EQ(main.size(), 21);
-    EXPECT_EQ(main.first(), QString("250111.log"));
-    EXPECT_EQ(main.last(), QString("260304.log"));
-    const QStringList xml = files("??????_XmlHttp.log");
-    ASSERT_EQ(xml.size(), 21);
-    EXPECT_EQ(xml.first(), QString("250105_XmlHttp.log"));
-    EXPECT_EQ(files("??????_WinHttp.log").size(), 25);
-    EXPECT_EQ(files("??????_WinHttp_1.log").size(), 23);
+    for (const QString& f : families) {
+        SCOPED_TRACE(f.toStdString());
+        const QStringList left = files("??????" + f + ".log");
+        ASSERT_EQ(left.size(), 21);
+        if (f.isEmpty()) {
+            // Today's main log (just written) counts among the 21 newest.
+            EXPECT_EQ(left.first(), QString("250111.log"));
+            EXPECT_EQ(left.last(), QString("260304.log"));
+        } else {
+            EXPECT_EQ(left.first(), "250110" + f + ".log");
+            EXPECT_EQ(left.last(), "250130" + f + ".log");
+        }
+    }
+    const QStringList all = everything();
+    for (const QString& o : others) EXPECT_TRUE(all.contains(o)) << o.toStdString();
 }
 
 TEST_F(StartUpTest, SecondInstanceIsRefusedAndTouchesNothing)
