@@ -1,7 +1,8 @@
-// The demo shop's order lists. Takeout orders arrive every 40 seconds and walk through their
-// states (new, accepted, preparing, ready for pickup) until they are completed; a new order carries
-// the alert mark for its first 30 seconds, so the console rings and shows it. The other three
-// channels' lists are in DemoLists.cpp.
+// The demo shop's order lists. A takeout order arrives every 40 seconds and waits ("대기") until
+// the console accepts or rejects it; it carries the alert mark for its first 30 seconds, so the
+// console rings and shows it. The orders the shop starts with walk through their states
+// (accepted, preparing, ready for pickup) until they are completed. The other three channels' lists
+// are in DemoLists.cpp.
 #include "DemoMenu.h"
 #include "DemoShop.h"
 #include "DemoTakeout.h"
@@ -27,16 +28,16 @@ const char* const kMemos[] = {"", "수저 2개 넣어주세요", "덜 맵게 해
 } // namespace
 
 
-TakeoutShop::TakeoutShop()
+TakeoutShop::TakeoutShop(std::function<QDateTime()> clock) : m_now(std::move(clock))
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = m_now();
     // Orders placed over the last 13 minutes, in every state, and one that has just come in.
-    for (int ago : {780, 660, 540, 400, 300, 200, 120, 60}) add(now.addSecs(-ago));
-    add(now.addSecs(-5));
+    for (int ago : {780, 660, 540, 400, 300, 200, 120, 60}) add(now.addSecs(-ago), false);
+    add(now.addSecs(-5), true);
     m_lastArrival = now.addSecs(-5);
     // A walk-in order taken at the counter, without membership: it earns no points. It stays in
     // progress until the console finishes it.
-    add(now.addSecs(-240));
+    add(now.addSecs(-240), false);
     DemoOrder& walkIn = m_orders.back();
     walkIn.name = QStringLiteral("현장접수");
     walkIn.member.clear();
@@ -46,8 +47,8 @@ TakeoutShop::TakeoutShop()
 QString TakeoutShop::stateOf(const DemoOrder& o, const QDateTime& now) const
 {
     if (!o.state.isEmpty()) return o.state;
+    if (o.waits) return QStringLiteral("대기");
     const qint64 age = o.placed.secsTo(now);
-    if (age < kAlertSeconds) return QStringLiteral("대기");
     if (age < kAcceptedUntil) return QStringLiteral("접수");
     if (age < kPreparingUntil) return QStringLiteral("준비");
     if (age < kPickupUntil) return QStringLiteral("픽업");
@@ -57,7 +58,7 @@ QString TakeoutShop::stateOf(const DemoOrder& o, const QDateTime& now) const
 QString TakeoutShop::takeout()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = m_now();
     advance(now);
     int waiting = 0, accepted = 0, preparing = 0, pickup = 0, open = 0;
     bool alert = false;
@@ -69,7 +70,7 @@ QString TakeoutShop::takeout()
             yn = QStringLiteral("S");
             ++waiting;
             // A new order rings until the console has taken it up or its first seconds are over.
-            if (o.state.isEmpty()) alert = true;
+            if (o.state.isEmpty() && o.placed.secsTo(now) < kAlertSeconds) alert = true;
         } else if (state == QStringLiteral("접수")) {
             yn = QStringLiteral("Y");
             ++accepted;
@@ -109,22 +110,23 @@ void TakeoutShop::advance(const QDateTime& now)
 {
     while (m_lastArrival.secsTo(now) >= kArrivalSeconds) {
         m_lastArrival = m_lastArrival.addSecs(kArrivalSeconds);
-        add(m_lastArrival);
+        add(m_lastArrival, true);
     }
     for (DemoOrder& o : m_orders) {
-        if (o.state.isEmpty() && o.placed.secsTo(now) >= kPickupUntil) {
+        if (o.state.isEmpty() && !o.waits && o.placed.secsTo(now) >= kPickupUntil) {
             o.state = QStringLiteral("완료");
             ++m_completed;
         }
     }
 }
 
-void TakeoutShop::add(const QDateTime& placed)
+void TakeoutShop::add(const QDateTime& placed, bool waits)
 {
     auto pick = [&](int n) { return int(m_rng() % unsigned(n)); };
     DemoOrder o;
     o.num = m_next++;
     o.placed = placed;
+    o.waits = waits;
     o.pickup = placed.addSecs(60 * (6 + pick(20)));
     o.name = QString::fromUtf8(kNames[pick(int(std::size(kNames)))]);
     o.phone = QStringLiteral("010-%1-%2").arg(1000 + pick(9000)).arg(1000 + pick(9000));

@@ -16,7 +16,7 @@ DemoOrder* TakeoutShop::find(int num)
 QString TakeoutShop::detail(int num)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = m_now();
     advance(now);
     const DemoOrder* o = find(num);
     if (!o) return QString();
@@ -52,7 +52,7 @@ bool TakeoutShop::change(int num, const QString& YNt, const QString& reason)
     if (!o) return false;
     for (const auto& [value, word] : words) {
         if (value != YNt) continue;
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = m_now();
         if (word == QStringLiteral("완료") && stateOf(*o, now) != word) ++m_completed;
         if (word != QStringLiteral("완료") && stateOf(*o, now) == QStringLiteral("완료")) --m_completed;
         m_changes.push_back({num, o->state, o->reason});
@@ -71,7 +71,7 @@ bool TakeoutShop::undo()
         m_changes.pop_back();
         DemoOrder* o = find(c.num);
         if (!o) continue;   // gone from the shop since
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = m_now();
         const bool wasDone = stateOf(*o, now) == QStringLiteral("완료");
         o->state = c.state;
         o->reason = c.reason;

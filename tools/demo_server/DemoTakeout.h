@@ -1,7 +1,9 @@
 #pragma once
 // The demo shop's takeout orders, shared by the board's list and the order window's routes.
-// An order walks through its states by the clock (new, accepted, preparing, ready for pickup,
-// completed) until the console changes it; from then on it keeps the state the console gave it.
+// An order that arrives while the demo runs waits ("대기") until the console accepts or rejects it.
+// The orders the shop starts with walk through their states by the clock (accepted, preparing,
+// ready for pickup, completed), so every state is on the board at once. Once the console changes an
+// order, it keeps the state the console gave it.
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -21,11 +23,13 @@ struct DemoOrder {
     QString state;       // the state word the console set; "" while the order walks by the clock
     QString reason;      // the last answer the console sent with a change
     QString message;     // the last urgent message the console sent the customer
+    bool waits = false;  // new while the demo runs: "대기" until the console takes it up
 };
 
 class TakeoutShop {
 public:
-    TakeoutShop();
+    // The shop's clock is the machine's; tests give one of their own.
+    explicit TakeoutShop(std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); });
     // The board's takeout list: the orders still open, counts, and the alert mark while one is new.
     QString takeout();
     // The order window's load of one order; "" when there is no such order.
@@ -51,8 +55,9 @@ private:
     QString stateOf(const DemoOrder& o, const QDateTime& now) const;
     DemoOrder* find(int num);
     void advance(const QDateTime& now);
-    void add(const QDateTime& placed);
+    void add(const QDateTime& placed, bool waits);
 
+    std::function<QDateTime()> m_now;
     std::mutex m_mutex;
     std::mt19937 m_rng{20261210};
     std::vector<DemoOrder> m_orders;
