@@ -31,6 +31,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 
 using platform::ListView;
 using platform::Panel;
@@ -525,6 +526,19 @@ void frmMain::wireEvents()
             if (on) Quietly([&] { optTerm2_Click(k); });
         });
     }
+    // A click on the "오늘 건" already chosen toggles nothing, yet the staff ask for today with it
+    // (after midnight, or after picking dates under it): it runs as a choice of the option does.
+    // Whether it was chosen is read at the press, before a click on another option turns it on.
+    auto todayAgain = [this](QRadioButton* option, void (frmMain::*click)(int)) {
+        auto chosenAtPress = std::make_shared<bool>(false);
+        QObject::connect(option, &QAbstractButton::pressed, this,
+                         [option, chosenAtPress] { *chosenAtPress = option->isChecked(); });
+        QObject::connect(option, &QAbstractButton::clicked, this, [this, click, chosenAtPress] {
+            if (*chosenAtPress) Quietly([&] { (this->*click)(0); });
+        });
+    };
+    todayAgain(optTerm[0], &frmMain::optTerm_Click);
+    todayAgain(optTerm2[0], &frmMain::optTerm2_Click);
     for (int k = 0; k < int(p기능상태.size()); ++k)
         QObject::connect(p기능상태[k], &Panel::clicked, this, [this, k] { Quietly([&] { p기능상태_Click(k); }); });
 }
@@ -671,6 +685,7 @@ void frmMain::Form_Load()
     step(13, [&] {
         배달_기간[0]->setValue(platform::Now().date());
         배달_기간[1]->setValue(배달_기간[0]->value());
+        m_todayPut[0] = 배달_기간[0]->value();
     });
     // 14. Delivery sort box.
     step(14, [&] { SelectEntry(cob순서[2], AsWholeNumber(ReadSetting("SetDV", "menuset", "0"))); });
@@ -683,6 +698,7 @@ void frmMain::Form_Load()
     step(15, [&] {
         배달_기간2[0]->setValue(platform::Now().date());
         배달_기간2[1]->setValue(배달_기간2[0]->value());
+        m_todayPut[1] = 배달_기간2[0]->value();
     });
     // 16. The local seat-highlight option and its switch.
     step(16, [&] { 기능상태[4] = AsTruthValue(ReadSetting("SetBK", "bold_empty_table", "True")); });

@@ -114,9 +114,11 @@ public:
     void ShowDeliveryOrders(const QString& listReply);
     void ShowReservations(const QString& listReply);
     // The parameters of the delivery and reservation list requests: the period choice and the
-    // pickers' dates ("yyyy-MM-dd", whatever the system's locale).
-    Params DeliveryListParams() const;
-    Params ReservationListParams() const;
+    // pickers' dates ("yyyy-MM-dd", whatever the system's locale). A period of "오늘 건" whose
+    // pickers still hold the day it put there is today's: its pickers move to the current date
+    // first, so a board left open past midnight asks for the new day.
+    Params DeliveryListParams();
+    Params ReservationListParams();
     // Runs the loader of the channel on show (JobNO); any other JobNO loads nothing.
     void LoadCurrentChannel();
     void Load_Count();
@@ -267,4 +269,7 @@ private:
     // The phases (by their previous-reply store) whose last poll got no answer: their next reply
     // is never "the same as before".
     std::vector<const QString*> m_unansweredPhases;
+    // The day "오늘 건" last put into the pickers of each period (0 delivery, 1 reservations): while
+    // they still hold it, the staff have not picked dates of their own.
+    std::array<QDate, 2> m_todayPut{};
 };

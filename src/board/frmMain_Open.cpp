@@ -179,9 +179,11 @@ void ShowPeriodChoice(int choice, const std::array<QRadioButton*, 3>& options)
     });
 }
 
-// A period option: today only, everything from today on, or the dates in the pickers.
+// A period option: today only, everything from today on, or the dates in the pickers. The day
+// "오늘 건" puts into the pickers is kept in todayPut, so that the period follows the clock.
 void ChoosePeriod(int Index, int& choice, const std::array<QRadioButton*, 3>& options,
-                  const std::array<platform::DatePicker*, 2>& dates, const std::function<void()>& reload)
+                  const std::array<platform::DatePicker*, 2>& dates, QDate& todayPut,
+                  const std::function<void()>& reload)
 {
     if (Index < 0 || Index > 2) return;
     choice = Index;
@@ -190,6 +192,7 @@ void ChoosePeriod(int Index, int& choice, const std::array<QRadioButton*, 3>& op
     if (Index == 0) {
         Quietly([&] { dates[0]->setValue(platform::Now().date()); });
         Quietly([&] { dates[1]->setValue(dates[0]->value()); });
+        Quietly([&] { todayPut = dates[0]->value(); });
     } else if (Index == 1) {
         Quietly([&] { dates[0]->setValue(platform::Now().date()); });
         Quietly([&] { dates[1]->setValue(QDate(2100, 12, 31)); });
@@ -205,12 +208,12 @@ void frmMain::optTerm_Click(int Index)
     if (로딩중) return;
     // Inside another action's wait the option is ignored: it goes back to the period in force.
     if (busy()) return ShowPeriodChoice(배달기간선택, optTerm);
-    ChoosePeriod(Index, 배달기간선택, optTerm, 배달_기간, [this] { Load_배달(); });
+    ChoosePeriod(Index, 배달기간선택, optTerm, 배달_기간, m_todayPut[0], [this] { Load_배달(); });
 }
 
 void frmMain::optTerm2_Click(int Index)
 {
     if (로딩중) return;
     if (busy()) return ShowPeriodChoice(예약기간선택, optTerm2);
-    ChoosePeriod(Index, 예약기간선택, optTerm2, 배달_기간2, [this] { Load_예약(); });
+    ChoosePeriod(Index, 예약기간선택, optTerm2, 배달_기간2, m_todayPut[1], [this] { Load_예약(); });
 }
