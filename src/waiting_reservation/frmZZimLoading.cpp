@@ -154,7 +154,9 @@ void frmZZimLoading::wireEvents()
 
 void frmZZimLoading::Load_OwnPanels()
 {
-    DTPicker1->setMinimumDate(platform::Now().date());
+    // No new day before the day the window opened can be picked; a reservation's own earlier day
+    // is shown and kept by each load.
+    DTPicker1->setEarliest(platform::Now().date());
     Combo3->setCurrentIndex(0);
     Combo4->setCurrentIndex(0);
     Load_EditPanels();

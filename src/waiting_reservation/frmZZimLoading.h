@@ -3,6 +3,7 @@
 // title). It shows the reservation's strips (dates, counts, seat, customer, party, requests, menu
 // and total), the action panel of its state (accept or reject, cancel or finish, back to standby)
 // and keeps the reservation's edit history for the history window.
+#include "platform/DatePicker.h"
 #include "takeout_delivery/DetailForm.h"
 #include "takeout_delivery/MenuLineList.h"
 #include "waiting_reservation/PartySizeText.h"
@@ -15,7 +16,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
 namespace platform {
@@ -152,7 +152,9 @@ public:
     platform::Panel* fra예약일시 = nullptr;
     QLabel* Label8 = nullptr;                     // 예약일시 수정
     platform::ClickLabel* lbl예약일시Close = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
+    // The reservation's day: from the day the window opened on, or the reservation's own earlier
+    // day, which stays as it is unless the staff pick another.
+    platform::DatePicker* DTPicker1 = nullptr;
     QComboBox* Combo3 = nullptr;   // hour
     QComboBox* Combo4 = nullptr;   // minute
     platform::PanelButton* Command9 = nullptr;

@@ -13,7 +13,6 @@
 #include "platform/PanelButton.h"
 #include "platform/ProgramFolder.h"
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -112,11 +111,10 @@ void frmZZimLoading::createEditPanels(platform::FormWindow* w)
     fra예약일시 = FramedPanel(w, S("fra예약일시"), QRect(QPoint(0, 0), kPanelSize));
     Label8 = Label(fra예약일시, S("Label8"), S("예약일시 수정"), QRect(13, 11, 255, 36), 16, true);
     lbl예약일시Close = closeLabel(fra예약일시, S("lbl예약일시Close"));
-    DTPicker1 = new QDateEdit(fra예약일시);
+    DTPicker1 = new platform::DatePicker(fra예약일시);
     DTPicker1->setObjectName(S("DTPicker1"));
     DTPicker1->setGeometry(50, 165, 249, 40);
-    DTPicker1->setDisplayFormat(S("yyyy-MM-dd"));
-    DTPicker1->setCalendarPopup(true);
+    DTPicker1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     DTPicker1->setFont(BodyFont(13));
     Combo3 = DropDown(fra예약일시, S("Combo3"), zzim_detail::HourEntries(), QRect(50, 213, 249, 40));
     Combo4 = DropDown(fra예약일시, S("Combo4"), zzim_detail::MinuteEntries(), QRect(306, 213, 249, 40));

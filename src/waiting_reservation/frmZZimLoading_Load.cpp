@@ -7,7 +7,6 @@
 #include "platform/PanelButton.h"
 #include <QComboBox>
 #include <QRegularExpression>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -149,7 +148,11 @@ void frmZZimLoading::ShowReservationDetail(const zzim_detail::ReservationDetail&
         if (d.minute >= 0) Combo4->setCurrentIndex(d.minute);
     });
     eh.on(5, [&] {
-        if (d.day && *d.day >= DTPicker1->minimumDate()) DTPicker1->setDate(*d.day);
+        // The reservation's own day even when it lies before the first day that may be picked: a
+        // save of the time alone sends it as it is, never the picker's limit.
+        if (!d.day) return;
+        DTPicker1->setEarliest(DTPicker1->earliest(), *d.day);
+        DTPicker1->setDate(*d.day);
     });
     eh.on(6, [&] {
         Label3->setText(d.regdate);

@@ -114,30 +114,34 @@ TEST_F(ReservationLoad, TimeSelectsOnlyExactEntries)
     EXPECT_EQ(f.Combo4->currentText(), "50분");
 }
 
-TEST_F(ReservationLoad, TheDayIsTakenOnlyWhenARealDayNotBeforeToday)
+TEST_F(ReservationLoad, TheDayIsTakenWhenARealDayEvenBeforeToday)
 {
     frmZZimLoading& f = opened(ReservationReply("S", {{"day", "2026-12-24"}}));
     EXPECT_EQ(f.DTPicker1->date(), QDate(2026, 12, 24));
     struct Row {
         const char* day;
         QDate shown;
+        QDate earliest;   // the first day the picker offers: the reservation's own or today
     };
+    const QDate today(2026, 12, 10);
     const Row rows[] = {
-        {"2026-12-09", QDate(2026, 12, 24)},   // yesterday: kept
-        {"2031-02-30", QDate(2026, 12, 24)},   // no such day
-        {"", QDate(2026, 12, 24)},
-        {"내일 저녁", QDate(2026, 12, 24)},
-        {"2026-12-10", QDate(2026, 12, 10)},   // today
-        {"2026/12/13", QDate(2026, 12, 13)},   // the other forms the server may write
-        {"2026.12.14", QDate(2026, 12, 14)},
-        {"2026-12-9", QDate(2026, 12, 14)},    // yesterday again, unpadded: kept
-        {"2027-1-5", QDate(2027, 1, 5)},
-        {"2026/12-15", QDate(2027, 1, 5)},     // two separators: no day
-        {"2027-01-05", QDate(2027, 1, 5)},
+        {"2026-12-09", QDate(2026, 12, 9), QDate(2026, 12, 9)},   // yesterday: its own day
+        {"2031-02-30", QDate(2026, 12, 9), QDate(2026, 12, 9)},   // no such day: kept
+        {"", QDate(2026, 12, 9), QDate(2026, 12, 9)},
+        {"내일 저녁", QDate(2026, 12, 9), QDate(2026, 12, 9)},
+        {"2026-12-10", today, today},                             // today
+        {"2026/12/13", QDate(2026, 12, 13), today},               // the other forms the server may write
+        {"2026.12.14", QDate(2026, 12, 14), today},
+        {"2026-12-9", QDate(2026, 12, 9), QDate(2026, 12, 9)},    // yesterday again, unpadded
+        {"2025-3-1", QDate(2025, 3, 1), QDate(2025, 3, 1)},       // last year
+        {"2027-1-5", QDate(2027, 1, 5), today},
+        {"2026/12-15", QDate(2027, 1, 5), today},                 // two separators: no day
+        {"2027-01-05", QDate(2027, 1, 5), today},
     };
     for (const Row& r : rows) {
         reload(f, ReservationReply("S", {{"day", r.day}}));
         EXPECT_EQ(f.DTPicker1->date(), r.shown) << r.day;
+        EXPECT_EQ(f.DTPicker1->minimumDate(), r.earliest) << r.day;
     }
     EXPECT_EQ(f.Label5->text(), "2027-01-05 오후 6시 30분");
 }
