@@ -195,6 +195,13 @@ TEST_F(TodayTest, AClickOnTheChosenTodayBringsItsDatesToTodayAndReloads)
         // "오늘 건" chosen from another option loads once, not once more for the click.
         QTest::mouseClick(options[0], Qt::LeftButton);
         EXPECT_EQ(server.count(list), 2);
+        // From then on the period follows the clock again.
+        const QDate next(2026, 12, ++day);
+        at(next, QTime(0, 0, 1));
+        forget();
+        b.Timer_Refresh_Timer();
+        ASSERT_EQ(server.count(list), 1);   // the count poll after the takeout list
+        EXPECT_EQ(server.last(list).form[panel == 2 ? "Optionstring2" : "day"], Text(next));
         // While the board loads, the chosen option does nothing.
         at(QDate(2026, 12, 30), QTime(8, 0));
         forget();
