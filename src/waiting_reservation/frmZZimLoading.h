@@ -228,6 +228,10 @@ private:
     // An answered load found the reservation (its state word) in this opening: only then are the
     // boxes the reservation's and may be saved.
     bool m_found = false;
+    // The day the date panel showed after the last answered load, and whether it was the
+    // reservation's own: a day the reply did not give is never sent unless the staff pick one.
+    QDate m_dayShown;
+    bool m_dayRead = false;
 
     platform::Panel* actionPanel(zzim_detail::ActionPanel p) const;
     void wireEvents();

@@ -3,6 +3,7 @@
 // window. Every save loads the reservation again, so the window shows what the server now holds.
 #include "waiting_reservation/frmZZimLoading.h"
 #include "core/FormControls.h"
+#include "core/Log.h"
 #include "core/StartUp.h"
 #include "core/lib_File.h"
 #include "platform/ClickLabel.h"
@@ -327,6 +328,12 @@ void frmZZimLoading::Command9_Click()
 {
     Act(QStringLiteral("Command9_Click"), [this] {
         if (fra예약일시->isHidden() || !m_found) return;
+        // The picker holds no day of this reservation: sent untouched, it would move it.
+        if (!m_dayRead && DTPicker1->date() == m_dayShown) {
+            lib_misc::WriteLog(QStringLiteral("frmZZimLoading→Command9_Click ... <보내지 않음>: 예약일을 읽지 못함"));
+            platform::MsgBox(QStringLiteral("예약일을 확인할 수 없습니다.\r\n날짜를 선택해주세요."));
+            return;
+        }
         SaveField(QStringLiteral("Command9"), QStringLiteral("/Admin/zzimedittime.php"),
                   {{QStringLiteral("zzimnum"), QString::number(g_MemberID)},
                    {QStringLiteral("day"), zzim_detail::DayValue(DTPicker1->date())},

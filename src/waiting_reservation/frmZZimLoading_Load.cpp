@@ -150,9 +150,12 @@ void frmZZimLoading::ShowReservationDetail(const zzim_detail::ReservationDetail&
     eh.on(5, [&] {
         // The reservation's own day even when it lies before the first day that may be picked: a
         // save of the time alone sends it as it is, never the picker's limit.
-        if (!d.day) return;
-        DTPicker1->setEarliest(DTPicker1->earliest(), *d.day);
-        DTPicker1->setDate(*d.day);
+        m_dayRead = d.day.has_value();
+        if (m_dayRead) {
+            DTPicker1->setEarliest(DTPicker1->earliest(), *d.day);
+            DTPicker1->setDate(*d.day);
+        }
+        m_dayShown = DTPicker1->date();
     });
     eh.on(6, [&] {
         Label3->setText(d.regdate);

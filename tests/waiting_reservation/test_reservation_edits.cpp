@@ -347,6 +347,29 @@ TEST_F(ReservationEdits, TheDatePanelSendsTheDayAndTheTimeWords)
     });
 }
 
+TEST_F(ReservationEdits, ADayTheReplyDidNotGiveIsSentOnlyOncePicked)
+{
+    for (const char* unread : {"", "2026-02-30", "내일"}) {
+        SCOPED_TRACE(unread);
+        frmZZimLoading& f = accepted({{"day", unread}});
+        f.Command5_Click();
+        ASSERT_TRUE(f.fra예약일시->isVisible());
+        f.Combo3->setCurrentIndex(20);
+        f.Command9_Click();
+        EXPECT_EQ(server.count(kZZimTime), 0) << "an untouched picker would move the reservation to its own default day";
+        EXPECT_EQ(boxTexts(), QStringList({"예약일을 확인할 수 없습니다.\r\n날짜를 선택해주세요."}));
+        EXPECT_TRUE(f.fra예약일시->isVisible());
+        boxes.clear();
+
+        f.DTPicker1->setDate(QDate(2026, 12, 28));
+        f.Command9_Click();
+        ASSERT_EQ(server.count(kZZimTime), 1);
+        EXPECT_EQ(bodyEnd(kZZimTime), "&zzimnum=812&day=2026-12-28&time=오후 8시 30분");
+        f.Unload();
+        server.clearRequests();
+    }
+}
+
 TEST_F(ReservationEdits, ThePhoneBoxTakesOnlyDigitsAndBackspace)
 {
     struct Case {
