@@ -309,7 +309,7 @@ TEST_F(BoardTest, ClockText)
 TEST_F(BoardTest, ClockTicksEveryHalfSecond)
 {
     frmMain& b = load();
-    QTRY_COMPARE_WITH_TIMEOUT(b.lblClock->text(), QString("2026-12-10 (목) PM 3:07:45"), 30000);
+    EXPECT_TRUE(testenv::Becomes([&] { return b.lblClock->text(); }, QString("2026-12-10 (목) PM 3:07:45")));
 }
 
 TEST_F(BoardTest, TitleClickTogglesTheGridsInFrontOfTheLists)

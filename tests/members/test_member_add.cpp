@@ -130,7 +130,7 @@ TEST_F(MemberAdd, TheTimerLoadsTheLevelsOnceByItself)
     // Started by the load (once the window shows, a slow machine may let it tick at once).
     EXPECT_TRUE(f.Timer1->isActive());
     f.Show();
-    QTRY_COMPARE_WITH_TIMEOUT(f.Combo1->count(), 3, 30000);
+    ASSERT_TRUE(testenv::Becomes([&] { return f.Combo1->count(); }, 3));
     // Once stopped, the timer has nothing left to send: no wait on the clock can tell more.
     EXPECT_FALSE(f.Timer1->isActive());
     QCoreApplication::processEvents();

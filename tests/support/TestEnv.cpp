@@ -9,12 +9,15 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
 #include <QRegularExpression>
+#include <QTimer>
 #include <clocale>
 #include <QElapsedTimer>
 #include <poll.h>
@@ -81,6 +84,20 @@ bool WaitForFolderChange(const QString& folder, const std::function<bool()>& don
     }
     ::close(fd);
     return ok;
+}
+
+bool WaitUntil(const std::function<bool()>& done, int limitMs)
+{
+    QDeadlineTimer hang(limitMs);
+    while (!done()) {
+        if (hang.hasExpired()) return done();
+        // Window events run while the loop waits for the next one; the short timer wakes it for a
+        // condition that another thread changes without an event.
+        QEventLoop pass;
+        QTimer::singleShot(2, &pass, &QEventLoop::quit);
+        pass.exec();
+    }
+    return true;
 }
 
 QString ReadLog(const QString& channel) { return ReadFile(lib_misc::LogFilePath(channel)); }

@@ -32,6 +32,26 @@ QStringList LogEntries(const QString& text);
 // or renamed (inotify), never on a timer. limitMs only ends a wait whose event never comes, as a
 // hang marker. Returns done()'s last answer.
 bool WaitForFolderChange(const QString& folder, const std::function<bool()>& done, int limitMs = 60000);
+
+// How long a wait for a condition may last before it counts as a hang. Never a budget: every wait
+// ends as soon as its condition holds, so a slow machine only makes it longer.
+inline constexpr int kHangMs = 30000;
+// Lets window events (timers, queued calls, a message-pumping request's wait) run until done()
+// holds, asking it again after every pass and at least every few milliseconds (for what another
+// thread changes, such as the fake shop's records). Returns done()'s last answer: assert on it,
+//     ASSERT_TRUE(testenv::WaitUntil([&] { return server.count(p) == 1; })) << "the request went";
+bool WaitUntil(const std::function<bool()>& done, int limitMs = kHangMs);
+// Waits as WaitUntil until actual() == expected, then tells it with both values when it never came:
+//     EXPECT_TRUE(testenv::Becomes([&] { return label->text(); }, QString("3:07:45")));
+template <class Get, class T>
+::testing::AssertionResult Becomes(Get actual, const T& expected, int limitMs = kHangMs)
+{
+    WaitUntil([&] { return actual() == expected; }, limitMs);
+    const auto last = actual();
+    if (last == expected) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "still " << ::testing::PrintToString(last) << " after " << limitMs
+                                         << " ms of waiting for " << ::testing::PrintToString(expected);
+}
 // A left click at a point of the widget as the window system delivers it: queued until the
 // widget's thread takes its events (a wait that pumps events takes it). Safe from any thread, the
 // fake shop's handlers included: the mouse events are made in the widget's own thread.

@@ -1,0 +1,88 @@
+#pragma once
+// Read ahead of every source file of the test programs (CMake puts it on their compiler command
+// line). Qt's test macros report to Qt's own test runner: under GoogleTest a failed QVERIFY,
+// QCOMPARE or QTRY_* returns from the test and records nothing, so the test passes whatever it
+// checked. Qt's header is read here first, its include guard keeps a later #include <QTest> from
+// defining them again, and each of them becomes a build error that says why. Qt's event helpers
+// (QTest::mouseClick, QTest::keyClicks, ...) stay as they are.
+#include <QtTest/qtestcase.h>
+
+#define TESTSUPPORT_REFUSED(name)                                                                              \
+    static_assert(false, name " checks nothing under GoogleTest: its failure returns from the test and "       \
+                              "records nothing, so the test passes. Use GoogleTest's ASSERT_*/EXPECT_*, and "   \
+                              "testenv::WaitUntil or testenv::Becomes (support/TestEnv.h) to wait for a "       \
+                              "condition.")
+
+#undef QVERIFY
+#undef QVERIFY2
+#undef QFAIL
+#undef QCOMPARE
+#undef QCOMPARE_EQ
+#undef QCOMPARE_NE
+#undef QCOMPARE_LT
+#undef QCOMPARE_LE
+#undef QCOMPARE_GT
+#undef QCOMPARE_GE
+#undef QVERIFY_THROWS_NO_EXCEPTION
+#undef QVERIFY_THROWS_EXCEPTION
+#undef QVERIFY_EXCEPTION_THROWN
+#undef QTRY_VERIFY_WITH_TIMEOUT
+#undef QTRY_VERIFY
+#undef QTRY_VERIFY2_WITH_TIMEOUT
+#undef QTRY_VERIFY2
+#undef QTRY_COMPARE_WITH_TIMEOUT
+#undef QTRY_COMPARE
+#undef QTRY_COMPARE_EQ_WITH_TIMEOUT
+#undef QTRY_COMPARE_EQ
+#undef QTRY_COMPARE_NE_WITH_TIMEOUT
+#undef QTRY_COMPARE_NE
+#undef QTRY_COMPARE_LT_WITH_TIMEOUT
+#undef QTRY_COMPARE_LT
+#undef QTRY_COMPARE_LE_WITH_TIMEOUT
+#undef QTRY_COMPARE_LE
+#undef QTRY_COMPARE_GT_WITH_TIMEOUT
+#undef QTRY_COMPARE_GT
+#undef QTRY_COMPARE_GE_WITH_TIMEOUT
+#undef QTRY_COMPARE_GE
+#undef QSKIP
+#undef QEXPECT_FAIL
+#undef QFETCH
+#undef QFETCH_GLOBAL
+#undef QTEST
+
+#define QVERIFY(...) TESTSUPPORT_REFUSED("QVERIFY")
+#define QVERIFY2(...) TESTSUPPORT_REFUSED("QVERIFY2")
+#define QFAIL(...) TESTSUPPORT_REFUSED("QFAIL")
+#define QCOMPARE(...) TESTSUPPORT_REFUSED("QCOMPARE")
+#define QCOMPARE_EQ(...) TESTSUPPORT_REFUSED("QCOMPARE_EQ")
+#define QCOMPARE_NE(...) TESTSUPPORT_REFUSED("QCOMPARE_NE")
+#define QCOMPARE_LT(...) TESTSUPPORT_REFUSED("QCOMPARE_LT")
+#define QCOMPARE_LE(...) TESTSUPPORT_REFUSED("QCOMPARE_LE")
+#define QCOMPARE_GT(...) TESTSUPPORT_REFUSED("QCOMPARE_GT")
+#define QCOMPARE_GE(...) TESTSUPPORT_REFUSED("QCOMPARE_GE")
+#define QVERIFY_THROWS_NO_EXCEPTION(...) TESTSUPPORT_REFUSED("QVERIFY_THROWS_NO_EXCEPTION")
+#define QVERIFY_THROWS_EXCEPTION(...) TESTSUPPORT_REFUSED("QVERIFY_THROWS_EXCEPTION")
+#define QVERIFY_EXCEPTION_THROWN(...) TESTSUPPORT_REFUSED("QVERIFY_EXCEPTION_THROWN")
+#define QTRY_VERIFY_WITH_TIMEOUT(...) TESTSUPPORT_REFUSED("QTRY_VERIFY_WITH_TIMEOUT")
+#define QTRY_VERIFY(...) TESTSUPPORT_REFUSED("QTRY_VERIFY")
+#define QTRY_VERIFY2_WITH_TIMEOUT(...) TESTSUPPORT_REFUSED("QTRY_VERIFY2_WITH_TIMEOUT")
+#define QTRY_VERIFY2(...) TESTSUPPORT_REFUSED("QTRY_VERIFY2")
+#define QTRY_COMPARE_WITH_TIMEOUT(...) TESTSUPPORT_REFUSED("QTRY_COMPARE_WITH_TIMEOUT")
+#define QTRY_COMPARE(...) TESTSUPPORT_REFUSED("QTRY_COMPARE")
+#define QTRY_COMPARE_EQ_WITH_TIMEOUT(...) TESTSUPPORT_REFUSED("QTRY_COMPARE_EQ_WITH_TIMEOUT")
+#define QTRY_COMPARE_EQ(...) TESTSUPPORT_REFUSED("QTRY_COMPARE_EQ")
+#define QTRY_COMPARE_NE_WITH_TIMEOUT(...) TESTSUPPORT_REFUSED("QTRY_COMPARE_NE_WITH_TIMEOUT")
+#define QTRY_COMPARE_NE(...) TESTSUPPORT_REFUSED("QTRY_COMPARE_NE")
+#define QTRY_COMPARE_LT_WITH_TIMEOUT(...) TESTSUPPORT_REFUSED("QTRY_COMPARE_LT_WITH_TIMEOUT")
+#define QTRY_COMPARE_LT(...) TESTSUPPORT_REFUSED("QTRY_COMPARE_LT")
+#define QTRY_COMPARE_LE_WITH_TIMEOUT(...) TESTSUPPORT_REFUSED("QTRY_COMPARE_LE_WITH_TIMEOUT")
+#define QTRY_COMPARE_LE(...) TESTSUPPORT_REFUSED("QTRY_COMPARE_LE")
+#define QTRY_COMPARE_GT_WITH_TIMEOUT(...) TESTSUPPORT_REFUSED("QTRY_COMPARE_GT_WITH_TIMEOUT")
+#define QTRY_COMPARE_GT(...) TESTSUPPORT_REFUSED("QTRY_COMPARE_GT")
+#define QTRY_COMPARE_GE_WITH_TIMEOUT(...) TESTSUPPORT_REFUSED("QTRY_COMPARE_GE_WITH_TIMEOUT")
+#define QTRY_COMPARE_GE(...) TESTSUPPORT_REFUSED("QTRY_COMPARE_GE")
+#define QSKIP(...) TESTSUPPORT_REFUSED("QSKIP")
+#define QEXPECT_FAIL(...) TESTSUPPORT_REFUSED("QEXPECT_FAIL")
+#define QFETCH(...) TESTSUPPORT_REFUSED("QFETCH")
+#define QFETCH_GLOBAL(...) TESTSUPPORT_REFUSED("QFETCH_GLOBAL")
+#define QTEST(...) TESTSUPPORT_REFUSED("QTEST")
