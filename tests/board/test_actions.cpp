@@ -515,11 +515,14 @@ TEST_F(ActionsTest, RefreshTickIsSkippedWhileASwitchSaveOrARevertWaits)
         server.reply(c.path, Reply("성공").after(300));
         clean();
         int ticks = 0, listRequestsInside = -1;
-        // Due before the request starts: the wait's event pump runs it.
+        // Due before the request starts: the wait's event pump runs it. The reply waits for it, so
+        // a busy machine cannot let the reply come first.
+        const std::function<void()> release = server.holdNext(c.path);
         QTimer::singleShot(0, [&] {
             ++ticks;
             b.Timer_Refresh_Timer();
             listRequestsInside = server.count(kTO);
+            release();
         });
         c.act();
         EXPECT_EQ(ticks, 1);
@@ -563,7 +566,11 @@ TEST_F(ActionsTest, ASecondClickWhileAnActionWaitsSendsNothing)
     b.기능상태[0] = false;
     server.reply(kEdit, Reply("성공").after(200));
     clean();
-    QTimer::singleShot(0, [&] { b.p기능상태_Click(0); });
+    const std::function<void()> release = server.holdNext(kEdit);
+    QTimer::singleShot(0, [&] {
+        b.p기능상태_Click(0);
+        release();
+    });
     b.p기능상태_Click(0);
     EXPECT_EQ(server.count(kEdit), 1);
     EXPECT_TRUE(b.기능상태[0]);
@@ -634,7 +641,9 @@ TEST_F(ActionsTest, TheBoardIgnoresItsActionControlsWhileARevertWaits)
     pickTakeout(b, "101");
     server.reply(kRevert[0], Reply("목록없음").after(300));
     clean();
-    // Each control used inside the revert's wait, which lets window events run.
+    // Each control used inside the revert's wait, which lets window events run; the reply waits
+    // for them.
+    const std::function<void()> release = server.holdNext(kRevert[0]);
     QStringList inside;
     QTimer::singleShot(0, [&] {
         inside << "tick";
@@ -649,6 +658,7 @@ TEST_F(ActionsTest, TheBoardIgnoresItsActionControlsWhileARevertWaits)
         b.SprR_DblClick(0, 1, 1);
         b.optTerm[1]->setChecked(true);
         emit b.cob순서[0]->activated(b.cob순서[0]->currentIndex());
+        release();
     });
     const bool seatOption = b.기능상태[4];
     b.CMD_Click(12);

@@ -202,9 +202,12 @@ TEST_F(BoardMenuTest, NothingOpensWhileABoardActionSaveOrLoadRuns)
         SCOPED_TRACE("inside a switch save's wait");
         server.reply("/Admin/functionedit.php", Reply("성공").after(200));
         bool menuInside = true;
+        // The reply waits for the tries: a busy machine cannot let it come first.
+        const std::function<void()> release = server.holdNext("/Admin/functionedit.php");
         QTimer::singleShot(0, [&] {
             tryAll();
             menuInside = menuOpen(b);
+            release();
         });
         b.p기능상태_Click(0);
         QCoreApplication::processEvents();

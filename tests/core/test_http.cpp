@@ -482,10 +482,17 @@ TEST_F(HttpTest, WindowEventsRunDuringGetXmlHttpButNotDuringGetWinHttp)
         QPushButton button("확인");
         button.resize(80, 30);
         button.show();
-        QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+        // The message-pumping wait gets its reply only once both ran: a busy machine cannot let
+        // the reply come first. The blocking one runs neither before its reply.
+        const std::function<void()> release = pumps ? server.holdNext("/Admin/slow.php") : [] {};
+        QObject::connect(&button, &QPushButton::clicked, [&] {
+            if (++clicks && ticks) release();
+        });
         QTimer timer;
         timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (++ticks && clicks) release();
+        });
         timer.start(0);   // due before the request starts: the pump's first look runs it
         testenv::PostClick(&button, 10, 10);
         EXPECT_EQ(t.call(server.url("/Admin/slow.php"), body), "ok");
@@ -510,9 +517,12 @@ TEST_F(HttpTest, GetXmlHttpStartedByATickInsideAnotherOneReturnsItsOwnReply)
     int innerRuns = 0;
     QTimer tick;
     tick.setSingleShot(true);
+    // The outer reply waits for the inner request: a busy machine cannot let it come first.
+    const std::function<void()> release = server.holdNext("/Admin/functionedit.php");
     QObject::connect(&tick, &QTimer::timeout, [&] {
         ++innerRuns;
         inner = lib_misc::GetXmlHttp(server.url("/Admin/functioncheck.php"), body);
+        release();
     });
     tick.start(0);
     EXPECT_EQ(lib_misc::GetXmlHttp(server.url("/Admin/functionedit.php"), body), "저장 성공");

@@ -324,9 +324,13 @@ TEST_F(LoginTest, AutomaticLoginRunsAfterTheFirstActivationWithTheBoxesLocked)
     server.reply(kLogin, "성공");
     bool lockedMeanwhile = false;
     // While the 100 ms wait runs: the boxes and the button are disabled, and Enter in the password
-    // box does nothing.
-    QTimer::singleShot(30, [&] {
+    // box does nothing. Looked at from the wait's first pass on, however late a busy machine runs it.
+    QTimer during;
+    during.setInterval(2);
+    QObject::connect(&during, &QTimer::timeout, [&] {
         auto& f = platform::Forms::get<frmLogin>();
+        if (!f.isLoaded() || f.ID->isEnabled()) return;   // the wait has not begun
+        during.stop();
         lockedMeanwhile = !f.ID->isEnabled() && !f.PW->isEnabled() && !f.lblLogin->isEnabled() &&
                           !f.lblLogin->isTransparent() && f.isLoaded() && server.count(kLogin) == 0 &&
                           f.ID->text() == "shop9" && f.PW->text() == "pw9";
@@ -336,6 +340,7 @@ TEST_F(LoginTest, AutomaticLoginRunsAfterTheFirstActivationWithTheBoxesLocked)
         f.Form_KeyPress(key);
         f.PW->setEnabled(false);
     });
+    during.start();
     auto& f = open(QString("True◈True◈shop9◈pw9"));
     EXPECT_TRUE(lockedMeanwhile);
     EXPECT_EQ(server.count(kLogin), 1);

@@ -59,12 +59,15 @@ protected:
     // Runs fn once the server has the request, while the form waits for its reply.
     void whileRequested(std::function<void()> fn)
     {
+        // The reply is held back until fn starts: a busy machine cannot let it come first.
+        const std::function<void()> release = server.holdNext(kPath);
         auto* t = new QTimer(&m_waits);
         t->setInterval(2);
-        QObject::connect(t, &QTimer::timeout, [this, fn, t] {
+        QObject::connect(t, &QTimer::timeout, [this, fn, release, t] {
             if (server.count(kPath) == 0) return;
             t->stop();
             t->deleteLater();
+            release();
             fn();
         });
         t->start();

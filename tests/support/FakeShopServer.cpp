@@ -134,6 +134,11 @@ struct FakeShopServer::State {
     std::map<QString, Route> routes;
     Handler fallback;
     std::vector<Request> records;
+    struct Hold {
+        bool released = false;
+        int limitMs = 0;
+    };
+    std::map<QString, std::deque<std::shared_ptr<Hold>>> holds;   // by path, in turn
 
     // Waits up to ms or until the server stops; false when it stops.
     bool wait(int ms)
@@ -203,8 +208,15 @@ struct FakeShopServer::State {
         r.fields = DecodeForm(body);
         for (const auto& [k, v] : r.fields) r.form[k] = v;
         {
-            std::lock_guard<std::mutex> lock(mutex);
+            std::unique_lock<std::mutex> lock(mutex);
             records.push_back(r);
+            auto held = holds.find(r.path);
+            if (held != holds.end() && !held->second.empty()) {
+                const std::shared_ptr<Hold> hold = held->second.front();
+                held->second.pop_front();
+                wake.wait_for(lock, std::chrono::milliseconds(hold->limitMs),
+                              [&] { return hold->released || stopping; });
+            }
         }
 
         Reply reply = pick(r);
@@ -294,6 +306,23 @@ void FakeShopServer::stop()
     m->wake.notify_all();
     m->svr.stop();
     if (m->thread.joinable()) m->thread.join();
+}
+
+std::function<void()> FakeShopServer::holdNext(const QString& path, int limitMs)
+{
+    auto hold = std::make_shared<State::Hold>();
+    hold->limitMs = limitMs;
+    {
+        std::lock_guard<std::mutex> lock(m->mutex);
+        m->holds[path].push_back(hold);
+    }
+    return [state = m, hold] {
+        {
+            std::lock_guard<std::mutex> lock(state->mutex);
+            hold->released = true;
+        }
+        state->wake.notify_all();
+    };
 }
 
 bool FakeShopServer::running() const { return m->port > 0 && m->thread.joinable(); }

@@ -115,6 +115,11 @@ public:
     void handle(const QString& path, Handler handler);                        // replaces a standing reply
     void fallback(Handler handler);                                           // paths without a route
     void clearRoutes();
+    // Holds back the answer to the next request to the path (whatever its route gives, its own
+    // delay after) until the returned function is called, or limitMs as a hang marker: what a test
+    // does once the request is in can then never come after the answer, however busy the machine.
+    // Holds of one path go to its requests in turn.
+    std::function<void()> holdNext(const QString& path, int limitMs = 10000);
 
     // Records, in arrival order.
     std::vector<Request> requests() const;

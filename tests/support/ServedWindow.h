@@ -82,17 +82,21 @@ protected:
     }
 
     // Runs fn inside the wait of the next request to the path: once the server has it, while the
-    // window waits for the reply (the reply must be slow enough to still be waited for).
+    // window waits for the reply (a message-pumping wait: only it lets fn run meanwhile). The
+    // server holds the reply back until fn starts, so a busy machine cannot let the reply come
+    // first; the window notices a reply only once fn has returned to its wait.
     void whileRequested(const QString& p, std::function<void()> fn)
     {
         const int before = server.count(p);
+        const std::function<void()> release = server.holdNext(p);
         // Owned by the test: a wait that never came ends with it, never runs into the next test.
         auto* t = new QTimer(m_waits.get());
         t->setInterval(2);
-        QObject::connect(t, &QTimer::timeout, [this, p, before, fn, t] {
+        QObject::connect(t, &QTimer::timeout, [this, p, before, fn, release, t] {
             if (server.count(p) <= before) return;
             t->stop();
             t->deleteLater();
+            release();
             fn();
         });
         t->start();
