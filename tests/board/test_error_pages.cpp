@@ -712,10 +712,17 @@ std::vector<Row> Rows()
         // Member registration: its levels, the sign-up code, the creation.
         MakeRow<RegistrationRig, frmMemberAdd>(
             "RegistrationLevels", membertest::kLevels,
-            [](RegistrationRig& r) -> frmMemberAdd& {
-                // The level load is the timer's first tick: the row runs it, not the clock.
-                frmMemberAdd& f = r.open(QStringLiteral("01012345678"), false);
+            [](RegistrationRig&) -> frmMemberAdd& {
+                // The level load is the timer's first tick: the row runs it, not the clock. The
+                // timer is put off before any event can run (the first activation lets them run),
+                // so the load cannot come before the row's fault is in place.
+                frmMemberAdd& f = platform::Forms::get<frmMemberAdd>();
+                f.m_FirstActivated = true;
+                f.m_Caller = QStringLiteral("포장");
+                f.Load();
                 f.Timer1->start(3600 * 1000);
+                f.txt번호->setText(QStringLiteral("01012345678"));
+                f.Show();
                 return f;
             },
             [](RegistrationRig&, frmMemberAdd& f) { f.Timer1_Timer(); }, Said({kNoAnswer})),

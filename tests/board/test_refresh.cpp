@@ -420,27 +420,32 @@ TEST_F(RefreshTest, AServerThatHangsCostsAPollOneRequestsAttempts)
 TEST_F(RefreshTest, BehindAGatewayAPollWaitsNoMoreRequestsThanAgainstAServerThatDoesNotAnswer)
 {
     // A gateway in front of a hung shop answers each request with its time-out page once its own
-    // wait is over. Scaled down: the board waits 400 ms for a reply; error pages that held it
-    // 100 ms in all, in one poll, count as no answer. The takeout poll sends six requests.
-    platform::HttpLimits l;
-    l.resolveMs = l.connectMs = l.sendMs = l.receiveMs = l.waitMs = 400;
-    l.slowPagesMs = 100;
-    platform::ScopedHttpLimits limits(l);
+    // wait is over. Its wait is the board's clock moved on as it answers, far beyond what a busy
+    // machine adds: error pages that held the board 10 s in all, in one poll, count as no answer.
+    // A shop that does not answer is waited out for real, on short limits. The takeout poll sends
+    // six requests.
+    platform::HttpLimits pages;
+    pages.resolveMs = pages.connectMs = pages.sendMs = pages.receiveMs = pages.waitMs = 30000;
+    pages.slowPagesMs = 10000;
+    platform::HttpLimits silence = pages;
+    silence.resolveMs = silence.connectMs = silence.sendMs = silence.receiveMs = silence.waitMs = 400;
     const Reply timeoutPage(504, QStringLiteral("<html><center><h1>504 Gateway Time-out</h1></center></html>"));
     struct Case {
         const char* what;
-        Reply reply;    // to every request the gateway passes on
-        int reached;    // requests (attempts included) that reached it in one poll
-        int notSent;    // the poll's requests not sent
+        Reply reply;      // to every request the gateway passes on
+        int waitedMs;     // the gateway's wait before each page, on the board's clock
+        bool answers;     // false: the board's own limits end each attempt
+        int reached;      // requests (attempts included) that reached it in one poll
+        int notSent;      // the poll's requests not sent
     };
     const Case cases[] = {
         // The measure: a shop that does not answer costs a poll one request's three attempts.
-        {"no answer at all", Reply::Hang(), 3, 5},
-        {"a gateway that waits longer than the board", Reply(timeoutPage).after(700), 3, 5},
-        {"a gateway's time-out page after 150 ms", Reply(timeoutPage).after(150), 1, 5},
-        {"time-out pages after 60 ms: two add up", Reply(timeoutPage).after(60), 2, 4},
+        {"no answer at all", Reply::Hang(), 0, false, 3, 5},
+        {"a gateway that waits longer than the board", Reply(timeoutPage).after(4000), 0, false, 3, 5},
+        {"a gateway's time-out page after 15 s", timeoutPage, 15000, true, 1, 5},
+        {"time-out pages after 6 s: two add up", timeoutPage, 6000, true, 2, 4},
         // The shop's own error pages come at once: the poll's other requests go.
-        {"quick error pages", boardtest::ErrorPage(), 6, 0},
+        {"quick error pages", boardtest::ErrorPage(), 0, true, 6, 0},
     };
     frmMain& b = load();
     const QString order = Counts(1) + boardtest::Order("7", "2026-12-10 15:30", "5", "손님", "010", "포장", "",
@@ -451,8 +456,13 @@ TEST_F(RefreshTest, BehindAGatewayAPollWaitsNoMoreRequestsThanAgainstAServerThat
     const QString shop = StartUp::g_BaseUrl;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        platform::ScopedHttpLimits limits(c.answers ? pages : silence);
         fakeshop::FakeShopServer gateway;
-        gateway.fallback([reply = c.reply](const fakeshop::Request&) { return reply; });
+        gateway.fallback([reply = c.reply, waited = c.waitedMs](const fakeshop::Request&) {
+            // The board waits in its request meanwhile; its limits are longer than the gateway's wait.
+            if (waited) platform::AdvanceTickForTest(waited);
+            return reply;
+        });
         StartUp::g_BaseUrl = gateway.baseUrl();
         // Two ticks: the second one is no "same as before" of the first.
         for (int tick = 0; tick < 2; ++tick) {

@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTimer>
+#include <algorithm>
+#include <atomic>
 #include <memory>
 
 using fakeshop::FakeShopServer;
@@ -616,26 +618,28 @@ TEST_F(HttpTest, AServerWithoutAnswerIsNotAskedAgainUntilWindowEventsRun)
 
 TEST_F(HttpTest, ErrorPagesThatHeldTheWindowLongCountAsNoAnswerForTheTurn)
 {
-    // Scaled down: error pages that kept the blocking transport 100 ms in all, within a turn, make
-    // their server one without answer until window events run again; the transport itself waits
-    // far longer for a reply.
+    // Error pages that kept the blocking transport 10 s in all, within a turn, make their server
+    // one without answer until window events run again; the transport itself waits longer still
+    // for a reply. A page's wait is the clock moved on by the server as it answers, far beyond
+    // what a busy machine adds to a quick exchange.
     platform::HttpLimits l;
-    l.resolveMs = l.connectMs = l.sendMs = l.receiveMs = l.waitMs = 5000;
-    l.slowPagesMs = 100;
+    l.resolveMs = l.connectMs = l.sendMs = l.receiveMs = l.waitMs = 30000;
+    l.slowPagesMs = 10000;
     use(l);
     const Reply timeoutPage = Reply(504, "<html><h1>504 Gateway Time-out</h1></html>");
     struct Case {
         const char* name;
         std::vector<Reply> pages;   // the replies to the requests before the next one, in turn
+        int waitedMs;               // the server's wait before each of them, on the window's clock
         bool askedAgain;
     };
     const Case cases[] = {
-        {"a quick error page", {Reply(500, "오류")}, true},
-        {"quick error pages", {Reply(500, "오류"), Reply(502, ""), Reply(404, ""), Reply(500, "오류")}, true},
-        {"a gateway's time-out page after its wait", {Reply(timeoutPage).after(150)}, false},
-        {"an error page just under the limit", {Reply(timeoutPage).after(60)}, true},
-        {"two that add up past it", {Reply(timeoutPage).after(60), Reply(timeoutPage).after(60)}, false},
-        {"a slow answer", {Reply("성공").after(150)}, true},
+        {"a quick error page", {Reply(500, "오류")}, 0, true},
+        {"quick error pages", {Reply(500, "오류"), Reply(502, ""), Reply(404, ""), Reply(500, "오류")}, 0, true},
+        {"a gateway's time-out page after its wait", {timeoutPage}, 15000, false},
+        {"an error page under the limit", {timeoutPage}, 6000, true},
+        {"two that add up past it", {timeoutPage, timeoutPage}, 6000, false},
+        {"a slow answer", {Reply("성공")}, 15000, true},
     };
     const QString first = server.url("/Admin/first.php");
     const QString next = server.url("/Admin/next.php");
@@ -644,7 +648,12 @@ TEST_F(HttpTest, ErrorPagesThatHeldTheWindowLongCountAsNoAnswerForTheTurn)
         platform::NoAnswerThisTurn::clear();
         server.clearRoutes();
         server.clearRequests();
-        server.queue("/Admin/first.php", c.pages);
+        auto answered = std::make_shared<std::atomic<std::size_t>>(0);
+        server.handle("/Admin/first.php", [pages = c.pages, waited = c.waitedMs, answered](const fakeshop::Request&) {
+            // The window waits in its request meanwhile; its limits are longer than this wait.
+            if (waited) platform::AdvanceTickForTest(waited);
+            return pages[std::min(answered->fetch_add(1), pages.size() - 1)];
+        });
         server.reply("/Admin/next.php", "성공");
         for (std::size_t i = 0; i < c.pages.size(); ++i) lib_misc::GetWinHttp(first, body);
         // An error page ends its request's attempts, slow or quick.
@@ -662,7 +671,7 @@ TEST_F(HttpTest, ErrorPagesThatHeldTheWindowLongCountAsNoAnswerForTheTurn)
             "오류 페이지에 모두 (\\d+)ms 걸림\\)\\. "));
         const auto m = line.match(xml[0]);
         ASSERT_TRUE(m.hasMatch()) << xml[0].toStdString();
-        EXPECT_GE(m.captured(1).toInt(), 100);
+        EXPECT_GE(m.captured(1).toInt(), 10000);
         EXPECT_TRUE(xml[0].endsWith(next + "?" + masked)) << xml[0].toStdString();
 
         // The message-pumping transport is asked as ever; once window events have run, the

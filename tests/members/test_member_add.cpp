@@ -107,7 +107,7 @@ TEST_F(MemberAdd, LevelsWithoutAnAnswerSaySoOnce)
 {
     platform::ScopedHttpLimits limits(shortLimits());
     const fakeshop::Reply replies[] = {fakeshop::Reply::Close(), fakeshop::Reply(500, ThreeLevels()),
-                                       fakeshop::Reply::Drop(ThreeLevels()), fakeshop::Reply(ThreeLevels()).after(600)};
+                                       fakeshop::Reply::Drop(ThreeLevels()), fakeshop::Reply(ThreeLevels()).after(3000)};
     for (const fakeshop::Reply& r : replies) {
         server.reply(kLevels, r);
         boxes.clear();
@@ -234,7 +234,7 @@ TEST_F(MemberAdd, CreationAfterLevelsWithoutAnAnswerSaysSoLoadsThemAgainAndSends
     const Row rows[] = {
         {"refused, then answered", fakeshop::Reply::Close(), ThreeLevels(), true},
         {"an error page, then answered", fakeshop::Reply(500, ThreeLevels()), ThreeLevels(), true},
-        {"too late, then answered", fakeshop::Reply(ThreeLevels()).after(600), ThreeLevels(), true},
+        {"too late, then answered", fakeshop::Reply(ThreeLevels()).after(3000), ThreeLevels(), true},
         {"no answer twice", fakeshop::Reply(502, ThreeLevels()), fakeshop::Reply(502, ThreeLevels()), false},
     };
     for (const Row& r : rows) {
@@ -558,7 +558,11 @@ TEST_F(MemberAdd, CreationWithoutLevelsSendsEveryParameterEmpty)
 
 TEST_F(MemberAdd, CreationOutcomes)
 {
-    platform::ScopedHttpLimits limits(shortLimits());
+    // A wait no loopback reply reaches however busy the machine; a late reply is waited out on a
+    // short one.
+    platform::HttpLimits longWait = shortLimits();
+    longWait.waitMs = 30000;
+    const platform::HttpLimits shortWait = shortLimits();
     const QString unknown = QStringLiteral("결과를 확인할 수 없습니다.\r\n회원 검색(F3)으로 회원을 확인해주세요.");
     struct Row {
         const char* name;
@@ -566,6 +570,7 @@ TEST_F(MemberAdd, CreationOutcomes)
         fakeshop::Reply reply;
         QString message;
         bool stillOpen;
+        bool late = false;   // waited for on the short limit
     };
     const Row rows[] = {
         {"wrong code", "0", "문자열틀림", "인증번호를 확인해주세요.", true},
@@ -575,7 +580,7 @@ TEST_F(MemberAdd, CreationOutcomes)
         {"an error page", "0", fakeshop::Reply(500, "<html>요청을 완료할 수 없습니다 문자열틀림 있음</html>"),
          "error! 재시도해주세요.", true},
         {"truncated", "0", fakeshop::Reply::Drop("완료 완료 완료"), "error! 재시도해주세요.", true},
-        {"too late", "0", fakeshop::Reply("완료").after(600), "error! 재시도해주세요.", true},
+        {"too late", "0", fakeshop::Reply("완료").after(3000), "error! 재시도해주세요.", true, true},
         {"none of the words", "0", "처리중", "error! 재시도해주세요.", true},
         {"just in time", "0", fakeshop::Reply("완료").after(150), "생성완료!", false},
         // With a saving the member and its points may have been booked: the result is unknown.
@@ -584,11 +589,12 @@ TEST_F(MemberAdd, CreationOutcomes)
         {"saving: no answer", "15000", "", unknown, true},
         {"saving: an error page", "15000", fakeshop::Reply(500, "<html>완료 있음</html>"), unknown, true},
         {"saving: truncated", "15000", fakeshop::Reply::Drop("완료 완료 완료"), unknown, true},
-        {"saving: too late", "15000", fakeshop::Reply("완료").after(600), unknown, true},
+        {"saving: too late", "15000", fakeshop::Reply("완료").after(3000), unknown, true, true},
         {"saving: none of the words", "15000", "처리중", unknown, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
+        platform::ScopedHttpLimits limits(r.late ? shortWait : longWait);
         server.reply(kCreate, r.reply);
         frmMemberAdd& f = revealed();
         f.txt고객명->setText("이름");

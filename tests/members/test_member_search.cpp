@@ -221,7 +221,7 @@ TEST_F(MemberSearching, NoAnswerSaysSoRatherThanListingNobody)
 {
     platform::ScopedHttpLimits limits(shortLimits());
     const fakeshop::Reply replies[] = {fakeshop::Reply::Drop(TwoMembers()), fakeshop::Reply::Close(),
-                                       fakeshop::Reply(500, TwoMembers()), fakeshop::Reply(TwoMembers()).after(600)};
+                                       fakeshop::Reply(500, TwoMembers()), fakeshop::Reply(TwoMembers()).after(3000)};
     open();
     for (const fakeshop::Reply& r : replies) {
         server.reply(kSearch, TwoMembers());
@@ -356,7 +356,7 @@ TEST_F(MemberChoosing, NoAnswerToTheDetailSaysSoAndShowsNoMembersValues)
 {
     platform::ScopedHttpLimits limits(shortLimits());
     const fakeshop::Reply replies[] = {fakeshop::Reply::Close(), fakeshop::Reply(500, replyfields::Tagged(FullDetail())),
-                                       fakeshop::Reply(replyfields::Tagged(FullDetail())).after(600)};
+                                       fakeshop::Reply(replyfields::Tagged(FullDetail())).after(3000)};
     for (const fakeshop::Reply& r : replies) {
         server.reply(kDetail, replyfields::Tagged(FullDetail()));
         search("김");

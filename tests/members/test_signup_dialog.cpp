@@ -147,10 +147,12 @@ TEST_F(SignUpDialog, AmountBoxTakesDigitsAndNormalises)
 
 TEST_F(SignUpDialog, InvitationOutcomes)
 {
-    // Long enough for five megabytes on the loopback, short enough for a late reply to be waited out.
+    // A wait no loopback reply reaches, five megabytes included, however busy the machine; a late
+    // reply is waited out on a short one.
     platform::HttpLimits l = shortLimits();
-    l.waitMs = 1500;
-    platform::ScopedHttpLimits limits(l);
+    l.waitMs = 30000;
+    platform::HttpLimits shortWait = l;
+    shortWait.waitMs = 300;
     const QString big = QString(5 * 1024 * 1024, QLatin1Char('x'));
     const QString again = server.baseUrl() + "/AB12\n매장 가입 코드를 전송한 적 있습니다.\n재전송 하시겠습니까?";
     const QString againNoCode = server.baseUrl() + "/\n매장 가입 코드를 전송한 적 있습니다.\n재전송 하시겠습니까?";
@@ -163,6 +165,7 @@ TEST_F(SignUpDialog, InvitationOutcomes)
         int resends;
         QString rid;
         bool stillOpen;
+        bool late = false;   // waited for on the short limit
     };
     const Row rows[] = {
         {"sent", "성공", {}, {platform::vbYes}, {kAsk, "보내기 성공!"}, 0, "", false},
@@ -180,7 +183,8 @@ TEST_F(SignUpDialog, InvitationOutcomes)
          {kAsk, again, "이미 가입된 회원입니다!"}, 1, "AB12", false},
         {"resend unanswered", "코드있어 code[AB12]code", {""}, {platform::vbYes, platform::vbYes},
          {kAsk, again, "실패! 다시 시도해주세요."}, 1, "AB12", true},
-        {"too late", fakeshop::Reply("성공").after(1800), {}, {platform::vbYes}, {kAsk, "실패! 다시 시도해주세요."}, 0, "", true},
+        {"too late", fakeshop::Reply("성공").after(3000), {}, {platform::vbYes}, {kAsk, "실패! 다시 시도해주세요."}, 0, "", true,
+         true},
         {"5 MB", big, {}, {platform::vbYes}, {kAsk}, 0, "", true},
         {"truncated", fakeshop::Reply::Drop("성공 성공 성공"), {}, {platform::vbYes}, {kAsk, "실패! 다시 시도해주세요."}, 0, "", true},
         {"error page", fakeshop::Reply(500, "<html>error</html>"), {}, {platform::vbYes}, {kAsk, "실패! 다시 시도해주세요."}, 0, "", true},
@@ -190,6 +194,7 @@ TEST_F(SignUpDialog, InvitationOutcomes)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
+        platform::ScopedHttpLimits limits(r.late ? shortWait : l);
         server.clearRoutes();
         server.reply(kInvite, r.first);
         if (!r.second.empty()) server.queue(kInviteAgain, r.second);

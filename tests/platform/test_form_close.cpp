@@ -90,14 +90,18 @@ TEST_F(FormCloseTest, TheWindowSystemsCloseWaitsForTheFormsOwnWork)
         fakeshop::Reply reply;
         bool inRequest;   // closed inside the request's wait, else after it, while the work goes on
         QStringList done;
+        int waitMs = 30000;   // no loopback reply comes this late, however busy the machine
     };
     const std::vector<Case> cases = {
-        {"a request that hangs", fakeshop::Reply::Hang(), true, {"no answer", "after"}},
+        {"a request that hangs", fakeshop::Reply::Hang(), true, {"no answer", "after"}, 300},
         {"a slow answer", fakeshop::Reply(QStringLiteral("sent")).after(100), true, {"sent", "after"}},
         {"the work after its request", fakeshop::Reply(QStringLiteral("sent")), false, {"sent", "after"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        platform::HttpLimits caseLimits = l;
+        caseLimits.waitMs = c.waitMs;
+        platform::ScopedHttpLimits waited(caseLimits);
         server.clearRequests();
         server.reply(kPath, c.reply);
         auto& f = platform::Forms::get<WaitingForm>();

@@ -302,13 +302,16 @@ TEST_F(ServedPointSellTest, AButtonPressRunsItsPurchaseInAModalOpening)
 
 TEST_F(ServedPointSellTest, PurchaseRepliesCloseTheWindowOnlyWhenTheyTellItBought)
 {
-    platform::HttpLimits shorter = shortLimits();
-    shorter.waitMs = 600;
-    platform::ScopedHttpLimits limits(shorter);
+    // A wait no loopback reply reaches however busy the machine; a late reply is waited out on a
+    // short one.
+    platform::HttpLimits longWait = shortLimits();
+    longWait.waitMs = 30000;
+    const platform::HttpLimits shortWait = shortLimits();
     struct Case {
         const char* name;
         Reply reply;
         bool answered;
+        bool late = false;   // waited for on the short limit
     };
     const Case cases[] = {
         {"성공", Reply("성공"), true},
@@ -319,7 +322,7 @@ TEST_F(ServedPointSellTest, PurchaseRepliesCloseTheWindowOnlyWhenTheyTellItBough
         {"an HTML page without the words", Reply("<html><body>잠시 후 다시 시도하세요</body></html>"), false},
         {"garbage", Reply::Bytes(QByteArray("\x01\xff<>[]]]\x00zz", 11)), false},
         {"empty", Reply(""), false},
-        {"past the wait", Reply("성공").after(1200), false},
+        {"past the wait", Reply("성공").after(3000), false, true},
         {"truncated", Reply::Drop("성공했습니다 성공했습니다"), false},
         {"closed without a byte", Reply::Close(), false},
         // An error page of the server in place of an answer: no purchase is reported.
@@ -327,6 +330,7 @@ TEST_F(ServedPointSellTest, PurchaseRepliesCloseTheWindowOnlyWhenTheyTellItBough
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        platform::ScopedHttpLimits limits(c.late ? shortWait : longWait);
         server.reply(kBuy, c.reply);
         frmPointSell& f = openLoaded();
         enter(f, "10000", "1000", 1, 0);
