@@ -220,7 +220,7 @@ TEST_F(ActionsTest, ReadyWithoutAPickedOrderSendsNothing)
         clean();
         b.CMD_Click(5);
         EXPECT_EQ(server.count(kReady[2]), 0);
-        EXPECT_EQ(boxTexts(), QStringList{"작업 대상이 없습니다!"});
+        ASSERT_EQ(boxTexts(), QStringList{"작업 대상이 없습니다!"});
         EXPECT_EQ(boxes[0].icon, MsgIcon::Information);
         EXPECT_FALSE(plainLog().contains("주문_준비완료"));
     }
@@ -322,6 +322,7 @@ TEST_F(ActionsTest, SwitchSavesTheFlippedStateAndSaysOnceWhenTheChangeDidNotTake
         const bool took = c.after != c.before;
         EXPECT_EQ(boxTexts(), took ? QStringList() : QStringList{"변경에 실패했습니다!"});
         if (!took) {
+            ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].icon, MsgIcon::Critical);
         }
         const QString label = QStringLiteral("Save_기능상태(%1) ... ").arg(c.index);
@@ -397,7 +398,7 @@ TEST_F(ActionsTest, PreparationTimesSendTheBoxAsANumberAndFallBackToTheLoadedVal
         const QString check = c.button == 6 ? "TOWait" : "WaitMinute";
         EXPECT_EQ(server.last(kEdit).body, "ID=shop&PassWord=pw1234&CheckT1=" + check + "&CheckT2=" + c.sent);
         EXPECT_EQ(box->text(), c.box);
-        EXPECT_EQ(boxTexts(), QStringList{c.message});
+        ASSERT_EQ(boxTexts(), QStringList{c.message});
         EXPECT_EQ(boxes[0].icon, c.icon);
         EXPECT_TRUE(b.L1[c.button == 6 ? 0 : 1]->hasFocus() || !b.window()->isActiveWindow());
         const QString proc = c.button == 6 ? "Save_포장_최소준비시간()" : "Save_웨이팅_팀당준비시간()";

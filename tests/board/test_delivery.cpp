@@ -110,7 +110,7 @@ TEST_F(DeliveryTest, RequestBodyForEachPeriodIsTheSameUnderAnyLocale)
             b.Load_배달();
             const auto got = server.requests();
             ASSERT_EQ(got.size(), 5u);
-            EXPECT_EQ(got[0].path, kDelivery);
+            ASSERT_EQ(got[0].path, kDelivery);
             const QByteArray want =
                 ("ID=shop&PassWord=pw1234&Optionstring1=" + QString::number(choice + 1) + dates).toUtf8();
             EXPECT_EQ(got[0].rawBody, want);
@@ -151,6 +151,7 @@ TEST_F(DeliveryTest, OrdersFillTheThreeListsWithSwitchCountsColoursAndStripes)
 
     ASSERT_EQ(b.L3[2]->rowCount(), 3);
     const QStringList store = RowOf(b.L3[2], 1);
+    ASSERT_GE(store.size(), 5);
     EXPECT_EQ(store.mid(0, 4), QStringList({"32", t32, "40분전", "대기"}));
     EXPECT_TRUE(store[4].startsWith("<menuliner>"));
     EXPECT_EQ(store.mid(5), QStringList({"010-1111-32", "김철수", "배달", "서울 마포구 32번지", memo, "18,000", "현금"}));

@@ -154,6 +154,7 @@ TEST_F(WaitingTest, EntriesFillTheThreeListsWithCountsColoursAndStripes)
 
     ASSERT_EQ(b.L3[1]->rowCount(), 3);
     const QStringList store = RowOf(b.L3[1], 0);
+    ASSERT_GE(store.size(), 5);
     EXPECT_EQ(store.mid(0, 4), QStringList({"21", "2026-12-10 15:30", "7", ""}));
     EXPECT_TRUE(store[4].startsWith("<menuliner>"));
     EXPECT_EQ(store.mid(5), QStringList({"010-1111-2222", "", "창가 3", "", "2/1"}));

@@ -253,7 +253,7 @@ TEST_F(LoginTest, NoAnswerOverHttpsAndHttpIsAFailedLogin)
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, QString("로그인에 실패했습니다."));
         EXPECT_EQ(boardShown, 0);
-        EXPECT_TRUE(f.isLoaded());
+        ASSERT_TRUE(f.isLoaded());
         EXPECT_TRUE(f.lblLogin->isEnabled());
         EXPECT_TRUE(StartUp::g_ShopID.isEmpty());
         EXPECT_EQ(ended, 0);

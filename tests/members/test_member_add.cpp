@@ -622,8 +622,10 @@ TEST_F(MemberAdd, CreationOutcomes)
             answers = {platform::vbYes, platform::vbYes, platform::vbYes};
             f.CMD_Click(1);
             f.CMD_Click(2);
+            ASSERT_TRUE(f.isLoaded());
             f.회원_생성();
             EXPECT_EQ(server.count(kCreate), 0);
+            ASSERT_TRUE(f.isLoaded());
             EXPECT_FALSE(f.CMD[2]->enabledFlag());
             EXPECT_EQ(boxTexts(), QStringList{"인증번호를 전송하시겠습니까?"});
             // A new opening creates again.

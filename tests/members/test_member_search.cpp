@@ -74,6 +74,7 @@ TEST_F(MemberSearchOpening, OpensEmptyOverTheBoardAndLoadsNothing)
     // The first activation writes its line and asks the server nothing; later ones say "Quit".
     EXPECT_EQ(logEntries(), QStringList({"  [frmMemberAdminForm→Form_Activate] Enter"}));
     f.Activate();
+    ASSERT_FALSE(logEntries().isEmpty());
     EXPECT_EQ(logEntries().last(), QString("  [frmMemberAdminForm→Form_Activate] Quit"));
     EXPECT_EQ(server.requests(kSearch).size() + server.requests(kDetail).size(), 0u);
 }
@@ -126,6 +127,7 @@ TEST_F(MemberSearchOpening, ALaterOpeningStartsAfresh)
     EXPECT_TRUE(f.Frame2->isVisible());
     EXPECT_EQ(detail(), kEmptyDetail);
     EXPECT_EQ(f.selectedMember(), QString());
+    ASSERT_FALSE(logEntries().filter("Form_Activate").isEmpty());
     EXPECT_EQ(logEntries().filter("Form_Activate").last(), QString("  [frmMemberAdminForm→Form_Activate] Enter"));
 }
 
@@ -375,7 +377,7 @@ TEST_F(MemberChoosing, NoAnswerToTheDetailSaysSoAndShowsNoMembersValues)
 TEST_F(MemberChoosing, ADoubleClickWithoutARowAsksForOneAndKeepsThePanelHidden)
 {
     pick(-1);
-    EXPECT_EQ(boxTexts(), QStringList({"리스트를 선택해주세요."}));
+    ASSERT_EQ(boxTexts(), QStringList({"리스트를 선택해주세요."}));
     EXPECT_EQ(boxes[0].buttons, platform::MsgButtons::OK);
     EXPECT_EQ(boxes[0].icon, platform::MsgIcon::None);
     EXPECT_FALSE(win().Frame2->isVisible());

@@ -78,7 +78,10 @@ TEST(MenuCatalog, RowsAndSkippedItems)
     const QList<QStringList> three = ReadMenuCatalog(cases[3].reply);
     EXPECT_EQ(three[1][colTitle], "라면");
     EXPECT_EQ(three[2], kEmptyRow);
-    EXPECT_EQ(ReadMenuCatalog("<menubrr>num[7]num title[김")[0][colTitle], "김");
+    const QList<QStringList> cut = ReadMenuCatalog("<menubrr>num[7]num title[김");
+    ASSERT_EQ(cut.size(), 1);
+    ASSERT_EQ(cut[0].size(), kMenuColumns);
+    EXPECT_EQ(cut[0][colTitle], "김");
 }
 
 TEST(MenuCatalog, ValuesAsStored)

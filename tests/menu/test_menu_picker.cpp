@@ -327,7 +327,7 @@ TEST_F(PickerTest, MoreLinesThanRows)
         EXPECT_EQ(p.주문수->text(), "24");
         p.CmdLabel_Click(7);
     });
-    EXPECT_EQ(menu::OrderLines(StartUp::g_SelectedOrder).size(), 24);
+    ASSERT_EQ(menu::OrderLines(StartUp::g_SelectedOrder).size(), 24);
     EXPECT_EQ(menu::OrderLines(StartUp::g_SelectedOrder).last(), menu::OrderLines(order).last());
 }
 

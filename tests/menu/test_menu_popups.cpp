@@ -244,7 +244,7 @@ TEST_F(PopupTest, DemoCatalogueEndToEnd)
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text, "최소 선택 갯수를 확인하세요!");
             EXPECT_EQ(boxes[0].icon, platform::MsgIcon::Information);
-            EXPECT_TRUE(b.isLoaded());
+            ASSERT_TRUE(b.isLoaded());
             b.AddMenu_Price2_Click(0);
             b.AddMenu_Price2_Click(1);
             b.CmdLabel_Click(2);   // groups 4 and 5 in view
@@ -362,7 +362,7 @@ TEST_F(PopupTest, OptionGroups)
         EXPECT_FALSE(b.m_MinimumMet);
         b.CmdLabel_Click(3);
         EXPECT_EQ(boxes.size(), 1u);
-        EXPECT_TRUE(b.isLoaded());
+        ASSERT_TRUE(b.isLoaded());
         EXPECT_TRUE(b.CmdLabel[3]->isEnabled());
         EXPECT_TRUE(b.AddMenu_Check0[0]->isChecked());
         EXPECT_TRUE(b.AddMenu_Check0[3]->isChecked());
@@ -597,7 +597,7 @@ TEST_F(PopupTest, ClicksAndTicksWhileClosing)
             for (int t = 0; t < 8; ++t) a.AutoIncrement_Timer();
             platform::AdvanceTickForTest(31000);
             a.Timer3_Timer();
-            EXPECT_TRUE(a.isLoaded());
+            ASSERT_TRUE(a.isLoaded());
             a.CmdLabel_Click(0);
         });
         a.CmdLabel_Click(3);
@@ -631,12 +631,12 @@ TEST_F(PopupTest, CountdownUnderTheRefusalBox)
         ASSERT_EQ(boxes.size(), 1u);
         // Open, choices as they were (the activation after the box fills nothing again), and 30
         // seconds again.
-        EXPECT_TRUE(b.isLoaded());
+        ASSERT_TRUE(b.isLoaded());
         EXPECT_TRUE(b.AddMenu_Check0[1]->isChecked());
         EXPECT_EQ(b.SetNum->text(), "2");
         platform::AdvanceTickForTest(500);
         b.Timer3_Timer();
-        EXPECT_TRUE(b.isLoaded());
+        ASSERT_TRUE(b.isLoaded());
         EXPECT_EQ(b.ssp타이머->text(), "30초");
         b.CmdLabel_Click(0);
     });

@@ -88,9 +88,12 @@ TEST(OrderTokens, ReadingSplitsLinesThenGroupsThenFields)
                       std::int64_t(lib_misc::ToLong(lines[i].quantity)) * lib_misc::ToLong(lines[i].unitPrice));
         }
     }
-    const OrderLine first = ReadOrder(kTwoLines)[0];
+    const auto two = ReadOrder(kTwoLines);
+    ASSERT_EQ(two.size(), 2);
+    const OrderLine first = two[0];
     EXPECT_EQ(first.multiplier, "1");
     EXPECT_EQ(first.unitPrice, "5000");
+    ASSERT_FALSE(first.optionGroups.isEmpty());
     EXPECT_EQ(first.optionGroups[0], (QStringList{"추가", "치즈", "500", "어묵", "500"}));
     EXPECT_EQ(FieldAt({"a"}, 1), "");
     EXPECT_EQ(FieldAt({"a"}, -1), "");

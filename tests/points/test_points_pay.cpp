@@ -342,7 +342,7 @@ TEST_F(PointsPayTest, AfterAnUnknownSettlementOnlyALookupThatShowsTheServersPoin
         f.CMD_Click(c.button);
         EXPECT_EQ(server.count(kSettle), 1);
         EXPECT_EQ(boxTexts(), QStringList({question(c.button), kSettlementUnknown}));
-        EXPECT_TRUE(f.isLoaded());
+        ASSERT_TRUE(f.isLoaded());
         EXPECT_EQ(f.lbl보유->text(), "보유 : 3500");
         for (int i : {1, 2, 3}) EXPECT_FALSE(f.CMD[size_t(i)]->enabledFlag()) << i;
 

@@ -123,7 +123,7 @@ TEST_F(Delivery, PaymentTipTotalAndDeparture)
         frmDeliveryLoading& f = opened(DeliveryReply("대기", r.changes));
         EXPECT_EQ(f.Combo1->currentText(), QString::fromUtf8(r.pay));
         const QStringList list = rowsOf(f.L1);
-        EXPECT_EQ(list.size(), *r.tipRow ? 3 : 2);
+        ASSERT_EQ(list.size(), *r.tipRow ? 3 : 2);
         if (*r.tipRow) {
             EXPECT_EQ(list.last(), QString::fromUtf8(r.tipRow));
         }

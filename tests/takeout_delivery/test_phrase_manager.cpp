@@ -114,6 +114,7 @@ TEST_F(PhraseTest, AddsReplacesAndDeletesWithTheirMessages)
     EXPECT_EQ(m.Label2->text(), "B");
     m.Text2->clear();
     m.CMD_Click(Replace);
+    ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().text, "빈 상용구는 수정이 불가능합니다!");
     m.Text1->setPlainText("쓰던 글");
     m.Text2->setText("B2");
@@ -126,6 +127,7 @@ TEST_F(PhraseTest, AddsReplacesAndDeletesWithTheirMessages)
     m.L1->setCurrentRow(3);
     answers = {platform::vbNo};
     m.L1_DblClick();
+    ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().text, "상용구를 삭제하시겠습니까?");
     EXPECT_EQ(boxes.back().buttons, platform::MsgButtons::YesNo);
     EXPECT_EQ(rows(m.L1).size(), 4);

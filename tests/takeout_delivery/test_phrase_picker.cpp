@@ -103,7 +103,7 @@ TEST_F(PhraseTest, NoUnknownWordOrMissingSelectionWritesNothing)
     answers = {platform::vbNo};
     auto& p = picker("포장", "상용구 (포장)");
     choose(p, 0);
-    EXPECT_TRUE(p.isLoaded());
+    ASSERT_TRUE(p.isLoaded());
     EXPECT_EQ(to.texts(), QStringList({"그대로", "그대로", "그대로"}));
 
     // A double-click with no row selected asks nothing and writes nothing.

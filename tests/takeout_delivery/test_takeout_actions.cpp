@@ -99,7 +99,7 @@ TEST_F(TakeoutActions, BackToWaitingAsksAndAlwaysReloads)
     frmTOLoading& f = opened("취소");
     answers = {platform::vbNo};
     f.Command7_Click();
-    EXPECT_EQ(boxTexts(), QStringList({"주문건을 대기처리 하시겠습니까?"}));
+    ASSERT_EQ(boxTexts(), QStringList({"주문건을 대기처리 하시겠습니까?"}));
     EXPECT_EQ(boxes[0].buttons, platform::MsgButtons::YesNo);
     EXPECT_EQ(server.count(kState), 0);
     answers = {platform::vbYes};
@@ -198,7 +198,7 @@ TEST_F(TakeoutActions, AnAnsweredRefusalStillClosesOrReloadsAndAnErrorPageIsNoAn
     server.queue(kState, {fakeshop::Reply(500, "<h1>Internal Server Error</h1> 완료 성공 있음")});
     g.Command4_Click();
     EXPECT_EQ(boxTexts(), QStringList({"error! 재시도해주세요."}));
-    EXPECT_TRUE(g.isLoaded());
+    ASSERT_TRUE(g.isLoaded());
     server.queue(kState, {fakeshop::Reply("실패")});
     g.Command4_Click();
     EXPECT_FALSE(g.isLoaded());
@@ -215,7 +215,7 @@ TEST_F(TakeoutActions, NoAnswerSaysSoOnceKeepsTheWindowOpenAndReloads)
         server.queue(kState, {fault});
         f.Command4_Click();
         EXPECT_EQ(boxTexts(), QStringList({"error! 재시도해주세요."}));
-        EXPECT_TRUE(f.isLoaded());
+        ASSERT_TRUE(f.isLoaded());
         EXPECT_EQ(server.count(kLoad), 1);
         EXPECT_FALSE(f.picWait->isVisible());
         f.Unload();

@@ -71,7 +71,7 @@ TEST_F(TakeoutCompletion, FinishThenThePointsWindowWithTheOrdersPhoneAmountAndMe
     f.Command5_Click();
     ASSERT_NO_FATAL_FAILURE(expectSentOnceAndLogged(
         kState, "ID=shop&PassWord=pw1234&YNt=finish&reason=감사합니다&zzimnum=812", "계산완료()"));
-    EXPECT_EQ(boxTexts(), QStringList{kAsk});
+    ASSERT_EQ(boxTexts(), QStringList{kAsk});
     EXPECT_EQ(boxes[0].buttons, platform::MsgButtons::YesNo);
     ASSERT_EQ(points.shown, 1);
     EXPECT_EQ(points.caller, "포장");
@@ -86,7 +86,7 @@ TEST_F(TakeoutCompletion, FinishThenThePointsWindowWithTheOrdersPhoneAmountAndMe
     EXPECT_EQ(server.last(kLookup).form.value("textType"), "포장");
     // The close setting is 0: the order is loaded again, and the window stays.
     EXPECT_EQ(server.count(kLoad), 1);
-    EXPECT_TRUE(f.isLoaded());
+    ASSERT_TRUE(f.isLoaded());
     EXPECT_FALSE(f.picWait->isVisible());
 }
 
@@ -195,6 +195,6 @@ TEST_F(TakeoutCompletion, ChainToTheRegistrationAndTheShopJoinDialog)
     EXPECT_EQ(seen.widthAfter, 1024);
     // Closing the registration window closed the points window; the takeout window goes on.
     EXPECT_FALSE(platform::Forms::get<frmMemberSavingUSE>().isLoaded());
-    EXPECT_TRUE(f.isLoaded());
+    ASSERT_TRUE(f.isLoaded());
     EXPECT_FALSE(f.picShadow->isVisible());
 }

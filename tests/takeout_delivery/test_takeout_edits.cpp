@@ -84,7 +84,7 @@ TEST_F(TakeoutEditTest, EachEditSendsItsFieldsLogsItsNameAndReloadsWhereItShould
         EXPECT_TRUE(logEntries().contains(c.logName + "() ... " + url(c.path) + logged)) << logEntries().join("\n").toStdString();
         EXPECT_TRUE(logEntries("_XmlHttp").contains(c.logName + "() ... ResponseStr:\r\n성공"));
         EXPECT_EQ(loads(), c.reloads ? 1 : 0);
-        EXPECT_TRUE(f.isLoaded());
+        ASSERT_TRUE(f.isLoaded());
         EXPECT_FALSE(f.picWait->isVisible());
         f.Unload();
     }
@@ -102,6 +102,7 @@ TEST_F(TakeoutEditTest, TheMessageAsksFirstAndKeepsItsText)
     f.Text1->setText(" ");
     answers = {platform::vbNo};
     f.Command10_Click();
+    ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxTexts().last(), "메세지를 전송 하시겠습니까?");
     EXPECT_EQ(boxes.back().buttons, platform::MsgButtons::YesNo);
     EXPECT_EQ(server.count("/Admin/to119msg.php"), 0);
@@ -194,7 +195,7 @@ TEST_F(TakeoutEditTest, AnEditWithoutAnAnswerSaysSoAndStaysOpen)
             answers = {platform::vbYes};
             (f.*c.click)();
             EXPECT_EQ(server.count(c.path), 1);
-            EXPECT_TRUE(f.isLoaded());
+            ASSERT_TRUE(f.isLoaded());
             EXPECT_TRUE(boxTexts().contains("error! 재시도해주세요."));
             EXPECT_EQ(loads(), c.reloads ? 1 : 0);
             EXPECT_FALSE(f.picWait->isVisible());

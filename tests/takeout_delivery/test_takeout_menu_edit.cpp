@@ -191,7 +191,7 @@ TEST_F(TakeoutMenuEditTest, ARefusedOrUnansweredSaveSaysSoThenReloads)
         EXPECT_EQ(server.count(kSave), 1);
         EXPECT_EQ(boxTexts(), r.saved ? QStringList() : QStringList({kNoAnswer}));
         EXPECT_EQ(loads(), 1);
-        EXPECT_TRUE(f.isLoaded());
+        ASSERT_TRUE(f.isLoaded());
         EXPECT_FALSE(f.picWait->isVisible());
         // A saved edit: the order as the server holds it. One that did not go through stays on
         // screen, and the next "메뉴수정" opens the picker on it.

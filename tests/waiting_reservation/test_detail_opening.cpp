@@ -121,6 +121,7 @@ TEST_F(DetailOpeningTest, EachWindowLoadsItsOrderOnceOnItsFirstActivation)
         platform::showModal(f);
         EXPECT_EQ(server.count(win.path), 1);
         EXPECT_EQ(f.g_MemberID, 1234);
+        ASSERT_FALSE(logLines().isEmpty());
         EXPECT_TRUE(logLines().last() == activate + "Quit");
         platform::SetShowModalHandler({});
         platform::Forms::clear();

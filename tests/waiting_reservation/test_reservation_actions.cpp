@@ -57,7 +57,7 @@ TEST_F(ReservationActions, EachButtonSendsItsStateWithItsReasonAndTheTable)
         ASSERT_NO_FATAL_FAILURE(expectSentOnceAndLogged(kZZimState, body, QString::fromUtf8(r.logName)));
         EXPECT_EQ(boxTexts().join("|"), QString::fromUtf8(r.message));
         EXPECT_EQ(server.count(kZZimLoad), 1);   // the setting is "0": loaded again
-        EXPECT_TRUE(f.isLoaded());
+        ASSERT_TRUE(f.isLoaded());
         EXPECT_FALSE(f.picWait->isVisible());
         f.Unload();
     }
@@ -125,7 +125,7 @@ TEST_F(ReservationActions, CancelNeedsAnAnswerAndNoSendsNothing)
     f.Text3->setText("사정상 취소");
     answers = {platform::vbNo};
     f.Command6_Click();
-    EXPECT_EQ(boxTexts(), QStringList({"주문건을 취소하시곘습니까?"}));
+    ASSERT_EQ(boxTexts(), QStringList({"주문건을 취소하시곘습니까?"}));
     EXPECT_EQ(boxes[0].buttons, platform::MsgButtons::YesNo);
     EXPECT_EQ(server.count(kZZimState), 0);
     // A button of a panel not shown sends nothing.
@@ -147,7 +147,7 @@ TEST_F(ReservationActions, NoAnswerSaysSoKeepsTheWindowAndReloads)
             server.queue(kZZimState, {fault});
             (f.*click)();
             EXPECT_EQ(boxTexts(), QStringList({"error! 재시도해주세요."}));
-            EXPECT_TRUE(f.isLoaded());
+            ASSERT_TRUE(f.isLoaded());
             EXPECT_EQ(server.count(kZZimLoad), 1);
             EXPECT_FALSE(f.picWait->isVisible());
             // The reload would empty the answer and put the server's table back: what was entered

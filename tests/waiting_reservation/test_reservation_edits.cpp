@@ -178,7 +178,7 @@ TEST_F(ReservationEdits, AnEmptyTableIsRefusedBeforeAnythingElse)
         return platform::vbOK;
     });
     f.Command2_Click();
-    EXPECT_EQ(boxTexts(), QStringList({"빈칸은 저장할수 없습니다."}));
+    ASSERT_EQ(boxTexts(), QStringList({"빈칸은 저장할수 없습니다."}));
     EXPECT_EQ(boxes[0].buttons, platform::MsgButtons::OK);
     EXPECT_FALSE(waitShown);
     EXPECT_EQ(server.count(kZZimTable), 0);
@@ -495,7 +495,7 @@ TEST_F(ReservationEdits, ASaveWithoutAnAnswerSaysSoAndKeepsWhatWasTyped)
             // The retry goes out with what was typed and, answered, closes the panel.
             boxes.clear();
             (f.*c.click)();
-            EXPECT_EQ(server.count(c.path), 2);
+            ASSERT_EQ(server.count(c.path), 2);
             EXPECT_EQ(server.requests(c.path)[1].body, server.requests(c.path)[0].body);
             EXPECT_TRUE(boxes.empty());
             if (platform::Panel* p = c.panel(f)) {

@@ -159,7 +159,7 @@ TEST_F(WaitingDetailTest, NoAnswerSaysSoAndKeepsTheWindowOpen)
             (f.*click)();
             ASSERT_EQ(boxTexts().size(), 2);
             EXPECT_EQ(boxTexts()[1], "error! 재시도해주세요.");
-            EXPECT_TRUE(f.isLoaded());
+            ASSERT_TRUE(f.isLoaded());
             // Seating reloads to show what the server holds; settling stays as it is.
             EXPECT_EQ(loads(), click == &frmWaitLoading::cmd입장완료_Click ? 1 : 0);
             EXPECT_EQ(f.txt좌석->text(), "7") << "the seat stays to be sent again";

@@ -236,7 +236,7 @@ TEST_F(WaitEditTest, TheSaveBodyByteForByte)
     // The server reads the raw "+" before the option price as a blank; the phone is never sent.
     EXPECT_TRUE(req.form["menu"].contains("<subprice> 1,000원</subprice>"));
     EXPECT_FALSE(req.body.contains("9999"));
-    EXPECT_EQ(boxTexts(), QStringList({"주문건을 수정하시겠습니까?", "수정완료!"}));
+    ASSERT_EQ(boxTexts(), QStringList({"주문건을 수정하시겠습니까?", "수정완료!"}));
     EXPECT_EQ(boxes[0].buttons, platform::MsgButtons::YesNo);
     EXPECT_TRUE(logEntries().contains("cmd수정() ... " + url(kEditSave) + "ID=shop&PassWord=****" + fields));
     EXPECT_TRUE(logEntries("_XmlHttp").contains("cmd수정() ... ResponseStr:\r\n성공"));
@@ -289,7 +289,7 @@ TEST_F(WaitEditTest, ADeclinedSaveSendsNothingButEmptyBoxesShowZero)
     e.Text8->clear();
     save(e, platform::vbNo);
     EXPECT_EQ(saves(), 0);
-    EXPECT_TRUE(e.isLoaded());
+    ASSERT_TRUE(e.isLoaded());
     EXPECT_EQ(e.Text1->text(), "0");
     EXPECT_EQ(e.Text8->text(), "0");
     // Typed text other than empty stays as typed.
@@ -364,7 +364,7 @@ TEST_F(WaitEditTest, PickedLinesAreShownAndGoOutOnlyWithTheSave)
         };
         e.CMD_Click(0);
         EXPECT_EQ(StartUp::g_SelectedOrder, kLoadedTokens);
-        EXPECT_EQ(rows(e).size(), 3);
+        ASSERT_EQ(rows(e).size(), 3);
         EXPECT_EQ(rows(e)[0], "김치찌개|x 2|12,000원|main");
     }
     EXPECT_EQ(picker.openedWith, kLoadedTokens);
@@ -521,6 +521,6 @@ TEST_F(WaitEditTest, SavedFromTheEntryWindowTheEntryReloads)
               "<persontype>1</persontype><sexmale>5</sexmale><sexfemale>3</sexfemale>");
     // The editor's load and the entry window's reload after it.
     EXPECT_EQ(loads(), 2);
-    EXPECT_TRUE(f.isLoaded());
+    ASSERT_TRUE(f.isLoaded());
     EXPECT_FALSE(f.picShadow->isVisible());
 }

@@ -153,7 +153,7 @@ TEST_F(WaitingDetailTest, AnAnsweredLoadReplacesWhatItShowsAndKeepsWhatWasTyped)
         f.cob계산방법->setCurrentIndex(1);
         server.reply(kWaitLoad, r.reply.isEmpty() ? QStringLiteral(" ") : r.reply);
         f.Load_웨이팅데이터();
-        EXPECT_TRUE(f.isLoaded());
+        ASSERT_TRUE(f.isLoaded());
         EXPECT_EQ(f.Text3->text(), "사유 & 100%");
         EXPECT_EQ(f.txt좌석->text(), "A&B");
         EXPECT_TRUE(f.chk노쇼처리->isChecked());
