@@ -19,9 +19,10 @@ struct HttpLimits {
     int attemptMs = 60000;   // blocking: the whole attempt, however steadily a reply trickles in
     // Blocking: error pages of one server that kept the window waiting this long in one turn, all
     // told, count as no answer (see NoAnswerThisTurn). A gateway's time-out page comes only after
-    // the gateway waited; the shop's own error pages come at once. Kept well under receiveMs, a
-    // turn's error pages cost less than one attempt (under twice this), and never more than a
-    // server that does not answer at all.
+    // the gateway waited; the shop's own error pages come at once. An error page ends its
+    // request's attempts, so a turn's error pages cost under this plus the one page that reached
+    // it (at most one attempt's wait); kept under receiveMs, that is less than a server that does
+    // not answer at all costs (three attempts).
     int slowPagesMs = 2000;
     int waitMs = 10000;      // message-pumping: the whole exchange
     int pollMs = 10;         // message-pumping: the wait between two looks
