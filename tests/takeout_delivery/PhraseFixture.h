@@ -74,11 +74,12 @@ protected:
         limits = std::make_unique<platform::ScopedHttpLimits>(l);
     }
 
-    // Short limits for the cases where no answer is the subject.
+    // Short limits for the cases where no answer is the subject; still far beyond what an answered
+    // loopback request takes on a busy machine.
     void shortWait()
     {
         platform::HttpLimits l;
-        l.waitMs = 200;
+        l.waitMs = 2000;
         limits.reset();
         limits = std::make_unique<platform::ScopedHttpLimits>(l);
     }
