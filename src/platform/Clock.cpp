@@ -2,12 +2,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <atomic>
 #include <chrono>
 
 namespace platform {
 namespace {
 std::function<QDateTime()>& nowHook() { static std::function<QDateTime()> f; return f; }
-std::int64_t& tickOffset() { static std::int64_t o = 0; return o; }
+// Tests move it from the fake server's thread while the window's thread reads it.
+std::atomic<std::int64_t>& tickOffset() { static std::atomic<std::int64_t> o{0}; return o; }
 }
 
 QDateTime Now()
@@ -27,10 +29,10 @@ qint64 NowSecond()
 std::int64_t Tick()
 {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() + tickOffset();
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() + tickOffset().load(std::memory_order_relaxed);
 }
 
-void AdvanceTickForTest(std::int64_t ms) { tickOffset() += ms; }
+void AdvanceTickForTest(std::int64_t ms) { tickOffset().fetch_add(ms, std::memory_order_relaxed); }
 
 void Delay(double ms)
 {
