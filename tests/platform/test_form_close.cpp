@@ -167,18 +167,6 @@ protected:
 using Board = StepsForm<0>;
 using Child = StepsForm<1>;
 
-// Lets events run until the condition holds; the limit only marks a hang.
-bool RunUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > 60000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 } // namespace
 
 TEST_F(FormCloseTest, TheCloseMarkAndTheWindowSystemsCloseRunTheSameStepsAndNoneWhileTheWindowWorks)
@@ -235,7 +223,7 @@ TEST_F(FormCloseTest, TheEndOfTheRunClosesEveryWindowTopFirstOnceTheTopWindowsRe
     child.Send();
     EXPECT_EQ(child.done, QStringList({"sent", "after"}));
     EXPECT_TRUE(order.isEmpty());
-    ASSERT_TRUE(RunUntil([&] { return ended > 0; }));
+    ASSERT_TRUE(testenv::WaitUntil([&] { return ended > 0; }));
     EXPECT_FALSE(child.isLoaded());
     EXPECT_EQ(child.unloads, 1);
     EXPECT_EQ(order, QStringList({"frmSteps0"}));
@@ -263,7 +251,7 @@ TEST_F(FormCloseTest, TheEndOfTheRunAnswersAnOpenQuestionAsItsEscapeKeyAndStillR
     EXPECT_EQ(answer, platform::vbNo);
     EXPECT_TRUE(f.isVisible());
     // Then the end of the run closes it all the same, asking nothing more.
-    ASSERT_TRUE(RunUntil([&] { return ended > 0; }));
+    ASSERT_TRUE(testenv::WaitUntil([&] { return ended > 0; }));
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(f.causes, (std::vector<platform::CloseCause>{platform::CloseCause::Staff, platform::CloseCause::EndOfRun}));
     f.duringClose = {};

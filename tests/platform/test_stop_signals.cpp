@@ -5,8 +5,8 @@
 #include "platform/Http.h"
 #include "platform/StopSignals.h"
 #include "support/FakeShopServer.h"
+#include "support/TestEnv.h"
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -26,17 +26,6 @@ std::atomic<int> g_stops{0};
 std::atomic<int> g_stopsAgain{0};
 std::atomic<int> g_lastAgain{0};
 std::atomic<std::function<void()>*> g_onStopAgain{nullptr};   // set only while its owner lives
-
-// Lets events run until the condition holds; the limit only marks a hang.
-bool EventsUntil(const std::function<bool()>& done)
-{
-    QDeadlineTimer limit(60000);
-    while (!done()) {
-        if (limit.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -61,12 +50,12 @@ TEST(StopSignals, AStopReachesTheLoopOnceAndALaterOneWhileARequestWaitsEndsAtOnc
     {
         platform::HttpPost waiting(server.url("/hang.php"), "ID=shop", platform::CurrentHttpLimits(),
                                    platform::HttpPost::Mode::Pumping);
-        ASSERT_TRUE(EventsUntil([&] {
+        ASSERT_TRUE(testenv::WaitUntil([&] {
             waiting.step(0);
             return server.count("/hang.php") == 1;
         }));
         ::raise(SIGINT);
-        ASSERT_TRUE(EventsUntil([] { return g_stopsAgain == 1; }));
+        ASSERT_TRUE(testenv::WaitUntil([] { return g_stopsAgain == 1; }));
         EXPECT_EQ(g_lastAgain, SIGINT);
     }
 
@@ -98,7 +87,7 @@ TEST(StopSignals, AStopReachesTheLoopOnceAndALaterOneWhileARequestWaitsEndsAtOnc
         EXPECT_EQ(g_stopsAgain, 2);
         EXPECT_EQ(g_lastAgain, SIGHUP);
     }
-    EXPECT_TRUE(EventsUntil([] { return g_stops >= 2; }));
+    EXPECT_TRUE(testenv::WaitUntil([] { return g_stops >= 2; }));
 
     // Stops that come while nothing reads them fill the pipe, and the handler's write then
     // fails: errno is still what the interrupted code had set.
