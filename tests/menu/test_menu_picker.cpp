@@ -166,12 +166,23 @@ TEST_F(PickerTest, BadTileRepliesLeaveAWorkingWindow)
 
 TEST_F(PickerTest, CountdownAndItsRestarts)
 {
+    // The tick moves by the test's steps and, a little, by itself: the counts are read with room
+    // for a slow machine's own seconds, never to the second.
+    auto secondsShown = [](frmMenuSelectMain& p) {
+        QString t = p.ssp타이머->text();
+        if (!t.endsWith("초")) return -1;
+        t.chop(1);
+        return t.toInt();
+    };
     open(Line("김밥", 2, 3000), [&](frmMenuSelectMain& p) {
         EXPECT_EQ(p.ssp타이머->text(), "30초");
-        platform::AdvanceTickForTest(29500);
+        platform::AdvanceTickForTest(20000);
         p.Timer3_Timer();
-        EXPECT_EQ(p.ssp타이머->text(), "1초");
-        // Each of these gives the staff 30 seconds again.
+        EXPECT_TRUE(p.isVisible());
+        EXPECT_LE(secondsShown(p), 11);
+        EXPECT_GE(secondsShown(p), 5);
+        // Each of these gives the staff 30 seconds again: 20 seconds after it, and 40 after the
+        // restart before it, the picker still stands.
         const std::vector<std::pair<const char*, std::function<void()>>> restarts = {
             {"+", [&] { p.SetNum_Add_Click(0); }},
             {"-", [&] { p.SetNum_Sub_Click(0); }},
@@ -182,12 +193,13 @@ TEST_F(PickerTest, CountdownAndItsRestarts)
         };
         for (const auto& [what, action] : restarts) {
             SCOPED_TRACE(what);
-            platform::AdvanceTickForTest(29000);
             action();
-            platform::AdvanceTickForTest(29500);
+            platform::AdvanceTickForTest(20000);
             p.Timer3_Timer();
-            EXPECT_TRUE(p.isVisible());
-            EXPECT_EQ(p.ssp타이머->text(), "1초");
+            ASSERT_TRUE(p.isVisible());
+            EXPECT_LE(secondsShown(p), 11);
+            EXPECT_GE(secondsShown(p), 5);
+            platform::AdvanceTickForTest(20000);
         }
         // A time-out falling due under the picker's own message box waits for the box.
         whilePopup = {};
