@@ -15,7 +15,6 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -67,20 +66,15 @@ TEST(StopSignals, AStopReachesTheLoopOnceAndALaterOneWhileARequestWaitsEndsAtOnc
         std::function<void()> release = [ran] { ran->set_value(); };
         g_onStopAgain = &release;
         server.handle("/held.php", [stepRan](const fakeshop::Request&) {
-            // Bounded, so a step that never runs cannot hang the server.
+            // The request has arrived and holds the windows' thread: the stop comes now, and the
+            // reply only once its step has run (bounded, so a step that never runs cannot hang it).
+            ::kill(::getpid(), SIGHUP);
             return stepRan.wait_for(std::chrono::seconds(60)) == std::future_status::ready ? fakeshop::Reply("ok")
                                                                                             : fakeshop::Reply::Close();
-        });
-        std::thread stopper([&] {
-            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (server.count("/held.php") == 0 && std::chrono::steady_clock::now() < limit)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            ::kill(::getpid(), SIGHUP);
         });
         platform::HttpLimits limits;
         limits.receiveMs = 90000;
         const platform::HttpResult r = platform::PostBlocking(server.url("/held.php"), "ID=shop", limits);
-        stopper.join();
         g_onStopAgain = nullptr;
         EXPECT_TRUE(r.completed);
         EXPECT_EQ(QString::fromUtf8(r.body), QString("ok"));
