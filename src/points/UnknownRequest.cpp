@@ -1,4 +1,5 @@
 #include "points/UnknownRequest.h"
+#include "platform/Dialogs.h"
 
 namespace points {
 
@@ -18,6 +19,11 @@ QString ResendQuestion(Resend kind, const UnknownRequest& u)
                                                     : QStringLiteral("직전 포인트 구매의 결과를 확인할 수 없었습니다.");
     return what + QStringLiteral("\r\n") + QStringLiteral("보유포인트 : ") + u.pointsThen + QStringLiteral(" → ") +
            u.pointsNow.value_or(QString()) + QStringLiteral("\r\n") + QStringLiteral("다시 보내시겠습니까?");
+}
+
+bool MaySendAgain(Resend kind, const std::optional<UnknownRequest>& u)
+{
+    return !u || platform::AskDefaultNo(ResendQuestion(kind, *u)) == platform::vbYes;
 }
 
 } // namespace points

@@ -28,5 +28,8 @@ enum class Resend { Settlement, Purchase };
 // The question before sending again: what is unknown, the points then and now, and whether to
 // send. Lines joined by CR LF.
 QString ResendQuestion(Resend kind, const UnknownRequest& u);
+// Whether to go on sending: at once without a request of unknown result, else only when the staff
+// answer Yes to that question (No is its default, so Enter keeps from sending again).
+bool MaySendAgain(Resend kind, const std::optional<UnknownRequest>& u);
 
 } // namespace points

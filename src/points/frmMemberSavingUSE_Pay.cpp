@@ -146,11 +146,7 @@ bool frmMemberSavingUSE::settle(PayKind kind)
     }
     // The last settlement may have been taken: paying again is the staff's choice, made on the
     // points then and now; Enter keeps from paying.
-    if (m_settlementUnknown &&
-        (platform::AskDefaultNo(points::ResendQuestion(points::Resend::Settlement, *m_settlementUnknown)) !=
-             platform::vbYes ||
-         !alive))
-        return true;
+    if (!points::MaySendAgain(points::Resend::Settlement, m_settlementUnknown) || !alive) return true;
     if (platform::MsgBox(question, platform::MsgButtons::YesNo) != platform::vbYes || !alive) return true;
 
     const int entry = Combo1->currentIndex();

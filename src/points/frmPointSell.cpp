@@ -315,10 +315,7 @@ bool frmPointSell::Save(const QString& procedure, const QString& payType)
     if (!purchase()) return true;
     // The last purchase may have been booked: buying again is the staff's choice, made on the
     // points then and now; Enter keeps from buying.
-    if (m_unknown && (platform::AskDefaultNo(points::ResendQuestion(points::Resend::Purchase, *m_unknown)) !=
-                          platform::vbYes ||
-                      !alive))
-        return true;
+    if (!points::MaySendAgain(points::Resend::Purchase, m_unknown) || !alive) return true;
     if (platform::MsgBox(QStringLiteral("포인트를 ") + payType + QStringLiteral("결제 하시겠습니까?"),
                          platform::MsgButtons::YesNo) != platform::vbYes)
         return true;
