@@ -80,9 +80,9 @@ void Main()
         lib_misc::WriteLog(QStringLiteral("Version: ") + g_Version, QString());
     });
     eh.on(11, [&] {
-        // Every daily family, or the busiest (the takeout poll's) fills the disk in weeks.
-        for (const lib_misc::LogChannel& channel : lib_misc::LogChannels())
-            lib_misc::로그_파일_삭제(QStringLiteral("??????") + channel + QStringLiteral(".log"));
+        // Every daily family, or the busiest (the takeout poll's) fills the disk in weeks; and again
+        // at each new day, for a console that runs for weeks without a restart.
+        lib_misc::PruneDailyLogs();
     });
     eh.on(12, [&] {
         frmLogin& login = platform::Forms::get<frmLogin>();

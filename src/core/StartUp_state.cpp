@@ -1,4 +1,5 @@
 #include "core/StartUp.h"
+#include "core/Log.h"
 
 namespace StartUp {
 
@@ -43,6 +44,8 @@ void ResetForTest()
     g_MenuTileTable.clear();
     g메뉴.clear();
     g_CategoryTable.clear();
+    // The day the logs were last pruned belongs to the run, as the rest does.
+    lib_misc::ForgetLogPruningForTest();
 }
 
 } // namespace StartUp

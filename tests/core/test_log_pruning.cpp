@@ -1,4 +1,6 @@
-// Start-up pruning of the daily logs: each pattern keeps its 21 newest files.
+// Pruning of the daily logs: each pattern keeps its 21 newest files, at start and at the first line
+// of each new day of a run.
+#include "core/StartUp.h"
 #include "core/lib_misc.h"
 #include "platform/Clock.h"
 #include "platform/ProgramFolder.h"
@@ -137,6 +139,105 @@ TEST_F(LogPruning, MissingProgramFolderIsNoError)
 {
     platform::SetProgramFolder(path("missing/folder"));
     EXPECT_TRUE(lib_misc::로그_파일_삭제("??????.log"));
+}
+
+// A console that runs for days: every family is pruned again at the first line of each new day,
+// whichever family writes it, with no restart.
+class NewDayPruning : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        now = QDateTime(QDate(2026, 3, 4), QTime(9, 0));
+        platform::SetNowForTest([this] { return now; });
+    }
+    void TearDown() override
+    {
+        lib_misc::SetRemoveFileForTest({});
+        ProgramTest::TearDown();
+    }
+    // 25 files of each family, for days before the run.
+    void oldLogs()
+    {
+        for (const QString& f : QDir(folder()).entryList({"*.log"}, QDir::Files)) QFile::remove(path(f));
+        for (const QString& family : kFamilies)
+            for (int i = 0; i < 25; ++i) testenv::WriteFile(path(dayName(i) + family + ".log"), "x\r\n");
+    }
+    QStringList family(const QString& f) const
+    {
+        return QDir(folder()).entryList({"??????" + f + ".log"}, QDir::Files, QDir::Name);
+    }
+
+    const QStringList kFamilies = {"", "_XmlHttp", "_WinHttp", "_WinHttp_1", "_WinHttp_3", "1"};
+    QDateTime now;
+};
+
+TEST_F(NewDayPruning, TheFirstLineOfEachNewDayPrunesEveryFamilyToItsNewest21)
+{
+    StartUp::Main();
+    ASSERT_TRUE(QFile::exists(path("260304.log")));
+    // One midnight after another, each new day's first line written to another family.
+    QDate day = now.date();
+    for (const QString& writer : kFamilies) {
+        SCOPED_TRACE("written to \"" + writer.toStdString() + "\"");
+        oldLogs();
+        // Late on the day already pruned: a line prunes nothing.
+        now = QDateTime(day, QTime(23, 59, 59, 900));
+        lib_misc::WriteLog("늦은 줄", writer);
+        for (const QString& f : kFamilies) EXPECT_EQ(family(f).size(), f == writer ? 26 : 25) << f.toStdString();
+
+        day = day.addDays(1);
+        now = QDateTime(day, QTime(0, 0, 0, 100));
+        lib_misc::WriteLog("새 날의 첫 줄", writer);
+        const QString newDay = day.toString("yyMMdd") + writer + ".log";
+        for (const QString& f : kFamilies) {
+            SCOPED_TRACE(f.toStdString());
+            const QStringList left = family(f);
+            ASSERT_EQ(left.size(), 21);
+            if (f == writer) {
+                // Its two newest are the last line's and the new day's.
+                EXPECT_EQ(left.last(), newDay);
+                EXPECT_EQ(left.first(), dayName(6) + f + ".log");
+            } else {
+                EXPECT_EQ(left.first(), dayName(4) + f + ".log");
+                EXPECT_EQ(left.last(), dayName(24) + f + ".log");
+            }
+        }
+        EXPECT_EQ(testenv::ReadFile(path(newDay)).count("새 날의 첫 줄"), 1);
+
+        // Later lines of that day prune nothing more.
+        testenv::WriteFile(path(dayName(0) + ".log"), "x\r\n");
+        now = now.addSecs(3600);
+        lib_misc::WriteLog("한 시간 뒤", writer);
+        lib_misc::WriteLog("한 시간 뒤");
+        EXPECT_TRUE(QFile::exists(path(dayName(0) + ".log")));
+    }
+}
+
+TEST_F(NewDayPruning, AFileThatCannotBeDeletedAtANewDayLogsItsLineAndTheRestGoOn)
+{
+    lib_misc::PruneDailyLogs();
+    oldLogs();
+    // The oldest file of each family refuses.
+    lib_misc::SetRemoveFileForTest([](const QString& p) {
+        if (QFileInfo(p).fileName().startsWith(dayName(0))) return EACCES;
+        return QFile::remove(p) ? 0 : EIO;
+    });
+    now = QDateTime(QDate(2026, 3, 5), QTime(0, 0, 1));
+    lib_misc::WriteLog("새 날", "_WinHttp_1");
+
+    // Each family's pruning logged its own line once (the line itself a line of the new day, which
+    // prunes nothing again), and deleted all the others it should.
+    const QStringList lines = testenv::LogEntries(log(""));
+    ASSERT_EQ(lines.size(), kFamilies.size());
+    for (const QString& l : lines)
+        EXPECT_EQ(l, QString("e)lib_misc->로그_파일_삭제[Erl:=4, Eno:=70]\r\n   Permission denied"));
+    for (const QString& f : kFamilies) {
+        SCOPED_TRACE(f.toStdString());
+        const QStringList left = family(f);
+        EXPECT_TRUE(left.contains(dayName(0) + f + ".log"));
+        EXPECT_EQ(left.size(), f.isEmpty() ? 23 : 22);   // the main log of the new day holds the lines
+    }
 }
 
 TEST(QuickSort, SortsByCharacterCode)
