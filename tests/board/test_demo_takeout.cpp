@@ -38,30 +38,35 @@ TEST(DemoTakeout, ANewOrderWaitsUntilTheStaffAcceptOrRejectIt)
     EXPECT_EQ(listed[1008], "Y") << "placed a minute ago, accepted by the clock";
     EXPECT_EQ(listed[1010], "Y") << "the walk-in order";
 
-    // Ten and a half minutes on: fifteen more orders came in, every new one still waiting; the first
-    // orders of the start moved on and were completed. Nothing rings once no order is in its first
-    // seconds.
-    now = start.addSecs(630);
-    const QString list = shop.takeout();
+    // Ten and a half minutes on, polled as the board polls: an order came in every 40 seconds until
+    // five waited, then none; the first orders of the start moved on and were completed. Nothing
+    // rings once no order is in its first seconds.
+    QString list;
+    for (int s = 15; s <= 630; s += 15) {
+        now = start.addSecs(s);
+        list = shop.takeout();
+    }
     listed = Listed(list);
-    for (int num = 1011; num <= 1025; ++num) {
+    for (int num = 1011; num <= 1014; ++num) {
         ASSERT_EQ(listed.count(num), 1u) << num;
         EXPECT_EQ(listed[num], "S") << num;
     }
-    EXPECT_EQ(listed.count(1026), 0u);
+    EXPECT_EQ(listed.count(1015), 0u);
     EXPECT_EQ(listed[1009], "S");
     EXPECT_EQ(listed.count(1001), 0u) << "completed by the clock";
     EXPECT_EQ(listed[1008], "B");
-    EXPECT_TRUE(list.contains("scount[16]scount"));
+    EXPECT_TRUE(list.contains("scount[5]scount"));
     EXPECT_FALSE(Rings(list));
-    now = start.addSecs(640);
-    EXPECT_TRUE(Rings(shop.takeout())) << "the order that just came in";
 
-    // The staff accept one and reject another: each keeps what they chose; the rest still wait,
-    // hours later too.
+    // The staff accept one and reject another: each keeps what they chose; the next order comes in
+    // and rings; the rest still wait, hours later too.
     ASSERT_TRUE(shop.change(1009, "Y", ""));
     ASSERT_TRUE(shop.change(1011, "N", "재료 소진"));
     EXPECT_TRUE(shop.detail(1009).contains("YN[접수]YN"));
+    now = start.addSecs(640);
+    list = shop.takeout();
+    EXPECT_TRUE(Rings(list)) << "the order that just came in";
+    EXPECT_EQ(Listed(list)[1015], "S");
     now = start.addSecs(2 * 3600);
     listed = Listed(shop.takeout());
     EXPECT_EQ(listed[1009], "Y");

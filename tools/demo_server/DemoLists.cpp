@@ -1,6 +1,6 @@
 // The board's waiting, delivery and reservation lists of the demo shop, answered from the shared
 // lists (DemoLists.h) with counts that match what each list holds. A new waiting entry comes in
-// every three minutes and carries the alert mark for its first 30 seconds.
+// every three minutes while fewer than 14 wait, and carries the alert mark for its first 30 seconds.
 #include "DemoLists.h"
 #include "DemoMenu.h"
 #include "DemoShop.h"
@@ -71,6 +71,7 @@ void Seed(OtherLists& l)
     for (int i = 0; i < 8; ++i)
         AddWaiting(l, now.addSecs(-60 * (48 - 6 * i)), waitingStates[i],
                    i < 3 ? QStringLiteral("%1번").arg(i + 4) : QString());
+    l.waitingArrivals.emplace(kWaitingArrivalSeconds, kMostWaiting, l.waiting.back().registered);
 
     // Deliveries of the last three days and today, in every state, with tips and each way to pay.
     const QString deliveryStates[] = {"완료", "완료", "취소", "완료", "거절", "완료", "출발", "수락", "수락", "대기", "대기"};
@@ -135,15 +136,11 @@ QString WaitingList(OtherLists& l)
 {
     const QDateTime now = QDateTime::currentDateTime();
     // Parties keep coming while the queue has room.
-    if (!l.waiting.empty()) {
-        QDateTime last = l.waiting.back().registered;
-        while (last.secsTo(now) >= kWaitingArrivalSeconds) {
-            last = last.addSecs(kWaitingArrivalSeconds);
-            const auto waiting = std::count_if(l.waiting.begin(), l.waiting.end(),
-                                               [](const WaitingEntry& e) { return e.state == QStringLiteral("대기"); });
-            if (waiting < kMostWaiting) AddWaiting(l, last, QStringLiteral("대기"), QString());
-            else break;
-        }
+    if (l.waitingArrivals) {
+        const auto waiting = std::count_if(l.waiting.begin(), l.waiting.end(),
+                                           [](const WaitingEntry& e) { return e.state == QStringLiteral("대기"); });
+        if (const std::optional<QDateTime> at = l.waitingArrivals->due(now, int(waiting)))
+            AddWaiting(l, *at, QStringLiteral("대기"), QString());
     }
     int shown = 0, s = 0, a = 0, h = 0, f = 0;
     bool alert = false;

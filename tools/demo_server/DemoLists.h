@@ -3,9 +3,11 @@
 // the routes of the detail windows: find an order by its number and change its state under the
 // lock, and the next poll of the board shows it. Waiting entries keep arriving now and then; the
 // rest stays as seeded until the console changes it.
+#include "DemoArrivals.h"
 #include <QDateTime>
 #include <QString>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace demo {
@@ -48,6 +50,7 @@ struct OtherLists {
     std::vector<WaitingEntry> waiting;
     std::vector<Delivery> deliveries;
     std::vector<Reservation> reservations;
+    std::optional<Arrivals> waitingArrivals;   // when the next party comes in; set by the seed
 
     WaitingEntry* findWaiting(int num);
     Delivery* findDelivery(int num);

@@ -1,13 +1,15 @@
-// The demo shop's order lists. A takeout order arrives every 40 seconds and waits ("대기") until
-// the console accepts or rejects it; it carries the alert mark for its first 30 seconds, so the
-// console rings and shows it. The orders the shop starts with walk through their states
+// The demo shop's order lists. A takeout order arrives every 40 seconds while fewer than five wait
+// for the staff, and waits ("대기") until the console accepts or rejects it; it carries the alert
+// mark for its first 30 seconds, so the console rings and shows it. The orders the shop starts with walk through their states
 // (accepted, preparing, ready for pickup) until they are completed. The other three channels' lists
 // are in DemoLists.cpp.
 #include "DemoMenu.h"
 #include "DemoShop.h"
 #include "DemoTakeout.h"
 #include <QDateTime>
+#include <algorithm>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -18,6 +20,8 @@ using fakeshop::Reply;
 using fakeshop::Request;
 
 constexpr int kArrivalSeconds = 40;
+// A shop left alone for an hour would otherwise show ninety orders waiting, which no shop has.
+constexpr int kMostWaiting = 5;
 constexpr int kAlertSeconds = 30;
 constexpr int kAcceptedUntil = 5 * 60, kPreparingUntil = 10 * 60, kPickupUntil = 14 * 60;
 
@@ -28,13 +32,14 @@ const char* const kMemos[] = {"", "수저 2개 넣어주세요", "덜 맵게 해
 } // namespace
 
 
-TakeoutShop::TakeoutShop(std::function<QDateTime()> clock) : m_now(std::move(clock))
+TakeoutShop::TakeoutShop(std::function<QDateTime()> clock)
+    : m_now(std::move(clock)), m_arrivals(kArrivalSeconds, kMostWaiting, QDateTime())
 {
     const QDateTime now = m_now();
     // Orders placed over the last 13 minutes, in every state, and one that has just come in.
     for (int ago : {780, 660, 540, 400, 300, 200, 120, 60}) add(now.addSecs(-ago), false);
     add(now.addSecs(-5), true);
-    m_lastArrival = now.addSecs(-5);
+    m_arrivals = Arrivals(kArrivalSeconds, kMostWaiting, now.addSecs(-5));
     // A walk-in order taken at the counter, without membership: it earns no points. It stays in
     // progress until the console finishes it.
     add(now.addSecs(-240), false);
@@ -108,10 +113,10 @@ QString TakeoutShop::takeout()
 
 void TakeoutShop::advance(const QDateTime& now)
 {
-    while (m_lastArrival.secsTo(now) >= kArrivalSeconds) {
-        m_lastArrival = m_lastArrival.addSecs(kArrivalSeconds);
-        add(m_lastArrival, true);
-    }
+    const auto waiting = std::count_if(m_orders.begin(), m_orders.end(), [&](const DemoOrder& o) {
+        return stateOf(o, now) == QStringLiteral("대기");
+    });
+    if (const std::optional<QDateTime> at = m_arrivals.due(now, int(waiting))) add(*at, true);
     for (DemoOrder& o : m_orders) {
         if (o.state.isEmpty() && !o.waits && o.placed.secsTo(now) >= kPickupUntil) {
             o.state = QStringLiteral("완료");

@@ -1,9 +1,11 @@
 #pragma once
 // The demo shop's takeout orders, shared by the board's list and the order window's routes.
-// An order that arrives while the demo runs waits ("대기") until the console accepts or rejects it.
+// An order that arrives while the demo runs waits ("대기") until the console accepts or rejects it;
+// orders stop arriving while five wait, and a clock that jumps brings no pile of them.
 // The orders the shop starts with walk through their states by the clock (accepted, preparing,
 // ready for pickup, completed), so every state is on the board at once. Once the console changes an
 // order, it keeps the state the console gave it.
+#include "DemoArrivals.h"
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -61,7 +63,7 @@ private:
     std::mutex m_mutex;
     std::mt19937 m_rng{20261210};
     std::vector<DemoOrder> m_orders;
-    QDateTime m_lastArrival;
+    Arrivals m_arrivals;
     int m_next = 1001;
     int m_completed = 12;
     struct Change {
