@@ -1,5 +1,6 @@
 // The controls that stand in for the original's panel buttons, report lists, grids, date pickers
 // and image lists.
+#include "platform/Clock.h"
 #include "platform/DatePicker.h"
 #include "platform/ImageList.h"
 #include "platform/ListView.h"
@@ -9,10 +10,12 @@
 #include "platform/RunError.h"
 #include "platform/ShownText.h"
 #include "platform/SpreadGrid.h"
+#include <QCalendarWidget>
 #include <QHeaderView>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCharFormat>
 #include <gtest/gtest.h>
 #include "support/QtPrinters.h"
 
@@ -467,6 +470,50 @@ TEST(DatePicker, ShowsIsoDatesWhateverTheLocale)
     d.setValue(QDate(2026, 12, 31));
     EXPECT_EQ(d.text(), "2026-12-31");
     EXPECT_EQ(d.value(), QDate(2026, 12, 31));
+}
+
+// The first day follows the clock once the staff reach for the picker (here a key after
+// midnight): the days greyed between a kept earlier day and today grow by the day that passed,
+// the kept day stays, and only the staff's own acts count as picks.
+TEST(DatePicker, TheFirstDayIsTheDayItIsNowAndOnlyTheStaffPick)
+{
+    struct ClockAt {
+        explicit ClockAt(const QDate& d) { set(d); }
+        void set(const QDate& d) { platform::SetNowForTest([d] { return QDateTime(d, QTime(23, 59)); }); }
+        ~ClockAt() { platform::SetNowForTest({}); }
+    } clock(QDate(2026, 12, 10));
+    platform::DatePicker d;
+    QSignalSpy picks(&d, &platform::DatePicker::picked);
+    d.setEarliestToday(QDate(2026, 12, 5));
+    d.setValue(QDate(2026, 12, 20));
+    QCalendarWidget* calendar = d.calendarWidget();
+    ASSERT_TRUE(calendar);
+    auto grey = [&](const QDate& day) { return calendar->dateTextFormat(day).foreground().color() == QColor(176, 176, 176); };
+    auto greyDays = [&] {
+        QList<QDate> days;
+        for (QDate day(2026, 12, 1); day <= QDate(2026, 12, 20); day = day.addDays(1))
+            if (grey(day)) days << day;
+        return days;
+    };
+    EXPECT_EQ(d.minimumDate(), QDate(2026, 12, 5));
+    EXPECT_EQ(greyDays(), QList<QDate>({{2026, 12, 6}, {2026, 12, 7}, {2026, 12, 8}, {2026, 12, 9}}));
+    EXPECT_TRUE(d.allows(QDate(2026, 12, 10)));
+
+    clock.set(QDate(2026, 12, 11));
+    EXPECT_FALSE(d.allows(QDate(2026, 12, 10)));
+    EXPECT_TRUE(d.allows(QDate(2026, 12, 5)));
+    d.setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(&d, Qt::Key_Down);
+    EXPECT_EQ(d.value(), QDate(2026, 12, 19));
+    EXPECT_EQ(d.earliest(), QDate(2026, 12, 11));
+    EXPECT_EQ(d.minimumDate(), QDate(2026, 12, 5));
+    EXPECT_EQ(greyDays(), QList<QDate>({{2026, 12, 6}, {2026, 12, 7}, {2026, 12, 8}, {2026, 12, 9}, {2026, 12, 10}}));
+    ASSERT_EQ(picks.count(), 1);
+    EXPECT_EQ(picks.at(0).at(0).toDate(), QDate(2026, 12, 19));
+    // A day the program sets is no pick; going down onto the day that passed lands on the kept day.
+    d.setValue(QDate(2026, 12, 10));
+    EXPECT_EQ(d.value(), QDate(2026, 12, 5));
+    EXPECT_EQ(picks.count(), 1);
 }
 
 TEST(ImageList, MissingPictureRaises)
