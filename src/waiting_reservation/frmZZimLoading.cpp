@@ -1,7 +1,6 @@
 #include "waiting_reservation/frmZZimLoading.h"
 #include "core/StartUp.h"
 #include "core/lib_File.h"
-#include "platform/Clock.h"
 #include "platform/ListView.h"
 #include "platform/ProgramFolder.h"
 #include "core/FormControls.h"
@@ -154,9 +153,10 @@ void frmZZimLoading::wireEvents()
 
 void frmZZimLoading::Load_OwnPanels()
 {
-    // No new day before the day the window opened can be picked; a reservation's own earlier day
-    // is shown and kept by each load.
-    DTPicker1->setEarliest(platform::Now().date());
+    // No new day before today can be picked, however long the window stays open; a reservation's
+    // own earlier day is shown and kept by each load. Nothing is picked yet in this opening.
+    DTPicker1->setEarliestToday();
+    m_dayPicked = false;
     Combo3->setCurrentIndex(0);
     Combo4->setCurrentIndex(0);
     Load_EditPanels();

@@ -152,8 +152,8 @@ public:
     platform::Panel* fra예약일시 = nullptr;
     QLabel* Label8 = nullptr;                     // 예약일시 수정
     platform::ClickLabel* lbl예약일시Close = nullptr;
-    // The reservation's day: from the day the window opened on, or the reservation's own earlier
-    // day, which stays as it is unless the staff pick another.
+    // The reservation's day: from today on (the day it is when the staff choose), or the
+    // reservation's own day, which stays as it is unless the staff pick another.
     platform::DatePicker* DTPicker1 = nullptr;
     QComboBox* Combo3 = nullptr;   // hour
     QComboBox* Combo4 = nullptr;   // minute
@@ -228,10 +228,11 @@ private:
     // An answered load found the reservation (its state word) in this opening: only then are the
     // boxes the reservation's and may be saved.
     bool m_found = false;
-    // The day the date panel showed after the last answered load, and whether it was the
-    // reservation's own: a day the reply did not give is never sent unless the staff pick one.
-    QDate m_dayShown;
+    // Whether the last answered load gave the reservation's own day, and whether the staff picked
+    // a day since: a day the reply did not give is never sent unless the staff picked it (the one
+    // the picker showed included).
     bool m_dayRead = false;
+    bool m_dayPicked = false;
 
     platform::Panel* actionPanel(zzim_detail::ActionPanel p) const;
     void wireEvents();

@@ -174,6 +174,8 @@ void frmZZimLoading::wireEdits()
     QObject::connect(lbl예약일시Close, &platform::ClickLabel::clicked, this, [this] {
         try { lbl예약일시Close_Click(); } catch (...) {}
     });
+    // Any day the staff pick is theirs to send, the one the picker showed included.
+    QObject::connect(DTPicker1, &platform::DatePicker::picked, this, [this] { m_dayPicked = true; });
     Text5->setAttribute(Qt::WA_InputMethodEnabled, false);
     // Only digits and Backspace may be typed into the phone box.
     platform::InstallKeyPress(Text5, [this](int& KeyAscii) { Text5_KeyPress(KeyAscii); });
@@ -321,22 +323,37 @@ void frmZZimLoading::Command19_Click()
 
 // ---- the date panel ----
 
-void frmZZimLoading::Command5_Click() { OpenPanel(Command5, fra예약일시, QStringLiteral("Command5_Click")); }
+void frmZZimLoading::Command5_Click()
+{
+    // The panel offers the days from the day it is when it opens on.
+    if (DTPicker1) DTPicker1->followToday();
+    OpenPanel(Command5, fra예약일시, QStringLiteral("Command5_Click"));
+}
 void frmZZimLoading::lbl예약일시Close_Click() { ClosePanel(fra예약일시, QStringLiteral("lbl예약일시Close_Click")); }
 
 void frmZZimLoading::Command9_Click()
 {
     Act(QStringLiteral("Command9_Click"), [this] {
         if (fra예약일시->isHidden() || !m_found) return;
-        // The picker holds no day of this reservation: sent untouched, it would move it.
-        if (!m_dayRead && DTPicker1->date() == m_dayShown) {
+        // The picker holds no day of this reservation and the staff picked none: sent, its
+        // default would move the reservation.
+        if (!m_dayRead && !m_dayPicked) {
             lib_misc::WriteLog(QStringLiteral("frmZZimLoading→Command9_Click ... <보내지 않음>: 예약일을 읽지 못함"));
             platform::MsgBox(QStringLiteral("예약일을 확인할 수 없습니다.\r\n날짜를 선택해주세요."));
             return;
         }
+        // A day picked before midnight is no new day after it: the reservation would move into the
+        // past. Its own day may stay.
+        const QDate day = DTPicker1->date();
+        if (!DTPicker1->allows(day)) {
+            lib_misc::WriteLog(QStringLiteral("frmZZimLoading→Command9_Click ... <보내지 않음>: 지난 날짜 ") +
+                               zzim_detail::DayValue(day));
+            platform::MsgBox(QStringLiteral("지난 날짜로는 변경할 수 없습니다.\r\n날짜를 다시 선택해주세요."));
+            return;
+        }
         SaveField(QStringLiteral("Command9"), QStringLiteral("/Admin/zzimedittime.php"),
                   {{QStringLiteral("zzimnum"), QString::number(g_MemberID)},
-                   {QStringLiteral("day"), zzim_detail::DayValue(DTPicker1->date())},
+                   {QStringLiteral("day"), zzim_detail::DayValue(day)},
                    {QStringLiteral("time"), Combo3->currentText() + QLatin1Char(' ') + Combo4->currentText()}},
                   fra예약일시);
     });

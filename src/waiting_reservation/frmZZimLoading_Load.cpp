@@ -152,10 +152,11 @@ void frmZZimLoading::ShowReservationDetail(const zzim_detail::ReservationDetail&
         // save of the time alone sends it as it is, never the picker's limit.
         m_dayRead = d.day.has_value();
         if (m_dayRead) {
-            DTPicker1->setEarliest(DTPicker1->earliest(), *d.day);
+            DTPicker1->setKept(*d.day);
             DTPicker1->setDate(*d.day);
+            // The reservation's own day replaces whatever was picked before.
+            m_dayPicked = false;
         }
-        m_dayShown = DTPicker1->date();
     });
     eh.on(6, [&] {
         Label3->setText(d.regdate);

@@ -361,7 +361,10 @@ TEST_F(ReservationEdits, ADayTheReplyDidNotGiveIsSentOnlyOncePicked)
         EXPECT_TRUE(f.fra예약일시->isVisible());
         boxes.clear();
 
-        f.DTPicker1->setDate(QDate(2026, 12, 28));
+        // The staff type a day into the picker and confirm it.
+        f.DTPicker1->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(f.DTPicker1, "28");
+        QTest::keyClick(f.DTPicker1, Qt::Key_Return);
         f.Command9_Click();
         ASSERT_EQ(server.count(kZZimTime), 1);
         EXPECT_EQ(bodyEnd(kZZimTime), "&zzimnum=812&day=2026-12-28&time=오후 8시 30분");
