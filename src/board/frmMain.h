@@ -116,7 +116,7 @@ public:
     // The parameters of the delivery and reservation list requests: the period choice and the
     // pickers' dates ("yyyy-MM-dd", whatever the system's locale). A period of "오늘 건" whose
     // pickers still hold the day it put there is today's: its pickers move to the current date
-    // first, so a board left open past midnight asks for the new day.
+    // first, so a board left open past midnight asks for the new day (frmMain_Open.cpp).
     Params DeliveryListParams();
     Params ReservationListParams();
     // Runs the loader of the channel on show (JobNO); any other JobNO loads nothing.
@@ -247,6 +247,7 @@ protected:
 
 private:
     void wireEvents();
+    void wirePeriodOptions();   // the period options' clicks (frmMain_Open.cpp)
     void createMenu(platform::FormWindow* w);
     void placeList(platform::ListView* list, platform::Panel* frame, platform::Panel* strip, QLabel* heading,
                    QComboBox* sortBox);

@@ -1,7 +1,7 @@
 // Opening an order from the board: a double-click on an order line opens the detail window of the
 // current channel over the board, with the refresh timer off while it is up and the channel
 // reloaded once it has closed. Also the list options: the sort boxes and the period options of the
-// delivery and reservation panels.
+// delivery and reservation panels, with the period the lists ask for and how it follows the clock.
 #include "board/Quietly.h"
 #include "board/frmMain.h"
 #include "core/ErrorScope.h"
@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <memory>
 #include <optional>
 
 using board::Quietly;
@@ -169,6 +170,12 @@ void frmMain::cob순서_Click(int)
 
 namespace {
 
+// A picker's date as the server reads it, never in the system locale's form.
+QString PickerDate(const platform::DatePicker* picker)
+{
+    return board::Need(picker)->value().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
 // Shows the option of the period choice held, without a click of its own.
 void ShowPeriodChoice(int choice, const std::array<QRadioButton*, 3>& options)
 {
@@ -201,6 +208,20 @@ void ChoosePeriod(int Index, int& choice, const std::array<QRadioButton*, 3>& op
     if (Index != 2) Quietly([&] { reload(); });
 }
 
+// "오늘 건" is the day it is now: while the period is today's and both pickers still hold the day
+// it put there, they move to the current date (forwards across midnight, or back with a clock set
+// back). Dates the staff picked under it stay theirs.
+void FollowToday(int choice, const std::array<platform::DatePicker*, 2>& dates, QDate& todayPut)
+{
+    if (choice != 0 || !todayPut.isValid()) return;
+    const QDate today = platform::Now().date();
+    if (today == todayPut || !today.isValid()) return;
+    if (board::Need(dates[0])->value() != todayPut || board::Need(dates[1])->value() != todayPut) return;
+    dates[0]->setValue(today);
+    dates[1]->setValue(today);
+    todayPut = today;
+}
+
 } // namespace
 
 void frmMain::optTerm_Click(int Index)
@@ -216,4 +237,45 @@ void frmMain::optTerm2_Click(int Index)
     if (로딩중) return;
     if (busy()) return ShowPeriodChoice(예약기간선택, optTerm2);
     ChoosePeriod(Index, 예약기간선택, optTerm2, 배달_기간2, m_todayPut[1], [this] { Load_예약(); });
+}
+
+Params frmMain::DeliveryListParams()
+{
+    FollowToday(배달기간선택, 배달_기간, m_todayPut[0]);
+    return {{QStringLiteral("Optionstring1"), QString::number(배달기간선택 + 1)},
+            {QStringLiteral("Optionstring2"), PickerDate(배달_기간[0])},
+            {QStringLiteral("Optionstring3"), PickerDate(배달_기간[1])}};
+}
+
+Params frmMain::ReservationListParams()
+{
+    FollowToday(예약기간선택, 배달_기간2, m_todayPut[1]);
+    return {{QStringLiteral("day"), PickerDate(배달_기간2[0])},
+            {QStringLiteral("day2"), PickerDate(배달_기간2[1])},
+            {QStringLiteral("select"), QStringLiteral("Y")}};
+}
+
+void frmMain::wirePeriodOptions()
+{
+    for (int k = 0; k < 3; ++k) {
+        QObject::connect(optTerm[k], &QRadioButton::toggled, this, [this, k](bool on) {
+            if (on) Quietly([&] { optTerm_Click(k); });
+        });
+        QObject::connect(optTerm2[k], &QRadioButton::toggled, this, [this, k](bool on) {
+            if (on) Quietly([&] { optTerm2_Click(k); });
+        });
+    }
+    // A click on the "오늘 건" already chosen toggles nothing, yet the staff ask for today with it
+    // (after midnight, or after picking dates under it): it runs as a choice of the option does.
+    // Whether it was chosen is read at the press, before a click on another option turns it on.
+    auto todayAgain = [this](QRadioButton* option, void (frmMain::*click)(int)) {
+        auto chosenAtPress = std::make_shared<bool>(false);
+        QObject::connect(option, &QAbstractButton::pressed, this,
+                         [option, chosenAtPress] { *chosenAtPress = option->isChecked(); });
+        QObject::connect(option, &QAbstractButton::clicked, this, [this, click, chosenAtPress] {
+            if (*chosenAtPress) Quietly([&] { (this->*click)(0); });
+        });
+    };
+    todayAgain(optTerm[0], &frmMain::optTerm_Click);
+    todayAgain(optTerm2[0], &frmMain::optTerm2_Click);
 }

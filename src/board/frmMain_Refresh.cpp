@@ -9,8 +9,6 @@
 #include "core/StartUp.h"
 #include "core/compat.h"
 #include "core/lib_misc.h"
-#include "platform/Clock.h"
-#include "platform/DatePicker.h"
 #include "platform/ListView.h"
 #include "platform/Memory.h"
 #include "platform/ProgramFolder.h"
@@ -19,48 +17,7 @@
 #include <QTimer>
 #include <algorithm>
 
-using board::Need;
 using board::Quietly;
-
-namespace {
-
-// A picker's date as the server reads it, never in the system locale's form.
-QString PickerDate(const platform::DatePicker* picker)
-{
-    return Need(picker)->value().toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-// "오늘 건" is the day it is now: while the period is today's and both pickers still hold the day
-// it put there, they move to the current date (forwards across midnight, or back with a clock set
-// back). Dates the staff picked under it stay theirs.
-void FollowToday(int choice, const std::array<platform::DatePicker*, 2>& dates, QDate& todayPut)
-{
-    if (choice != 0 || !todayPut.isValid()) return;
-    const QDate today = platform::Now().date();
-    if (today == todayPut || !today.isValid()) return;
-    if (Need(dates[0])->value() != todayPut || Need(dates[1])->value() != todayPut) return;
-    dates[0]->setValue(today);
-    dates[1]->setValue(today);
-    todayPut = today;
-}
-
-} // namespace
-
-Params frmMain::DeliveryListParams()
-{
-    FollowToday(배달기간선택, 배달_기간, m_todayPut[0]);
-    return {{QStringLiteral("Optionstring1"), QString::number(배달기간선택 + 1)},
-            {QStringLiteral("Optionstring2"), PickerDate(배달_기간[0])},
-            {QStringLiteral("Optionstring3"), PickerDate(배달_기간[1])}};
-}
-
-Params frmMain::ReservationListParams()
-{
-    FollowToday(예약기간선택, 배달_기간2, m_todayPut[1]);
-    return {{QStringLiteral("day"), PickerDate(배달_기간2[0])},
-            {QStringLiteral("day2"), PickerDate(배달_기간2[1])},
-            {QStringLiteral("select"), QStringLiteral("Y")}};
-}
 
 void frmMain::LoadCurrentChannel()
 {
