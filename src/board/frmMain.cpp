@@ -199,7 +199,7 @@ void frmMain::Form_Load()
     step(13, [&] {
         배달_기간[0]->setValue(platform::Now().date());
         배달_기간[1]->setValue(배달_기간[0]->value());
-        m_todayPut[0] = 배달_기간[0]->value();
+        m_todayPut[0] = {배달_기간[0]->value(), 배달_기간[1]->value()};
     });
     // 14. Delivery sort box.
     step(14, [&] { SelectEntry(cob순서[2], AsWholeNumber(ReadSetting("SetDV", "menuset", "0"))); });
@@ -212,7 +212,7 @@ void frmMain::Form_Load()
     step(15, [&] {
         배달_기간2[0]->setValue(platform::Now().date());
         배달_기간2[1]->setValue(배달_기간2[0]->value());
-        m_todayPut[1] = 배달_기간2[0]->value();
+        m_todayPut[1] = {배달_기간2[0]->value(), 배달_기간2[1]->value()};
     });
     // 16. The local seat-highlight option and its switch.
     step(16, [&] { 기능상태[4] = AsTruthValue(ReadSetting("SetBK", "bold_empty_table", "True")); });

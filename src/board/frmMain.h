@@ -115,10 +115,15 @@ public:
     void ShowReservations(const QString& listReply);
     // The parameters of the delivery and reservation list requests: the period choice and the
     // pickers' dates ("yyyy-MM-dd", whatever the system's locale). A period of "오늘 건" whose
-    // pickers still hold the day it put there is today's: its pickers move to the current date
-    // first, so a board left open past midnight asks for the new day (frmMain_Open.cpp).
+    // pickers still hold what the board put there follows the clock first, so a board left open
+    // past midnight asks for the new day: the reservations for it alone, the deliveries from the
+    // day before it on (frmMain_Open.cpp).
     Params DeliveryListParams();
     Params ReservationListParams();
+    // A period the board put into a panel's pickers.
+    struct PeriodPut {
+        QDate from, to;
+    };
     // Runs the loader of the channel on show (JobNO); any other JobNO loads nothing.
     void LoadCurrentChannel();
     void Load_Count();
@@ -270,7 +275,7 @@ private:
     // The phases (by their previous-reply store) whose last poll got no answer: their next reply
     // is never "the same as before".
     std::vector<const QString*> m_unansweredPhases;
-    // The day "오늘 건" last put into the pickers of each period (0 delivery, 1 reservations): while
-    // they still hold it, the staff have not picked dates of their own.
-    std::array<QDate, 2> m_todayPut{};
+    // The period "오늘 건" or the clock last put into the pickers of each panel (0 delivery, 1
+    // reservations): while they still hold it, the staff have not picked dates of their own.
+    std::array<PeriodPut, 2> m_todayPut{};
 };

@@ -186,40 +186,52 @@ void ShowPeriodChoice(int choice, const std::array<QRadioButton*, 3>& options)
     });
 }
 
-// A period option: today only, everything from today on, or the dates in the pickers. The day
-// "오늘 건" puts into the pickers is kept in todayPut, so that the period follows the clock.
+// The board's own period in the pickers: the dates set, and kept as the ones it put there.
+void PutPeriod(const std::array<platform::DatePicker*, 2>& dates, const QDate& from, const QDate& to,
+               frmMain::PeriodPut& put)
+{
+    Quietly([&] { dates[0]->setValue(from); });
+    Quietly([&] { dates[1]->setValue(to); });
+    Quietly([&] { put = {dates[0]->value(), dates[1]->value()}; });
+}
+
+// A period option: today only, everything from today on, or the dates in the pickers. The period
+// "오늘 건" puts into the pickers is kept in put, so that it follows the clock.
 void ChoosePeriod(int Index, int& choice, const std::array<QRadioButton*, 3>& options,
-                  const std::array<platform::DatePicker*, 2>& dates, QDate& todayPut,
+                  const std::array<platform::DatePicker*, 2>& dates, frmMain::PeriodPut& put,
                   const std::function<void()>& reload)
 {
     if (Index < 0 || Index > 2) return;
     choice = Index;
     // Chosen here already when the click came from the option itself; no second click.
     ShowPeriodChoice(Index, options);
+    const QDate today = platform::Now().date();
     if (Index == 0) {
-        Quietly([&] { dates[0]->setValue(platform::Now().date()); });
-        Quietly([&] { dates[1]->setValue(dates[0]->value()); });
-        Quietly([&] { todayPut = dates[0]->value(); });
+        PutPeriod(dates, today, today, put);
     } else if (Index == 1) {
-        Quietly([&] { dates[0]->setValue(platform::Now().date()); });
+        Quietly([&] { dates[0]->setValue(today); });
         Quietly([&] { dates[1]->setValue(QDate(2100, 12, 31)); });
     }
     // Chosen dates wait for the search button or the next refresh.
     if (Index != 2) Quietly([&] { reload(); });
 }
 
-// "오늘 건" is the day it is now: while the period is today's and both pickers still hold the day
-// it put there, they move to the current date (forwards across midnight, or back with a clock set
-// back). Dates the staff picked under it stay theirs.
-void FollowToday(int choice, const std::array<platform::DatePicker*, 2>& dates, QDate& todayPut)
+// "오늘 건" is the day it is now. While the period is today's and both pickers still hold what the
+// board put there, a poll on another day moves it by itself: the reservation period whole to the
+// new day; the delivery period from the day before the new day to it, so that an order taken
+// before midnight and still under way stays on the board until staff choose a period again. The
+// day before is always the new day's: after a second midnight without a choice the period is
+// again two days, never a run of days that grows for as long as the board stays open (a delivery
+// still open after a whole day on the board is the staff's to look for with "날짜선택"). A clock
+// set back is followed the same way. Dates the staff picked under "오늘 건" stay theirs.
+void FollowToday(int choice, const std::array<platform::DatePicker*, 2>& dates, frmMain::PeriodPut& put,
+                 bool fromDayBefore)
 {
-    if (choice != 0 || !todayPut.isValid()) return;
+    if (choice != 0 || !put.to.isValid()) return;
     const QDate today = platform::Now().date();
-    if (today == todayPut || !today.isValid()) return;
-    if (board::Need(dates[0])->value() != todayPut || board::Need(dates[1])->value() != todayPut) return;
-    dates[0]->setValue(today);
-    dates[1]->setValue(today);
-    todayPut = today;
+    if (!today.isValid() || today == put.to) return;
+    if (board::Need(dates[0])->value() != put.from || board::Need(dates[1])->value() != put.to) return;
+    PutPeriod(dates, fromDayBefore ? today.addDays(-1) : today, today, put);
 }
 
 } // namespace
@@ -241,7 +253,7 @@ void frmMain::optTerm2_Click(int Index)
 
 Params frmMain::DeliveryListParams()
 {
-    FollowToday(배달기간선택, 배달_기간, m_todayPut[0]);
+    FollowToday(배달기간선택, 배달_기간, m_todayPut[0], true);
     return {{QStringLiteral("Optionstring1"), QString::number(배달기간선택 + 1)},
             {QStringLiteral("Optionstring2"), PickerDate(배달_기간[0])},
             {QStringLiteral("Optionstring3"), PickerDate(배달_기간[1])}};
@@ -249,7 +261,7 @@ Params frmMain::DeliveryListParams()
 
 Params frmMain::ReservationListParams()
 {
-    FollowToday(예약기간선택, 배달_기간2, m_todayPut[1]);
+    FollowToday(예약기간선택, 배달_기간2, m_todayPut[1], false);
     return {{QStringLiteral("day"), PickerDate(배달_기간2[0])},
             {QStringLiteral("day2"), PickerDate(배달_기간2[1])},
             {QStringLiteral("select"), QStringLiteral("Y")}};

@@ -1,7 +1,8 @@
 // "오늘 건" of the delivery and reservation panels is the day it is now: a board left open past
-// midnight asks the server for the new day at its next poll, whichever channel is shown, and a
-// click on the option already chosen brings its dates to today. The other periods, and dates the
-// staff picked, stay as they are.
+// midnight asks the server for the new day at its next poll, whichever channel is shown (the
+// deliveries from the day before it on, so that orders still under way stay on the board; the
+// reservations for the new day alone), and a click on the option already chosen brings its dates
+// to today. The other periods, and dates the staff picked, stay as they are.
 #include "ServedBoard.h"
 #include "platform/DatePicker.h"
 #include <QRadioButton>
@@ -31,36 +32,47 @@ protected:
     {
         platform::SetNowForTest([day, time] { return QDateTime(day, time); });
     }
-    // Every delivery and reservation request since the last forget() asked for this period (the
-    // delivery ones with this choice), and at least one of each went out.
-    void expectAskedFor(const QString& from, const QString& to, int deliveryChoice = 1)
+    struct Period {
+        QDate from, to;
+    };
+    // Every delivery and reservation request since the last forget() asked for its period (the
+    // delivery ones with this choice), at least one of each went out, and the pickers show them.
+    void expectAskedFor(frmMain& b, const Period& delivery, const Period& reservations, int deliveryChoice = 1)
     {
         const auto deliveries = server.requests(kDelivery);
-        const auto reservations = server.requests(kZZim);
+        const auto zzims = server.requests(kZZim);
         ASSERT_FALSE(deliveries.empty());
-        ASSERT_FALSE(reservations.empty());
+        ASSERT_FALSE(zzims.empty());
         for (const auto& r : deliveries) {
             EXPECT_EQ(r.form["Optionstring1"], QString::number(deliveryChoice));
-            EXPECT_EQ(r.form["Optionstring2"], from);
-            EXPECT_EQ(r.form["Optionstring3"], to);
+            EXPECT_EQ(r.form["Optionstring2"], Text(delivery.from));
+            EXPECT_EQ(r.form["Optionstring3"], Text(delivery.to));
         }
-        for (const auto& r : reservations) {
-            EXPECT_EQ(r.form["day"], from);
-            EXPECT_EQ(r.form["day2"], to);
+        for (const auto& r : zzims) {
+            EXPECT_EQ(r.form["day"], Text(reservations.from));
+            EXPECT_EQ(r.form["day2"], Text(reservations.to));
         }
+        EXPECT_EQ(b.배달_기간[0]->value(), delivery.from);
+        EXPECT_EQ(b.배달_기간[1]->value(), delivery.to);
+        EXPECT_EQ(b.배달_기간2[0]->value(), reservations.from);
+        EXPECT_EQ(b.배달_기간2[1]->value(), reservations.to);
     }
-    static void expectShown(frmMain& b, const QDate& from, const QDate& to)
+    void expectAskedFor(frmMain& b, const Period& both, int deliveryChoice = 1)
     {
-        for (const auto* dates : {&b.배달_기간, &b.배달_기간2}) {
-            EXPECT_EQ((*dates)[0]->value(), from);
-            EXPECT_EQ((*dates)[1]->value(), to);
-        }
+        expectAskedFor(b, both, both, deliveryChoice);
+    }
+    // The staff choose "오늘 건" on both panels (it loads each list); what was sent is forgotten.
+    void chooseToday(frmMain& b)
+    {
+        QTest::mouseClick(b.optTerm[0], Qt::LeftButton);
+        QTest::mouseClick(b.optTerm2[0], Qt::LeftButton);
+        forget();
     }
 };
 
 } // namespace
 
-TEST_F(TodayTest, TheFirstPollAfterMidnightAsksForTheNewDayWhicheverChannelIsShown)
+TEST_F(TodayTest, TheFirstPollAfterMidnightKeepsTheDayBeforeForDeliveriesWhicheverChannelIsShown)
 {
     struct Case {
         const char* name;
@@ -77,29 +89,81 @@ TEST_F(TodayTest, TheFirstPollAfterMidnightAsksForTheNewDayWhicheverChannelIsSho
         SCOPED_TRACE(c.name);
         frmMain& b = shown(c.channel);
         at(c.day, QTime(23, 59, 58));
-        forget();
+        chooseToday(b);
         b.Timer_Refresh_Timer();
-        expectAskedFor(Text(c.day), Text(c.day));
+        expectAskedFor(b, {c.day, c.day});
         if (HasFatalFailure()) return;
 
+        // Past midnight the deliveries of the day before stay asked for (an order taken at 23:58
+        // and not yet delivered stays on the board); the reservations are the new day's.
         const QDate next = c.day.addDays(1);
         at(next, QTime(0, 0, 2));
         forget();
         b.Timer_Refresh_Timer();
         EXPECT_EQ(server.count(kDelivery), c.deliveries);
         EXPECT_EQ(server.count(kZZim), c.reservations);
-        expectAskedFor(Text(next), Text(next));
+        expectAskedFor(b, {c.day, next}, {next, next});
         if (HasFatalFailure()) return;
-        // The pickers show the day asked for, and "오늘 건" stays chosen.
-        expectShown(b, next, next);
+        // "오늘 건" stays chosen, and later polls of the new day ask for the same.
         EXPECT_TRUE(b.optTerm[0]->isChecked());
         EXPECT_TRUE(b.optTerm2[0]->isChecked());
+        at(next, QTime(13, 0));
+        forget();
+        b.Timer_Refresh_Timer();
+        expectAskedFor(b, {c.day, next}, {next, next});
     }
-    // A clock set back is followed too: the period is the day it is now.
+    // A clock set back is followed too: the period is the day it is now, the deliveries from the
+    // day before it.
     at(QDate(2026, 12, 30), QTime(9, 0));
     forget();
     board().Timer_Refresh_Timer();
-    expectAskedFor("2026-12-30", "2026-12-30");
+    expectAskedFor(board(), {QDate(2026, 12, 29), QDate(2026, 12, 30)}, {QDate(2026, 12, 30), QDate(2026, 12, 30)});
+}
+
+// Without a choice of the staff, each midnight moves the delivery period to the day before the new
+// day and the new day: two days on the board, never a run of days that grows while it stays open.
+// The staff's own choice or dates end it.
+TEST_F(TodayTest, EachMidnightWithoutAChoiceAsksForTheDayBeforeTheNewDayAndTheStaffEndIt)
+{
+    frmMain& b = shown(2);
+    const QDate d(2026, 12, 20);
+    at(d, QTime(22, 0));
+    chooseToday(b);
+    struct Step {
+        const char* name;
+        QDate day;
+        QTime time;
+        Period delivery;
+    };
+    const Step steps[] = {
+        {"the first midnight", d.addDays(1), QTime(0, 1), {d, d.addDays(1)}},
+        {"the same day later", d.addDays(1), QTime(23, 59), {d, d.addDays(1)}},
+        {"the second midnight", d.addDays(2), QTime(0, 1), {d.addDays(1), d.addDays(2)}},
+        {"days later with the board left open", d.addDays(5), QTime(7, 30), {d.addDays(4), d.addDays(5)}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        at(s.day, s.time);
+        forget();
+        b.Timer_Refresh_Timer();
+        expectAskedFor(b, s.delivery, {s.day, s.day});
+    }
+    // A click on "오늘 건" brings both delivery dates to today, and so does the reservation one.
+    forget();
+    QTest::mouseClick(b.optTerm[0], Qt::LeftButton);
+    QTest::mouseClick(b.optTerm2[0], Qt::LeftButton);
+    expectAskedFor(b, {d.addDays(5), d.addDays(5)});
+    // The next midnight moves it by itself again.
+    at(d.addDays(6), QTime(0, 0, 5));
+    forget();
+    b.Timer_Refresh_Timer();
+    expectAskedFor(b, {d.addDays(5), d.addDays(6)}, {d.addDays(6), d.addDays(6)});
+    // A first date the staff picked under it is theirs: no midnight moves it.
+    b.배달_기간[0]->setValue(d);
+    at(d.addDays(7), QTime(0, 0, 5));
+    forget();
+    b.Timer_Refresh_Timer();
+    expectAskedFor(b, {d, d.addDays(6)}, {d.addDays(7), d.addDays(7)});
 }
 
 TEST_F(TodayTest, OtherPeriodsAndDatesPickedByTheStaffStayAcrossMidnight)
@@ -137,13 +201,15 @@ TEST_F(TodayTest, OtherPeriodsAndDatesPickedByTheStaffStayAcrossMidnight)
         // Each case from "오늘 건" on both panels.
         QTest::mouseClick(b.optTerm[0], Qt::LeftButton);
         QTest::mouseClick(b.optTerm2[0], Qt::LeftButton);
-        expectShown(b, QDate(2026, 12, 10), QDate(2026, 12, 10));
+        for (const auto* dates : {&b.배달_기간, &b.배달_기간2}) {
+            EXPECT_EQ((*dates)[0]->value(), QDate(2026, 12, 10));
+            EXPECT_EQ((*dates)[1]->value(), QDate(2026, 12, 10));
+        }
         c.choose(b);
         at(QDate(2026, 12, 11), QTime(0, 30));
         forget();
         b.Timer_Refresh_Timer();
-        expectAskedFor(Text(c.from), Text(c.to), c.deliveryChoice);
-        expectShown(b, c.from, c.to);
+        expectAskedFor(b, {c.from, c.to}, c.deliveryChoice);
     }
 }
 
@@ -195,13 +261,15 @@ TEST_F(TodayTest, AClickOnTheChosenTodayBringsItsDatesToTodayAndReloads)
         // "오늘 건" chosen from another option loads once, not once more for the click.
         QTest::mouseClick(options[0], Qt::LeftButton);
         EXPECT_EQ(server.count(list), 2);
-        // From then on the period follows the clock again.
+        // From then on the period follows the clock again: the deliveries from the day before.
         const QDate next(2026, 12, ++day);
         at(next, QTime(0, 0, 1));
         forget();
         b.Timer_Refresh_Timer();
         ASSERT_EQ(server.count(list), 1);   // the count poll after the takeout list
-        EXPECT_EQ(server.last(list).form[panel == 2 ? "Optionstring2" : "day"], Text(next));
+        EXPECT_EQ(server.last(list).form[panel == 2 ? "Optionstring2" : "day"],
+                  Text(panel == 2 ? next.addDays(-1) : next));
+        EXPECT_EQ(server.last(list).form[panel == 2 ? "Optionstring3" : "day2"], Text(next));
         // While the board loads, the chosen option does nothing.
         at(QDate(2026, 12, 30), QTime(8, 0));
         forget();
