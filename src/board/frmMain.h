@@ -117,7 +117,7 @@ public:
     // pickers' dates ("yyyy-MM-dd", whatever the system's locale). A period of "오늘 건" whose
     // pickers still hold what the board put there follows the clock first, so a board left open
     // past midnight asks for the new day: the reservations for it alone, the deliveries from the
-    // day before it on (frmMain_Open.cpp).
+    // day before it on, sent as the dates given ("Optionstring1" 3) (frmMain_Open.cpp).
     Params DeliveryListParams();
     Params ReservationListParams();
     // A period the board put into a panel's pickers.

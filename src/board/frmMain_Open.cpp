@@ -254,7 +254,12 @@ void frmMain::optTerm2_Click(int Index)
 Params frmMain::DeliveryListParams()
 {
     FollowToday(배달기간선택, 배달_기간, m_todayPut[0], true);
-    return {{QStringLiteral("Optionstring1"), QString::number(배달기간선택 + 1)},
+    // The server may read "오늘 건" as its own today whatever the dates say: the two days the board
+    // carried over midnight go out as dates given, which it reads as they stand.
+    const PeriodPut& put = m_todayPut[0];
+    const bool carried = 배달기간선택 == 0 && put.from < put.to && 배달_기간[0]->value() == put.from &&
+                         배달_기간[1]->value() == put.to;
+    return {{QStringLiteral("Optionstring1"), QString::number(carried ? 3 : 배달기간선택 + 1)},
             {QStringLiteral("Optionstring2"), PickerDate(배달_기간[0])},
             {QStringLiteral("Optionstring3"), PickerDate(배달_기간[1])}};
 }

@@ -13,6 +13,8 @@ using boardtest::kListPath;
 namespace {
 
 const QString kDelivery = kListPath[2];
+// "Optionstring1" of a delivery period sent as the dates given ("날짜선택").
+constexpr int kGivenDates = 3;
 const QString kZZim = kListPath[3];
 
 QString Text(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
@@ -95,14 +97,15 @@ TEST_F(TodayTest, TheFirstPollAfterMidnightKeepsTheDayBeforeForDeliveriesWhichev
         if (HasFatalFailure()) return;
 
         // Past midnight the deliveries of the day before stay asked for (an order taken at 23:58
-        // and not yet delivered stays on the board); the reservations are the new day's.
+        // and not yet delivered stays on the board), as dates given so that the server reads
+        // them; the reservations are the new day's.
         const QDate next = c.day.addDays(1);
         at(next, QTime(0, 0, 2));
         forget();
         b.Timer_Refresh_Timer();
         EXPECT_EQ(server.count(kDelivery), c.deliveries);
         EXPECT_EQ(server.count(kZZim), c.reservations);
-        expectAskedFor(b, {c.day, next}, {next, next});
+        expectAskedFor(b, {c.day, next}, {next, next}, kGivenDates);
         if (HasFatalFailure()) return;
         // "오늘 건" stays chosen, and later polls of the new day ask for the same.
         EXPECT_TRUE(b.optTerm[0]->isChecked());
@@ -110,14 +113,15 @@ TEST_F(TodayTest, TheFirstPollAfterMidnightKeepsTheDayBeforeForDeliveriesWhichev
         at(next, QTime(13, 0));
         forget();
         b.Timer_Refresh_Timer();
-        expectAskedFor(b, {c.day, next}, {next, next});
+        expectAskedFor(b, {c.day, next}, {next, next}, kGivenDates);
     }
     // A clock set back is followed too: the period is the day it is now, the deliveries from the
     // day before it.
     at(QDate(2026, 12, 30), QTime(9, 0));
     forget();
     board().Timer_Refresh_Timer();
-    expectAskedFor(board(), {QDate(2026, 12, 29), QDate(2026, 12, 30)}, {QDate(2026, 12, 30), QDate(2026, 12, 30)});
+    expectAskedFor(board(), {QDate(2026, 12, 29), QDate(2026, 12, 30)}, {QDate(2026, 12, 30), QDate(2026, 12, 30)},
+                   kGivenDates);
 }
 
 // Without a choice of the staff, each midnight moves the delivery period to the day before the new
@@ -146,9 +150,10 @@ TEST_F(TodayTest, EachMidnightWithoutAChoiceAsksForTheDayBeforeTheNewDayAndTheSt
         at(s.day, s.time);
         forget();
         b.Timer_Refresh_Timer();
-        expectAskedFor(b, s.delivery, {s.day, s.day});
+        expectAskedFor(b, s.delivery, {s.day, s.day}, kGivenDates);
     }
-    // A click on "오늘 건" brings both delivery dates to today, and so does the reservation one.
+    // A click on "오늘 건" brings both delivery dates to today (asked for as today's again), and so
+    // does the reservation one.
     forget();
     QTest::mouseClick(b.optTerm[0], Qt::LeftButton);
     QTest::mouseClick(b.optTerm2[0], Qt::LeftButton);
@@ -157,8 +162,9 @@ TEST_F(TodayTest, EachMidnightWithoutAChoiceAsksForTheDayBeforeTheNewDayAndTheSt
     at(d.addDays(6), QTime(0, 0, 5));
     forget();
     b.Timer_Refresh_Timer();
-    expectAskedFor(b, {d.addDays(5), d.addDays(6)}, {d.addDays(6), d.addDays(6)});
-    // A first date the staff picked under it is theirs: no midnight moves it.
+    expectAskedFor(b, {d.addDays(5), d.addDays(6)}, {d.addDays(6), d.addDays(6)}, kGivenDates);
+    // A first date the staff picked under it is theirs: no midnight moves it, and the period goes
+    // out as "오늘 건" did before.
     b.배달_기간[0]->setValue(d);
     at(d.addDays(7), QTime(0, 0, 5));
     forget();
@@ -270,6 +276,9 @@ TEST_F(TodayTest, AClickOnTheChosenTodayBringsItsDatesToTodayAndReloads)
         EXPECT_EQ(server.last(list).form[panel == 2 ? "Optionstring2" : "day"],
                   Text(panel == 2 ? next.addDays(-1) : next));
         EXPECT_EQ(server.last(list).form[panel == 2 ? "Optionstring3" : "day2"], Text(next));
+        if (panel == 2) {
+            EXPECT_EQ(server.last(list).form["Optionstring1"], "3");
+        }
         // While the board loads, the chosen option does nothing.
         at(QDate(2026, 12, 30), QTime(8, 0));
         forget();
