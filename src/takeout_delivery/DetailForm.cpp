@@ -84,6 +84,12 @@ void DetailForm::controlsDestroyed()
 
 void DetailForm::Form_Unload() {}
 
+void DetailForm::Form_Close(platform::CloseCause cause)
+{
+    Alive alive(*this);
+    if (ReadyToClose(cause) && alive) Unload();
+}
+
 void DetailForm::Form_Load()
 {
     ErrorScope eh(formName(), QStringLiteral("Form_Load"));
@@ -287,10 +293,12 @@ bool DetailForm::StateChange(const QString& logName, const QString& path, const 
 bool DetailForm::CloseOrReload()
 {
     Alive alive(*this);
-    if (CloseAfterChange()) {
-        Unload();
+    // A close the window's own steps decline (the staff keep it) shows the order's new state instead.
+    if (CloseAfterChange() && ReadyToClose(platform::CloseCause::Staff)) {
+        if (alive) Unload();
         return false;
     }
+    if (!alive) return false;
     try { LoadOrder(); } catch (...) {}
     return bool(alive);
 }

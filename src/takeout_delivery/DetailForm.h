@@ -105,7 +105,8 @@ public:
     // overwrite (TypedInputs) get back what they held, so a failed request loses nothing the staff
     // typed or chose. False when the window was closed meanwhile.
     bool ReloadKeepingTyped();
-    // The close-or-reload step after a state change; true when the window stays open.
+    // The close-or-reload step after a state change; true when the window stays open. A close the
+    // window declines (ReadyToClose) reloads instead.
     bool CloseOrReload();
     // Whether the close setting says close.
     bool CloseAfterChange();
@@ -129,6 +130,11 @@ protected:
     void LoadUnanswered();
     // Makes L1 (and B1 beside it) inside the given panel.
     void MakeMenuList(QWidget* parent, const QRect& geometry);
+    // Runs before every close of the window: its close mark, the window system's, the end of the run,
+    // and the close after a state change. False keeps the window open: a window holding staff work
+    // the server has not taken asks here first. Closes without a word by default.
+    virtual bool ReadyToClose(platform::CloseCause) { return true; }
+    void Form_Close(platform::CloseCause cause) override;
     void controlsDestroyed() final;
 
     // Window load: the frame's steps, with the action panels hidden and the window's own panels as
