@@ -61,6 +61,7 @@ void frmTOLoading::createOwnControls(platform::FormWindow* w)
     frLabel[8] = CaptionTile(menu, 8, QStringLiteral("포장 메뉴"), 145);
     MakeMenuList(menu, QRect(160, 11, 702, 176));
     menu_lines::SetupMenuLineList(L1);
+    lbl메뉴미저장.create(L1, B1, QStringLiteral("lbl메뉴미저장"), takeout_detail::UnsavedMarkText);
     QLabel* sum = Label(menu, QStringLiteral("Label12"), QStringLiteral("합계금액"), QRect(8, 48, 145, 22), 11, true);
     sum->setAlignment(Qt::AlignCenter);
     Label13 = Label(menu, QStringLiteral("Label13"), QString(), QRect(8, 70, 145, 28), 14, true);
@@ -144,6 +145,7 @@ void frmTOLoading::Load_OwnPanels()
 {
     showFound(false);
     m_unsavedMenu.reset();
+    m_orderTotal.clear();
 }
 
 void frmTOLoading::showFound(bool found)
@@ -178,6 +180,7 @@ void frmTOLoading::ownControlsDestroyed()
     frLayer.fill(nullptr);
     frLabel.fill(nullptr);
     Label3 = Label9 = Label11 = Label19 = Label5 = Label7 = Label13 = Label16 = nullptr;
+    lbl메뉴미저장.destroyed();
     Label2 = Label6 = Label15 = Label25 = Label26 = Label28 = Label29 = nullptr;
     lbl드라이브쓰루.fill(nullptr);
     Combo1 = Combo2 = nullptr;

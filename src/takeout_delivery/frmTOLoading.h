@@ -5,6 +5,7 @@
 #include "core/lib_MenuAdd.h"
 #include "takeout_delivery/DetailForm.h"
 #include "takeout_delivery/MenuLineList.h"
+#include "takeout_delivery/UnsavedMark.h"
 #include <QString>
 #include <array>
 #include <optional>
@@ -47,6 +48,21 @@ struct TakeoutDetail {
 };
 TakeoutDetail ReadTakeoutDetail(const QString& reply);
 
+// Whether the order as loaded holds the lines of an edit: the same lines as the menu save writes
+// them (names with their counts, quantities, line prices, option groups, titles and prices); the
+// unit prices, which the save does not send, do not count. An order whose lines could not be read
+// holds no edit.
+bool HoldsEdit(const TakeoutDetail& d, const OrderTokenString& edit);
+
+// What the window says and logs of an unsaved menu edit.
+inline const QString UnsavedMarkText =
+    QStringLiteral("※ 메뉴 수정이 저장되지 않았습니다. 메뉴수정 버튼으로 다시 저장해주세요.");
+inline const QString UnsavedNotSaved = QStringLiteral("메뉴 수정이 저장되지 않았습니다.");
+inline const QString UnsavedRefusal =
+    QStringLiteral("메뉴 수정이 저장되지 않았습니다.\r\n메뉴수정 버튼으로 먼저 저장해주세요.");
+// Said once when an answered load shows the order in a state whose menu cannot be edited.
+QString UnsavedDroppedText(const QString& YN);
+
 } // namespace takeout_detail
 
 class frmTOLoading : public DetailForm {
@@ -60,10 +76,16 @@ public:
     // start from none and save the order without them, so it is refused.
     bool m_menuUnreadable = false;
     // The lines of a menu edit whose save did not get through (no answer, an error page or a
-    // refusal), for this opening: every load shows them in place of the server's and hands them
-    // to the next "메뉴수정", whose confirm sends them, until a save is answered "성공" or the
-    // order reaches a state where its menu cannot be edited.
+    // refusal), for this opening. They are the staff's: every fill of the window shows them, marked
+    // as not saved, in place of the server's, and hands them to the next "메뉴수정", whose confirm
+    // sends them. Nothing that would end the order's editing is sent meanwhile, and a close asks.
+    // They go when a save is answered "성공", when a load shows the server holding them, when a
+    // load shows the order where its menu cannot be edited (said once), or by a close the staff
+    // confirm.
     std::optional<OrderTokenString> m_unsavedMenu;
+    // The total of the order's lines as the last answered load gave them: the amount "계산 완료"
+    // hands on, never the total of an edit the server does not hold.
+    QString m_orderTotal;
 
     // ---- controls ----
     std::array<platform::Panel*, 13> frLayer{};   // 4 place, 6 payment, 9 message, 10..12 actions
@@ -77,6 +99,7 @@ public:
     QLabel* Label7 = nullptr;    // 남은시간
     QLabel* Label13 = nullptr;   // 합계금액
     QLabel* Label16 = nullptr;   // 포장 / 매장 ...
+    UnsavedMark lbl메뉴미저장;     // over L1 while an unsaved menu edit stands
     QComboBox* Combo1 = nullptr; // 현금, 카드, 기타
     QComboBox* Combo2 = nullptr; // 포장, 매장, 드라이브쓰루
     QLineEdit* Text1 = nullptr;  // urgent message
@@ -140,6 +163,8 @@ public:
     int* closeSettingCopy() override { return &m_AutoCancelTO; }
 
 protected:
+    // A close while an unsaved menu edit stands asks first; Yes drops it (logged).
+    bool ReadyToClose(platform::CloseCause cause) override;
     void createOwnControls(platform::FormWindow* w) override;
     void ownControlsDestroyed() override;
     void Load_OwnPanels() override;
@@ -153,6 +178,14 @@ private:
     bool m_found = false;
     void showFound(bool found);
     bool panelShown(takeout_detail::ActionPanel p) const;
+    // Fills the list and total: the unsaved edit where one stands, marked; else the server's lines
+    // when given; else the list stays as it is.
+    void ShowMenuLines(const menu_lines::MenuLines* server);
+    // Weighs an unsaved edit against an answered load; the state word the edit was dropped for,
+    // or "" when it was not dropped.
+    QString SettleUnsavedMenu(const takeout_detail::TakeoutDetail& d);
+    // False (the refusal said and logged as not sent) while an unsaved menu edit stands.
+    bool MenuEditSettled(const QString& procedure);
     void wireEvents();
     void OpenPhrases(const QString& procedure, const QString& caption);
 };

@@ -23,7 +23,9 @@ bool frmTOLoading::ChangeState(const QString& YNt, const QString& reason, const 
 }
 
 // Each button acts only while its panel shows: a panel is shown by an answered load of this order,
-// so no change goes out on a state the window does not know.
+// so no change goes out on a state the window does not know. A change after which the order's menu
+// can no longer be edited (all but the accept) waits while a menu edit the server has not taken
+// stands: it would leave that edit unsendable, and the order charged on what the server holds.
 
 void frmTOLoading::Command4_Click()
 {
@@ -35,14 +37,16 @@ void frmTOLoading::Command4_Click()
 void frmTOLoading::Command3_Click()
 {
     Act(QStringLiteral("Command3_Click"), [this] {
-        if (panelShown(ActionPanel::AcceptReject)) ChangeState(QStringLiteral("N"), Text2->text(), QStringLiteral("포장거절"));
+        if (panelShown(ActionPanel::AcceptReject) && MenuEditSettled(QStringLiteral("Command3_Click")))
+            ChangeState(QStringLiteral("N"), Text2->text(), QStringLiteral("포장거절"));
     });
 }
 
 void frmTOLoading::Command2_Click()
 {
     Act(QStringLiteral("Command2_Click"), [this] {
-        if (panelShown(ActionPanel::InProgress) && Command2->enabledFlag())
+        if (panelShown(ActionPanel::InProgress) && Command2->enabledFlag() &&
+            MenuEditSettled(QStringLiteral("Command2_Click")))
             ChangeState(QStringLiteral("PU"), Text2->text(), QStringLiteral("포장픽업"));
     });
 }
@@ -50,14 +54,15 @@ void frmTOLoading::Command2_Click()
 void frmTOLoading::Command9_Click()
 {
     Act(QStringLiteral("Command9_Click"), [this] {
-        if (panelShown(ActionPanel::InProgress)) ChangeState(QStringLiteral("H"), Text2->text(), QStringLiteral("포장 픽업"));
+        if (panelShown(ActionPanel::InProgress) && MenuEditSettled(QStringLiteral("Command9_Click")))
+            ChangeState(QStringLiteral("H"), Text2->text(), QStringLiteral("포장 픽업"));
     });
 }
 
 void frmTOLoading::Command6_Click()
 {
     Act(QStringLiteral("Command6_Click"), [this] {
-        if (!panelShown(ActionPanel::InProgress)) return;
+        if (!panelShown(ActionPanel::InProgress) || !MenuEditSettled(QStringLiteral("Command6_Click"))) return;
         if (Text3->text().isEmpty()) {
             platform::MsgBox(QStringLiteral("취소답변을 작성후 클릭해주세요."));
             return;
@@ -82,6 +87,7 @@ void frmTOLoading::Command5_Click()
 {
     Act(QStringLiteral("Command5_Click"), [this] {
         if (!panelShown(ActionPanel::InProgress) || !Command5->enabledFlag()) return;
+        if (!MenuEditSettled(QStringLiteral("Command5_Click"))) return;
         Alive alive(*this);
         const std::optional<Answer> reply =
             ServerQuery(QStringLiteral("계산완료"), kStatePath,
@@ -106,7 +112,8 @@ void frmTOLoading::Command5_Click()
             } else {
                 frmMemberSavingUSE& points = platform::Forms::get<frmMemberSavingUSE>();
                 QString phone = Label11->text();
-                QString amount = Label13->text();
+                // The order's total as the server gave it, whatever the list shows.
+                QString amount = m_orderTotal;
                 const QString member = 회원번호;
                 ShowOverShadow(points, [&] {
                     points.m_FirstActivated = true;

@@ -112,12 +112,14 @@ void frmTOLoading::Command14_Click()
         const OrderTokenString picked = StartUp::g_SelectedOrder;
         const bool saved = lib_misc::Save_메뉴(g_MemberID, *menu);
         if (!alive) return;
-        // Refused or unanswered: the staff are told, and the reload keeps their edit on screen;
-        // the next "메뉴수정" opens the picker on it, and its confirm sends it again.
+        // Refused or unanswered: the edit is shown marked at once, whatever the reload then gets,
+        // and the staff are told; the next "메뉴수정" opens the picker on it, and its confirm sends
+        // it again.
         if (saved) {
             m_unsavedMenu.reset();
         } else {
             m_unsavedMenu = picked;
+            ShowMenuLines(nullptr);
             NoAnswer();
             if (!alive) return;
         }

@@ -4,6 +4,7 @@
 #include "core/Reply.h"
 #include "core/StartUp.h"
 #include "core/lib_MenuAdd.h"
+#include "platform/Dialogs.h"
 #include "platform/ListView.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
@@ -80,8 +81,9 @@ bool frmTOLoading::Load_포장데이터()
         if (Command2) Command2->setEnabledFlag(false);
         if (Command5) Command5->setEnabledFlag(false);
         if (Command14) Command14->hide();
-        // The list still shows the staff's unsaved edit where there is one: it stays theirs.
+        // The staff's unsaved edit stays theirs: shown and marked, and what a later edit starts from.
         if (m_unsavedMenu) StartUp::g_SelectedOrder = *m_unsavedMenu;
+        ShowMenuLines(nullptr);
         LoadUnanswered();
         return true;
     }
@@ -131,21 +133,16 @@ void frmTOLoading::ShowTakeoutDetail(const takeout_detail::TakeoutDetail& d)
         }
     });
     // A menu edit the server has not taken is shown in place of the order's lines (and is what
-    // the next "메뉴수정" starts from), so it is never lost to a reload; once the order has reached a
-    // state whose menu cannot be edited, it could never be sent, and the order's lines show.
-    if (m_unsavedMenu && d.state.panel != ActionPanel::None && !d.state.menuEdit) m_unsavedMenu.reset();
-    std::optional<menu_lines::MenuLines> unsaved;
-    if (m_unsavedMenu) {
-        unsaved = menu_lines::ReadOrderTokenRows(*m_unsavedMenu);
-        if (!unsaved) m_unsavedMenu.reset();
-    }
+    // the next "메뉴수정" starts from), so it is never lost to a reload.
+    const QString dropped = SettleUnsavedMenu(d);
     eh.on(14, [&] {
         StartUp::g_SelectedOrder = m_unsavedMenu ? *m_unsavedMenu : d.tokens;
         m_menuUnreadable = !m_unsavedMenu && d.menuUnreadable;
     });
     eh.on(15, [&] {
-        L1->clearSelection();
-        Label13->clear();
-        menu_lines::FillMenuLines(L1, Label13, unsaved ? *unsaved : d.lines);
+        m_orderTotal = d.lines.total.value_or(QString());
+        ShowMenuLines(&d.lines);
     });
+    // Said once the window shows the order's own lines: the edit is gone with this.
+    if (!dropped.isEmpty()) platform::MsgBox(takeout_detail::UnsavedDroppedText(dropped));
 }

@@ -166,6 +166,7 @@ struct Change {
 };
 Change Hidden(const char* name) { return {QString::fromUtf8(name), [](Shown& s) { s.hidden = true; }}; }
 Change Disabled(const char* name) { return {QString::fromUtf8(name), [](Shown& s) { s.enabled = false; }}; }
+Change Appears(const char* name) { return {QString::fromUtf8(name), [](Shown& s) { s.hidden = false; }}; }
 Change Shows(const char* name, const QString& value)
 {
     return {QString::fromUtf8(name), [value](Shown& s) { s.value = value; }};
@@ -566,10 +567,10 @@ std::vector<Row> Rows()
                        f.Command14_Click();
                        platform::SetShowModalHandler({});
                    },
-                   // The edit stays on screen, to be sent again.
+                   // The edit stays on screen, marked as not saved, to be sent again.
                    {kNoAnswer},
                    {Shows("L1", QStringLiteral("김밥 ( x1 )|x 3|18,750원|main\n  맛 - 매운맛||+0원|sub")),
-                    Shows("Label13", QStringLiteral("18,750원"))}),
+                    Shows("Label13", QStringLiteral("18,750원")), Appears("lbl메뉴미저장")}),
 
         // Delivery.
         MakeRow<DetailRig, frmDeliveryLoading>(

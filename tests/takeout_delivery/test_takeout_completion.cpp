@@ -52,9 +52,10 @@ protected:
             p->picTerminate_Click(1);
         });
     }
-    frmTOLoading& opened(const QString& YN = QStringLiteral("접수"), const std::vector<std::pair<QString, QString>>& changes = {})
+    frmTOLoading& opened(const QString& YN = QStringLiteral("접수"), const std::vector<std::pair<QString, QString>>& changes = {},
+                         const QString& menu = MenuLine("김밥", "2", "12500"))
     {
-        server.reply(kLoad, TakeoutReply(YN, changes));
+        server.reply(kLoad, TakeoutReply(YN, changes, menu));
         return openLoaded<frmTOLoading>(812);
     }
     void setClose(const QString& value) { lib_INI::WriteINI("Set", "AutoCancelTO", value, path("Quenal.cfg")); }
@@ -64,8 +65,12 @@ protected:
 
 TEST_F(TakeoutCompletion, FinishThenThePointsWindowWithTheOrdersPhoneAmountAndMember)
 {
-    frmTOLoading& f = opened("접수", {{"phone", "010-1234-5678"}, {"mnums", "77"}});
-    f.Label13->setText("25,000원");
+    frmTOLoading& f = opened("접수", {{"phone", "010-1234-5678"}, {"mnums", "77"}},
+                             MenuLine("김밥", "2", "12500") + MenuLine("라면", "3", "12500"));
+    ASSERT_EQ(f.Label13->text(), "25,000원");
+    // The amount is the order's total as the server gave it, whatever the total label shows (an
+    // edit the server did not take shows its own there).
+    f.Label13->setText("31,250원");
     f.Text2->setText("감사합니다");
     answers = {platform::vbYes};
     f.Command5_Click();

@@ -1,66 +1,22 @@
 // The takeout window's menu edit: the real menu picker opened on the order's lines, the edited
 // lines sent by Save_메뉴 and the order reloaded; cancel and time-out change nothing; refusals,
-// missing answers, lines that cannot be read and clicks during a slow save.
-#include "takeout_delivery/PickerDriver.h"
-#include "takeout_delivery/TakeoutReplies.h"
+// missing answers, lines that cannot be read and clicks during a slow save; an edit that did not
+// get through stays on screen and is sent again (what else it does: test_takeout_unsaved_menu.cpp).
+#include "takeout_delivery/ServedMenuEdit.h"
+#include "core/CloseUnsaved.h"
 #include "core/MenuSave.h"
-#include "platform/ListView.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
 #include "support/LookGrab.h"
-#include "takeout_delivery/frmTOLoading.h"
 #include <QTest>
 
-using detailtest::MenuLine;
-using detailtest::PickerDriver;
-using detailtest::TakeoutReply;
+using namespace detailtest;
 using fakeshop::Reply;
 
 namespace {
 
-const QString kLoad = QStringLiteral("/Admin/TOstateload.php");
-const QString kSave = QStringLiteral("/vbPHP/tomenuorderEdit.php");
-const QString kNoAnswer = QStringLiteral("error! 재시도해주세요.");
-
 // A menu text as the server receives it from Save_메뉴: every element followed by "!줄바꿈!".
 QString Escaped(const QStringList& elements) { return elements.join("!줄바꿈!") + "!줄바꿈!"; }
-
-class TakeoutMenuEditTest : public detailtest::ServedDetailTest {
-protected:
-    void SetUp() override
-    {
-        ServedDetailTest::SetUp();
-        picker.serveMenu();
-        picker.install();
-        server.reply(kLoad, TakeoutReply("접수"));
-        server.reply(kSave, "성공");
-    }
-    void TearDown() override
-    {
-        platform::SetShowModalHandler({});
-        ServedDetailTest::TearDown();
-    }
-    // The window of order 42, loaded and left open, with what the load sent forgotten.
-    frmTOLoading& window()
-    {
-        return openLoaded<frmTOLoading>(42);
-    }
-    int loads() const { return server.count(kLoad); }
-    // The list's rows and the total under it.
-    static QStringList listed(const frmTOLoading& f)
-    {
-        QStringList out;
-        for (int r = 0; r < f.L1->rowCount(); ++r)
-            out << QStringList{f.L1->cell(r, 0), f.L1->cell(r, 1), f.L1->cell(r, 2)}.join("|");
-        return out << f.Label13->text();
-    }
-    // The loaded order (김밥 x 2), and the staff's edit of it (x 3) as the list shows it.
-    const QStringList kServerRows{"김밥|x 2|12,500원", "  맛 - 매운맛||+0원", "12,500원"};
-    const QStringList kEditRows{"김밥 ( x1 )|x 3|18,750원", "  맛 - 매운맛||+0원", "18,750원"};
-    const QString kEditTokens = QStringLiteral("김밥◈1◈3◈6250◈18750◈◈맛◈매운맛◈0");
-
-    PickerDriver picker{server};
-};
 
 } // namespace
 
@@ -196,6 +152,7 @@ TEST_F(TakeoutMenuEditTest, ARefusedOrUnansweredSaveSaysSoThenReloads)
         // A saved edit: the order as the server holds it. One that did not go through stays on
         // screen, and the next "메뉴수정" opens the picker on it.
         EXPECT_EQ(listed(f), r.saved ? kServerRows : kEditRows);
+        EXPECT_EQ(marked(f), !r.saved);
         picker.inPicker = PickerDriver::cancel;
         f.Command14_Click();
         EXPECT_EQ(picker.openedWith,
@@ -223,6 +180,7 @@ TEST_F(TakeoutMenuEditTest, AnUnsavedEditSurvivesReloadsAndTheNextConfirmSendsIt
     EXPECT_EQ(boxTexts(), QStringList({kNoAnswer}));
     EXPECT_EQ(loads(), 1);
     EXPECT_EQ(listed(f), kEditRows);
+    EXPECT_TRUE(marked(f));
     testenv::SaveWhereAsked(f.window()->grab().toImage(), "LOOK_TAKEOUT_UNSAVED_MENU_PNG");
 
     // Reloads, answered or not, and the reload of another edit, keep it.
@@ -250,21 +208,22 @@ TEST_F(TakeoutMenuEditTest, AnUnsavedEditSurvivesReloadsAndTheNextConfirmSendsIt
     EXPECT_TRUE(boxTexts().isEmpty());
     // Saved: from now on the list is the server's again.
     EXPECT_EQ(listed(f), kServerRows);
+    EXPECT_FALSE(marked(f));
     EXPECT_EQ(StartUp::g_SelectedOrder, "김밥◈1◈2◈6250◈12500◈◈맛◈매운맛◈0");
 
     // An unsaved edit on an order that then moves on where its menu cannot be edited: the order's
-    // lines show, and they stay when it comes back.
+    // lines show, the staff are told, and the lines stay when it comes back.
     server.reply(kSave, Reply::Hang());
-    picker.inPicker = [](frmMenuSelectMain& p) {
-        p.SetNum_Add_Click(0);
-        PickerDriver::confirm(p);
-    };
+    picker.inPicker = editToThree;
     f.Command14_Click();
     EXPECT_EQ(listed(f), kEditRows);
     server.reply(kLoad, TakeoutReply("픽업"));
+    boxes.clear();
     f.Load_포장데이터();
     EXPECT_TRUE(f.Command14->isHidden());
     EXPECT_EQ(listed(f), kServerRows);
+    EXPECT_FALSE(marked(f));
+    EXPECT_EQ(boxTexts(), QStringList{takeout_detail::UnsavedDroppedText("픽업")});
     server.reply(kLoad, TakeoutReply("접수"));
     f.Load_포장데이터();
     EXPECT_EQ(listed(f), kServerRows);
@@ -375,12 +334,15 @@ TEST_F(TakeoutMenuEditTest, TheCloseLabelDuringTheSaveWaitsForItsResult)
 {
     frmTOLoading& f = window();
     server.reply(kSave, Reply("실패").after(300));
-    picker.inPicker = PickerDriver::confirm;
+    picker.inPicker = editToThree;
     whileRequested(kSave, [&] { f.lblTerminate_Click(); });
     f.Command14_Click();
     ASSERT_TRUE(f.isLoaded());
     EXPECT_EQ(server.count(kSave), 1);
-    EXPECT_FALSE(boxTexts().isEmpty());   // the save's result is said
+    EXPECT_EQ(boxTexts(), QStringList{kNoAnswer});   // the save's result is said
+    // The refused edit is the staff's: the close asks before it drops it.
+    answers = {platform::vbOK, platform::vbYes};
     f.lblTerminate_Click();
+    EXPECT_EQ(boxTexts(), QStringList({kNoAnswer, takeout_detail::UnsavedNotSaved, close_unsaved::Question}));
     EXPECT_FALSE(f.isLoaded());
 }
