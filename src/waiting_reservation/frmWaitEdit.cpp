@@ -100,6 +100,7 @@ void frmWaitEdit::createOwnControls(platform::FormWindow* w)
     L1->setObjectName(QStringLiteral("L1"));
     L1->setGeometry(458, 130, 433, 190);
     menu_lines::SetupMenuLineList(L1, {260, 49, 103, 0});
+    lbl미저장.create(L1, nullptr, QStringLiteral("lbl미저장"), wait_edit::UnsavedMarkText);
     wireEvents();
 }
 
@@ -173,9 +174,11 @@ void frmWaitEdit::ownControlsDestroyed()
     ctFrame1 = nullptr;
     Check5 = Check6 = nullptr;
     CMD.fill(nullptr);
+    lbl미저장.destroyed();
     // Every opening starts from the design state.
     m_PersonType.clear();
     m_loadedParty.clear();
     m_loaded = false;
     m_linesUnreadable = false;
+    m_saveUnanswered = false;
 }

@@ -5,6 +5,7 @@
 #include "core/lib_MenuAdd.h"
 #include "takeout_delivery/DetailForm.h"
 #include "takeout_delivery/MenuLineList.h"
+#include "takeout_delivery/UnsavedMark.h"
 #include "waiting_reservation/PartySizeText.h"
 #include <QString>
 #include <array>
@@ -45,6 +46,10 @@ struct CountBoxes {
 // than "0", "1", "2" the loaded text unchanged, as no panel edits it.
 QString PartyToSend(const QString& personType, const CountBoxes& boxes, const QString& loadedText);
 
+// The mark over the list, and what a close says, after a save that got no answer.
+inline const QString UnsavedMarkText = QStringLiteral("※ 수정 내용이 저장되지 않았습니다. 다시 저장해주세요.");
+inline const QString UnsavedNotSaved = QStringLiteral("수정 내용이 저장되지 않았습니다.");
+
 } // namespace wait_edit
 
 class frmWaitEdit : public DetailForm {
@@ -66,6 +71,7 @@ public:
     QCheckBox* Check5 = nullptr;  // 붙여서 앉아야 돼요
     QCheckBox* Check6 = nullptr;  // 떨어져 앉아도 돼요
     std::array<platform::PanelButton*, 2> CMD{};   // 0 메뉴 선택, 1 수  정
+    UnsavedMark lbl미저장;   // over L1 once a save got no answer
 
     // ---- routines ----
     bool Load_웨이팅데이터();
@@ -87,6 +93,9 @@ protected:
     void createOwnControls(platform::FormWindow* w) override;
     void ownControlsDestroyed() override;
     void Load_OwnPanels() override;
+    // After a save that got no answer the staff's edit is still only in the editor: a close asks
+    // before it drops it (logged).
+    bool ReadyToClose(platform::CloseCause cause) override;
 
 private:
     void ShowEditEntry(const wait_edit::EditEntry& e);
@@ -102,4 +111,6 @@ private:
     // The loaded lines did not convert: saving would send the entry without them, unless the
     // picker has been confirmed since (the staff then picked the whole order anew).
     bool m_linesUnreadable = false;
+    // A save got no answer: what the editor holds is the staff's and not the server's (marked).
+    bool m_saveUnanswered = false;
 };

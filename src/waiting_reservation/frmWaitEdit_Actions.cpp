@@ -1,4 +1,5 @@
 // The editor's buttons: the menu picker and the save of party, seat wish and menu lines.
+#include "core/CloseUnsaved.h"
 #include "core/StartUp.h"
 #include "core/compat.h"
 #include "platform/Dialogs.h"
@@ -79,11 +80,28 @@ bool frmWaitEdit::Save_웨이팅데이터()
                          {QStringLiteral("table"), table}});
     if (!reply) return true;
     if (reply->isEmpty()) {
-        // Nothing tells whether the entry changed: the editor stays, with what the staff entered.
+        // Nothing tells whether the entry changed: the editor stays, with what the staff entered,
+        // marked as not saved.
+        m_saveUnanswered = true;
+        lbl미저장.show(true);
         NoAnswer();
         return true;
     }
+    m_saveUnanswered = false;
     platform::MsgBox(QStringLiteral("수정완료!"));
     if (alive) Unload();
+    return true;
+}
+
+bool frmWaitEdit::ReadyToClose(platform::CloseCause cause)
+{
+    if (!m_saveUnanswered) return true;
+    // What the save would send now, as its body names it.
+    const QString edit = QStringLiteral("waitnum=") + QString::number(g_MemberID) + QStringLiteral("&personcount=") +
+                         wait_edit::PartyToSend(m_PersonType, countBoxes(), m_loadedParty) + QStringLiteral("&table=") +
+                         (Check5->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")) + QStringLiteral("&menu=") +
+                         StartUp::g_SelectedOrder;
+    if (!close_unsaved::CloseWithoutSaving(formName(), cause, wait_edit::UnsavedNotSaved, edit)) return false;
+    m_saveUnanswered = false;
     return true;
 }

@@ -614,8 +614,10 @@ std::vector<Row> Rows()
                 e.CMD_Click(1);
             },
             Said({QStringLiteral("주문건을 수정하시겠습니까?"), kNoAnswer}),
-            // The save writes 0 into the empty count boxes before it asks, answered or not.
-            {Shows("Text8", QStringLiteral("0")), Shows("Text3", QStringLiteral("0")), Shows("Text4", QStringLiteral("0"))}),
+            // The save writes 0 into the empty count boxes before it asks, answered or not; what the
+            // editor holds is marked as not saved.
+            {Shows("Text8", QStringLiteral("0")), Shows("Text3", QStringLiteral("0")), Shows("Text4", QStringLiteral("0")),
+             Appears("lbl미저장")}),
 
         // Reservations: loads, state changes, field edits, the persons and date panels.
         MakeRow<ReservationRig, frmZZimLoading>(

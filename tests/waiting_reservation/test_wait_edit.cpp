@@ -1,8 +1,10 @@
 // The waiting entry editor: its load (party panel by type, seat wish, phone, lines), the seat
 // boxes, the real menu picker and the redraw after it, the save body byte for byte, the refusals
-// after a failed load or unreadable lines, no answer, clicks during a slow save and closing during
-// the load.
+// after a failed load or unreadable lines, no answer (the edit then marked, and a close asking),
+// clicks during a slow save and closing during the load.
 #include "waiting_reservation/WaitingReplies.h"
+#include "core/CloseUnsaved.h"
+#include "support/LookGrab.h"
 #include "platform/ClickLabel.h"
 #include "platform/ListView.h"
 #include "platform/Panel.h"
@@ -351,6 +353,74 @@ TEST_F(WaitEditTest, PickedLinesWhoseSaveGotNoAnswerGoOutWithTheNextSave)
         boxes.clear();
         picker.shown = 0;
     }
+}
+
+// A save that got no answer leaves the staff's edit only in the editor: it is marked over the list,
+// and a close says so and asks, No by default; No keeps everything, Yes closes and logs what the
+// save would have sent. The end of the run asks nothing and logs it.
+TEST_F(WaitEditTest, AfterASaveWithoutAnAnswerTheEditIsMarkedAndACloseAsks)
+{
+    platform::ScopedHttpLimits limits(shortLimits());
+    const QString picked = kLoadedTokens + "◈◈◈김밥◈1◈1◈3000◈3000";
+    const QString dropped = close_unsaved::UnsavedLine(
+        "frmWaitEdit", "waitnum=31&personcount=<persontype>1</persontype><sexmale>4</sexmale><sexfemale>3</sexfemale>"
+                       "&table=Y&menu=" + picked);
+    const std::pair<const char*, Reply> failures[] = {
+        {"error page", Reply(500, "<html><body>500 Internal Server Error</body></html>")},
+        {"no answer", Reply::Hang()},
+    };
+    for (const auto& [name, failure] : failures) {
+        SCOPED_TRACE(name);
+        frmWaitEdit& e = editor();
+        EXPECT_FALSE(e.lbl미저장.shown());
+        picker.inPicker = [](frmMenuSelectMain& p) {
+            PickerDriver::addItem(p, 0);
+            PickerDriver::confirm(p);
+        };
+        e.CMD_Click(0);
+        e.Text1->setText("4");
+        const QStringList shown = rows(e);
+        // Picked but not yet sent: nothing to mark.
+        EXPECT_FALSE(e.lbl미저장.shown());
+        server.reply(kEditSave, failure);
+        save(e);
+        ASSERT_TRUE(e.isLoaded());
+        EXPECT_TRUE(e.lbl미저장.label()->isVisible());
+        EXPECT_EQ(e.lbl미저장.label()->text(), wait_edit::UnsavedMarkText);
+        EXPECT_LE(e.lbl미저장.label()->geometry().bottom(), e.L1->geometry().top());
+        EXPECT_EQ(rows(e), shown);
+        testenv::SaveWhereAsked(e.window()->grab().toImage(), "LOOK_WAIT_EDIT_UNSAVED_PNG");
+
+        boxes.clear();
+        answers = {platform::vbOK, platform::vbNo};
+        e.lblTerminate_Click();
+        ASSERT_TRUE(e.isLoaded());
+        EXPECT_EQ(boxTexts(), QStringList({wait_edit::UnsavedNotSaved, close_unsaved::Question}));
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_TRUE(boxes[1].defaultNo);
+        EXPECT_EQ(rows(e), shown);
+        EXPECT_EQ(e.Text1->text(), "4");
+        EXPECT_TRUE(e.lbl미저장.shown());
+        answers = {platform::vbOK, platform::vbYes};
+        e.lblTerminate_Click();
+        EXPECT_FALSE(e.isLoaded());
+        EXPECT_TRUE(logEntries().contains(dropped));
+        EXPECT_EQ(saves(), 1);
+        forget();
+    }
+    frmWaitEdit& e = editor();
+    picker.inPicker = [](frmMenuSelectMain& p) {
+        PickerDriver::addItem(p, 0);
+        PickerDriver::confirm(p);
+    };
+    e.CMD_Click(0);
+    e.Text1->setText("4");
+    server.reply(kEditSave, Reply::Close());
+    save(e);
+    boxes.clear();
+    EXPECT_TRUE(e.Close(platform::CloseCause::EndOfRun));
+    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(logEntries().contains(dropped));
 }
 
 TEST_F(WaitEditTest, PickedLinesAreShownAndGoOutOnlyWithTheSave)
