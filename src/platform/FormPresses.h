@@ -1,0 +1,36 @@
+#pragma once
+// The windows of the console lie over one another at fixed places. When the first click of a
+// double-click closes a window, the rest of it (its second press, the double-click and the
+// release) lands on whatever lay beneath: the board's close mark under a detail window's, a state
+// change under a confirm. So for the double-click interval after a window of the console closes
+// or hides, a mouse press on any other of its windows is not the staff's: it is dropped here, where
+// every window opens and closes, together with the double-click and release that follow it, so no
+// control under it acts. Every dropped press is handed to the handler (the program logs it).
+//
+// A window opened in the meantime is another window as well: a message box that came up within
+// the interval cannot have been read yet, so a press on it is the rest of the double-click too.
+// The keyboard is not touched.
+#include <QString>
+#include <Qt>
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+// A press that was dropped: where it landed and which window had just gone.
+struct IgnoredPress {
+    QString window;         // the window pressed ("frmMain", or the kind of window when unnamed)
+    QString control;        // the control under the press ("lblTerminate"); "" for the window's free area
+    QString closedWindow;   // the window that had closed or hidden ("frmTOLoading")
+    Qt::MouseButton button = Qt::NoButton;
+    std::int64_t sinceCloseMs = 0;   // time from that close to the press
+};
+
+// Turns the rule on for the whole application, each dropped press reported to the handler; an
+// empty handler turns it off. The rule never drops a press without telling, so it goes with its
+// report. Time is the platform's tick (Tick), the interval the one the platform's double-click
+// uses (QStyleHints::mouseDoubleClickInterval), read at each press.
+void IgnorePressesAfterClose(std::function<void(const IgnoredPress&)> onIgnored);
+bool PressesAfterCloseIgnored();
+
+} // namespace platform
