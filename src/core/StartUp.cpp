@@ -1,6 +1,7 @@
 #include "core/StartUp.h"
 #include "core/ConfigFile.h"
 #include "core/ErrorScope.h"
+#include "core/IgnoredPresses.h"
 #include "core/frmLogin.h"
 #include "core/lib_File.h"
 #include "core/lib_misc.h"
@@ -83,6 +84,11 @@ void Main()
         // Every daily family, or the busiest (the takeout poll's) fills the disk in weeks; and again
         // at each new day, for a console that runs for weeks without a restart.
         lib_misc::PruneDailyLogs();
+    });
+    eh.on(13, [&] {
+        // From the first window on, the rest of a double-click that closed a window never acts on
+        // the window beneath (it is logged instead).
+        lib_misc::IgnorePressesAfterClose(true);
     });
     eh.on(12, [&] {
         frmLogin& login = platform::Forms::get<frmLogin>();

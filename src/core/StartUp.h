@@ -37,8 +37,9 @@ extern QList<QStringList> g_CategoryTable;
 void ResetForTest();
 
 // The first code of the run: the single-instance rule, the program-wide state, the configuration
-// file, the folders, the start-up lines of the main log, the pruning of old logs, and the login
-// window. Returns once the login window shows; the run goes on from window events.
+// file, the folders, the start-up lines of the main log, the pruning of old logs, the rule that a
+// press right after a window closed is dropped and logged, and the login window. Returns once the
+// login window shows; the run goes on from window events.
 void Main();
 
 } // namespace StartUp

@@ -1,4 +1,5 @@
 #include "core/StartUp.h"
+#include "core/IgnoredPresses.h"
 #include "core/Log.h"
 
 namespace StartUp {
@@ -46,6 +47,7 @@ void ResetForTest()
     g_CategoryTable.clear();
     // The day the logs were last pruned belongs to the run, as the rest does.
     lib_misc::ForgetLogPruningForTest();
+    lib_misc::IgnorePressesAfterClose(false);
 }
 
 } // namespace StartUp

@@ -1,0 +1,90 @@
+// A press dropped right after a window closed: its main-log line, and the program's start turning
+// the rule on (a test's clean run turns it off again).
+#include "core/IgnoredPresses.h"
+#include "core/StartUp.h"
+#include "core/frmLogin.h"
+#include "core/lib_File.h"
+#include "platform/Clock.h"
+#include "platform/Form.h"
+#include "platform/FormPresses.h"
+#include "support/TestEnv.h"
+#include <QGuiApplication>
+#include <QLabel>
+#include <QStyleHints>
+#include <QTest>
+
+namespace {
+
+// A window over the login window, closed by the staff.
+class OverLogin : public platform::Form {
+public:
+    OverLogin() : platform::Form(QStringLiteral("frmOver")) {}
+protected:
+    void createControls(platform::FormWindow* w) override { w->resize(450, 515); }
+};
+
+} // namespace
+
+TEST(IgnoredPressLine, SaysWhereThePressLandedWhatClosedAndWhen)
+{
+    const struct {
+        platform::IgnoredPress press;
+        const char* line;
+    } cases[] = {
+        {{"frmMain", "lblTerminate", "frmTOLoading", Qt::LeftButton, 35},
+         "frmMain→lblTerminate ... 창이 닫힌 직후의 마우스 누름 무시 (frmTOLoading 닫힌 뒤 35ms, 왼쪽 단추)"},
+        // On the window's free area: the window alone.
+        {{"frmTOLoading", "", "frmMenuSelectMain", Qt::RightButton, 0},
+         "frmTOLoading ... 창이 닫힌 직후의 마우스 누름 무시 (frmMenuSelectMain 닫힌 뒤 0ms, 오른쪽 단추)"},
+        {{"QMessageBox", "예(Y)", "frmTOLoading", Qt::MiddleButton, 399},
+         "QMessageBox→예(Y) ... 창이 닫힌 직후의 마우스 누름 무시 (frmTOLoading 닫힌 뒤 399ms, 가운데 단추)"},
+        {{"frmMain", "CMD(5)", "QMessageBox", Qt::BackButton, 1},
+         "frmMain→CMD(5) ... 창이 닫힌 직후의 마우스 누름 무시 (QMessageBox 닫힌 뒤 1ms, 다른 단추)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lib_misc::IgnoredPressLine(c.press), QString::fromUtf8(c.line));
+}
+
+class IgnoredPressesTest : public testenv::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        lib_File::SetMakeDirectoryPauseForTest([](double) {});
+        m_interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        // Far longer than any machine takes from the close to the press.
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(600000);
+    }
+    void TearDown() override
+    {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_interval);
+        lib_File::SetMakeDirectoryPauseForTest({});
+        ProgramTest::TearDown();
+    }
+
+private:
+    int m_interval = 400;
+};
+
+TEST_F(IgnoredPressesTest, TheStartTurnsTheRuleOnAndEachDroppedPressIsInTheMainLog)
+{
+    EXPECT_FALSE(platform::PressesAfterCloseIgnored());
+    StartUp::Main();
+    ASSERT_TRUE(platform::PressesAfterCloseIgnored());
+
+    auto& login = platform::Forms::get<frmLogin>();
+    ASSERT_TRUE(login.isVisible());
+    auto& over = platform::Forms::get<OverLogin>();
+    over.Show();
+    over.Unload();
+    QTest::mouseClick(login.lblLogin, Qt::LeftButton);
+    const QStringList lines = testenv::LogEntries(log()).filter(" ... 창이 닫힌 직후의 마우스 누름 무시 (");
+    ASSERT_EQ(lines.size(), 1) << log().toStdString();
+    EXPECT_TRUE(lines[0].startsWith("frmLogin→lblLogin ... 창이 닫힌 직후의 마우스 누름 무시 (frmOver 닫힌 뒤 "))
+        << lines[0].toStdString();
+    // The press did not log in.
+    EXPECT_TRUE(StartUp::g_BaseUrl.isEmpty());
+
+    // A test's clean run starts without it.
+    StartUp::ResetForTest();
+    EXPECT_FALSE(platform::PressesAfterCloseIgnored());
+}
