@@ -6,6 +6,7 @@
 #include "board/Quietly.h"
 #include "core/ConfigFile.h"
 #include "core/ErrorScope.h"
+#include "core/Log.h"
 #include "core/StartUp.h"
 #include "core/WindowUtils.h"
 #include "core/compat.h"
@@ -330,10 +331,23 @@ void frmMain::lblMinimize_Click()
     });
 }
 
-void frmMain::lblTerminate_Click() { Close(); }
-
-void frmMain::Form_Close(platform::CloseCause)
+void frmMain::lblTerminate_Click()
 {
+    m_closeByMark = true;
+    Close();
+    m_closeByMark = false;
+}
+
+void frmMain::Form_Close(platform::CloseCause cause)
+{
+    // The end of a program that must ring for orders all day is never silent: the log says how
+    // it came.
+    Quietly([&] {
+        const QString how = cause == platform::CloseCause::EndOfRun ? QStringLiteral("종료 신호")
+                            : m_closeByMark                        ? QStringLiteral("닫기 표시")
+                                                                   : QStringLiteral("창 닫기");
+        lib_misc::WriteLog(QStringLiteral("frmMain→Form_Close ... 프로그램 종료 (%1, JobNO=%2)").arg(how).arg(JobNO));
+    });
     {
         // A lost channel opens the wrong panel at the next start: a failed save is logged, and the
         // board closes all the same.

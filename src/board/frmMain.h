@@ -278,4 +278,6 @@ private:
     // The period "오늘 건" or the clock last put into the pickers of each panel (0 delivery, 1
     // reservations): while they still hold it, the staff have not picked dates of their own.
     std::array<PeriodPut, 2> m_todayPut{};
+    // The close under way came from the board's own close mark (its log line names it).
+    bool m_closeByMark = false;
 };

@@ -1,0 +1,304 @@
+// The rest of a double-click that closed a window lands on the window beneath: a detail window's
+// close mark over the board's, the picker's "선택완료" over "계산 완료", the points window's close
+// mark over the place edit's "수정", an item popup's confirm over a tile. Inside the double-click
+// interval after the close the press does nothing and is logged; the same press later acts. Every
+// end of the board is logged.
+#include "ServedBoard.h"
+#include "core/IgnoredPresses.h"
+#include "menu/MenuReplies.h"
+#include "menu/frmMenuSelectMain.h"
+#include "menu/frmMenuSelectSub.h"
+#include "platform/ClickLabel.h"
+#include "points/PointsReplies.h"
+#include "points/frmMemberSavingUSE.h"
+#include "takeout_delivery/TakeoutReplies.h"
+#include "takeout_delivery/frmTOLoading.h"
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTest>
+#include <functional>
+#include <map>
+
+namespace {
+
+const QString kTakeoutLoad = QStringLiteral("/Admin/TOstateload.php");
+const QString kStateChange = QStringLiteral("/Admin/TOstatechangeYN.php");
+const QString kMenuSave = QStringLiteral("/vbPHP/tomenuorderEdit.php");
+const QString kPlaceEdit = QStringLiteral("/Admin/toeditwhere.php");
+const QString kMemberLookup = QStringLiteral("/program/SearchMember1Detail6.php");
+const QString kIgnored = QStringLiteral(" ... 창이 닫힌 직후의 마우스 누름 무시 (");
+
+// Where a control stands on the screen.
+QRect ScreenRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+class PressAfterCloseTest : public boardtest::ServedBoardTest {
+protected:
+    // Long enough that no slow machine outlasts it between a close and the press after it.
+    static constexpr int kInterval = 600000;
+
+    void SetUp() override
+    {
+        ServedBoardTest::SetUp();
+        m_interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(kInterval);
+        // As the program's start turns it on.
+        lib_misc::IgnorePressesAfterClose(true);
+        platform::SetShowModalHandler([this](platform::Form& f) {
+            const auto it = whileShown.find(f.formName());
+            if (it != whileShown.end() && it->second) it->second(f);
+        });
+        server.reply(kTakeoutLoad, detailtest::TakeoutReply("접수"));
+        server.reply(kStateChange, "성공");
+        server.reply(kMenuSave, "성공");
+        server.reply(kPlaceEdit, "성공");
+        server.reply(kMemberLookup, pointstest::OneMember());
+        serveMenu();
+    }
+    void TearDown() override
+    {
+        lib_misc::IgnorePressesAfterClose(false);
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_interval);
+        ProgramTest::TearDown();
+    }
+
+    // The shop's menu: a page of twenty items without options.
+    void serveMenu()
+    {
+        QString menu;
+        QStringList tiles;
+        for (int i = 1; i <= 20; ++i) {
+            const QString n = QString::number(i);
+            menu += menutest::Item(n, "메뉴" + n, "1000", "식사");
+            tiles << menutest::Entry("메뉴" + n, "1000", n);
+        }
+        server.reply(QStringLiteral("/Admin/menuloading1.php"), menu);
+        server.reply(QStringLiteral("/Admin/categoryloading.php"), menutest::Category("1", "식사", "N"));
+        server.reply(QStringLiteral("/shop/menuloading3.php"), menutest::TileReply({menutest::TileGroup("식사", tiles)}));
+    }
+
+    // The board shown on the takeout channel with order 42 on its list, as the staff see it.
+    frmMain& shownBoard()
+    {
+        frmMain& b = board();
+        b.Show();
+        b.L2[0]->clearRows();
+        QStringList row(14);
+        row[0] = QStringLiteral("42");
+        b.L2[0]->addRowsCells({row});
+        b.L2[0]->selectRow(0);
+        return b;
+    }
+    // Order 42 opened from the board: whileOpen runs while its window is shown.
+    void openOrder(std::function<void(frmTOLoading&)> whileOpen)
+    {
+        frmMain& b = shownBoard();
+        whileShown[QStringLiteral("frmTOLoading")] = [whileOpen](platform::Form& f) {
+            whileOpen(static_cast<frmTOLoading&>(f));
+        };
+        b.L2_DblClick(0);
+    }
+    // The menu picker opened by the takeout window's "메뉴수정": whileOpen runs while it is shown.
+    void whilePicker(std::function<void(frmMenuSelectMain&)> whileOpen)
+    {
+        whileShown[QStringLiteral("frmMenuSelectMain")] = [whileOpen](platform::Form& f) {
+            whileOpen(static_cast<frmMenuSelectMain&>(f));
+        };
+    }
+
+    // The press the rest of a double-click makes at a place of the screen, on the window that now
+    // lies there: its second press, the double-click and the release.
+    static void restOfDoubleClick(QWidget* w, QPoint at)
+    {
+        QTest::mousePress(w, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+    }
+    // The main-log lines of presses dropped so far.
+    QStringList ignoredLines() const { return testenv::LogEntries(testenv::ReadLog()).filter(kIgnored); }
+
+    static void later() { platform::AdvanceTickForTest(kInterval); }
+
+    std::map<QString, std::function<void(platform::Form&)>> whileShown;
+
+private:
+    int m_interval = 400;
+};
+
+// Presses where a closing control stood, on the window that lies there now.
+using Press = std::function<void(const QRect& closedAt, platform::Form& beneath)>;
+
+// A window that closes over another, and what the control under its closing control does.
+struct Over {
+    const char* name;
+    QString closed;    // the window that closes
+    QString beneath;   // the window under it
+    QString control;   // the control of the window beneath under the closing control ("" for any)
+    // Opens both, closes the upper one by a click of the staff on its control, then presses where
+    // that control stood while the window beneath is shown.
+    std::function<void(const Press&)> scene;
+    // How often the control beneath has acted so far.
+    std::function<int()> acted;
+};
+
+} // namespace
+
+TEST_F(PressAfterCloseTest, APressOnTheWindowBeneathRightAfterACloseDoesNothingAndIsLogged)
+{
+    const auto sent = [this](const QString& path, const QString& field = {}, const QString& value = {}) {
+        return [this, path, field, value] {
+            int n = 0;
+            for (const auto& r : server.requests())
+                if (r.path == path && (field.isEmpty() || r.form.value(field) == value)) ++n;
+            return n;
+        };
+    };
+    int popups = 0;
+    const Over cases[] = {
+        {"a detail window over the board", "frmTOLoading", "frmMain", "lblTerminate",
+         [this](const Press& press) {
+             QRect mark;
+             openOrder([&](frmTOLoading& d) {
+                 mark = ScreenRect(d.lblTerminate);
+                 QTest::mouseClick(d.lblTerminate, Qt::LeftButton);
+                 ASSERT_FALSE(d.isLoaded());
+             });
+             press(mark, board());
+         },
+         [this] { return ended; }},
+        {"the menu picker over the takeout window", "frmMenuSelectMain", "frmTOLoading", "Command5",
+         [this](const Press& press) {
+             openOrder([&](frmTOLoading& d) {
+                 QRect confirm;
+                 whilePicker([&](frmMenuSelectMain& p) {
+                     p.SetNum_Add_Click(0);
+                     confirm = ScreenRect(p.CmdLabel[7]);
+                     QTest::mouseClick(p.CmdLabel[7], Qt::LeftButton);
+                     ASSERT_FALSE(p.isVisible());
+                 });
+                 QTest::mouseClick(d.Command14, Qt::LeftButton);
+                 // Saved and loaded again: "계산 완료" stands where "선택완료" was.
+                 ASSERT_EQ(server.count(kMenuSave), 1);
+                 ASSERT_TRUE(d.Command5->isVisibleTo(d.window()));
+                 press(confirm, d);
+             });
+         },
+         sent(kStateChange, "YNt", "finish")},
+        {"the points window over the takeout window", "frmMemberSavingUSE", "frmTOLoading", "Command12",
+         [this](const Press& press) {
+             openOrder([&](frmTOLoading& d) {
+                 QRect mark;
+                 whileShown[QStringLiteral("frmMemberSavingUSE")] = [&](platform::Form& f) {
+                     auto& points = static_cast<frmMemberSavingUSE&>(f);
+                     // The close mark of the layout it shows.
+                     platform::ClickLabel* m = points.picTerminate[0]->isVisibleTo(points.window())
+                                                   ? points.picTerminate[0]
+                                                   : points.picTerminate[1];
+                     mark = ScreenRect(m);
+                     QTest::mouseClick(m, Qt::LeftButton);
+                     ASSERT_FALSE(points.isLoaded());
+                 };
+                 answers = {platform::vbYes};   // "적립을 하시겠습니까?"
+                 QTest::mouseClick(d.Command5, Qt::LeftButton);
+                 ASSERT_FALSE(mark.isEmpty());
+                 ASSERT_TRUE(d.isVisible());
+                 press(mark, d);
+             });
+         },
+         sent(kPlaceEdit)},
+        {"an item popup over the picker", "frmMenuSelectSubA", "frmMenuSelectMain", "",
+         [this, &popups](const Press& press) {
+             QRect confirm;
+             whileShown[QStringLiteral("frmMenuSelectSubA")] = [&](platform::Form& f) {
+                 auto& popup = static_cast<frmMenuSelectSub&>(f);
+                 if (++popups == 1) {
+                     confirm = ScreenRect(popup.CmdLabel[3]);
+                     QTest::mouseClick(popup.CmdLabel[3], Qt::LeftButton);
+                 } else {
+                     popup.CmdLabel_Click(0);
+                 }
+             };
+             shownBoard();
+             whilePicker([&](frmMenuSelectMain& p) {
+                 QTest::mouseClick(p.picMenu[0], Qt::LeftButton);
+                 ASSERT_EQ(popups, 1);
+                 press(confirm, p);
+                 p.CmdLabel_Click(6);
+             });
+             auto& p = platform::Forms::get<frmMenuSelectMain>();
+             StartUp::g_SelectedOrder.clear();
+             p.m_FirstActivated = true;
+             p.m_SELECTED.clear();
+             platform::showModal(p);
+         },
+         [&popups] { return popups - 1; }},
+    };
+    for (const Over& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool pressed = false;
+        c.scene([&](const QRect& closedAt, platform::Form& beneath) {
+            pressed = true;
+            ASSERT_EQ(beneath.formName(), c.beneath);
+            QWidget* lower = beneath.window();
+            QWidget* control = c.control.isEmpty() ? nullptr : lower->findChild<QWidget*>(c.control);
+            ASSERT_TRUE(c.control.isEmpty() || control);
+            // Where the closing control stood over the control beneath.
+            const QRect both = control ? closedAt & ScreenRect(control) : closedAt;
+            ASSERT_FALSE(both.isEmpty()) << "nothing of " << c.control.toStdString() << " lies under the closing control";
+            QWidget* hit = lower->childAt(lower->mapFromGlobal(both.center()));
+            ASSERT_NE(hit, nullptr);
+            ASSERT_TRUE(!control || hit == control || control->isAncestorOf(hit)) << hit->objectName().toStdString();
+            const QPoint at = hit->mapFromGlobal(both.center());
+            const int before = c.acted();
+            const qsizetype linesBefore = ignoredLines().size();
+
+            restOfDoubleClick(hit, at);
+            EXPECT_EQ(c.acted(), before);
+            const QStringList lines = ignoredLines();
+            ASSERT_EQ(lines.size(), linesBefore + 1);
+            EXPECT_TRUE(lines.last().startsWith(c.beneath + "→" + hit->objectName() + kIgnored + c.closed + " 닫힌 뒤 "))
+                << lines.last().toStdString();
+            EXPECT_TRUE(lines.last().endsWith("ms, 왼쪽 단추)")) << lines.last().toStdString();
+
+            // The same press once the interval has passed: it acts, and nothing is dropped.
+            later();
+            QTest::mouseClick(hit, Qt::LeftButton, {}, at);
+            EXPECT_EQ(c.acted(), before + 1);
+            EXPECT_EQ(ignoredLines().size(), lines.size());
+        });
+        EXPECT_TRUE(pressed);
+        platform::Forms::clear();
+        whileShown.clear();
+        later();
+        forget();
+        ended = 0;
+    }
+}
+
+TEST_F(PressAfterCloseTest, EveryEndOfTheBoardIsLoggedWithHowItCame)
+{
+    const struct {
+        const char* name;
+        std::function<void(frmMain&)> close;
+        const char* how;
+    } closes[] = {
+        {"its close mark", [](frmMain& b) { QTest::mouseClick(b.lblTerminate, Qt::LeftButton); }, "닫기 표시"},
+        {"the window system's close", [](frmMain& b) { testenv::WindowSystemClose(b.window()); }, "창 닫기"},
+        {"a stop from outside", [this](frmMain&) {
+             platform::Forms::endRun();
+             ASSERT_TRUE(testenv::WaitUntil([this] { return ended > 0; }));
+         }, "종료 신호"},
+    };
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.name);
+        frmMain& b = shownBoard();
+        b.JobNO = 2;
+        forget();
+        c.close(b);
+        EXPECT_EQ(ended, 1);
+        const QStringList lines = testenv::LogEntries(testenv::ReadLog()).filter("frmMain→Form_Close");
+        EXPECT_EQ(lines, QStringList{QString("frmMain→Form_Close ... 프로그램 종료 (%1, JobNO=2)").arg(c.how)});
+        platform::Forms::clear();
+        later();
+        ended = 0;
+    }
+}
