@@ -49,7 +49,7 @@ public:
             // goes with it.
             auto* c = static_cast<QContextMenuEvent*>(e);
             if (c->reason() != QContextMenuEvent::Mouse || !qobject_cast<QWidget*>(obj)) return false;
-            return m_held.testFlag(Qt::RightButton) || lastClose(Tick()) ? swallow(e) : false;
+            return m_held.testFlag(Qt::RightButton) || lastClose(Tick(), c->timestamp()) ? swallow(e) : false;
         }
         default: return false;
         }
@@ -59,10 +59,12 @@ private:
     struct Closed {
         QPointer<QWidget> window;
         QString name;
-        std::int64_t at;
+        std::int64_t at;        // the platform's tick when it went
+        quint64 clickedAt;      // the window system's time of the last mouse button before it went; 0 unknown
     };
     std::vector<Closed> m_closed;        // the latest closes, oldest first
     Qt::MouseButtons m_held;             // buttons whose press was dropped, until they are let go
+    quint64 m_lastButtonAt = 0;          // the window system's time of the latest mouse button event
 
     static bool swallow(QEvent* e)
     {
@@ -79,18 +81,24 @@ private:
         if (!w || !w->isWindow() || e->spontaneous()) return;
         const Qt::WindowType type = w->windowType();
         if (type != Qt::Window && type != Qt::Dialog) return;
-        m_closed.push_back({w, WindowName(w), Tick()});
+        m_closed.push_back({w, WindowName(w), Tick(), m_lastButtonAt});
         if (m_closed.size() > 8) m_closed.erase(m_closed.begin());
     }
 
-    // The latest close the interval still covers, of a window that has not come back on screen
-    // (a window hidden only to be shown again at once has not gone from under the mouse).
-    const Closed* lastClose(std::int64_t now) const
+    // The latest close that the press still belongs to, of a window that has not come back on
+    // screen (a window hidden only to be shown again at once has not gone from under the mouse).
+    // A press belongs to a close when it is taken within the interval after the close, or when it
+    // was made within the interval after the click that closed it: after a close the program may
+    // work on (a list reloaded while nothing answers the mouse) and take the press from the queue
+    // only later, so the window system's own times of the two presses count as well.
+    const Closed* lastClose(std::int64_t now, quint64 pressedAt) const
     {
         const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
         for (auto it = m_closed.rbegin(); it != m_closed.rend(); ++it) {
-            if (now - it->at >= interval) break;
-            if (!(it->window && it->window->isVisible())) return &*it;
+            if (it->window && it->window->isVisible()) continue;
+            const bool taken = now - it->at < interval;
+            const bool made = it->clickedAt != 0 && pressedAt >= it->clickedAt && pressedAt - it->clickedAt < quint64(interval);
+            if (taken || made) return &*it;
         }
         return nullptr;
     }
@@ -107,7 +115,8 @@ private:
             return swallow(e);
         }
         const std::int64_t now = Tick();
-        const Closed* closed = lastClose(now);
+        const Closed* closed = lastClose(now, e->timestamp());
+        m_lastButtonAt = e->timestamp();
         if (!closed) return false;
         m_held.setFlag(e->button());
         IgnoredPress p;
@@ -124,7 +133,10 @@ private:
 
     bool release(QObject* obj, QMouseEvent* e)
     {
-        if (!qobject_cast<QWidget*>(obj) || e->button() == Qt::NoButton || !m_held.testFlag(e->button())) return false;
+        if (!qobject_cast<QWidget*>(obj)) return false;
+        // The release of the click that closes a window comes before the close.
+        m_lastButtonAt = e->timestamp();
+        if (e->button() == Qt::NoButton || !m_held.testFlag(e->button())) return false;
         m_held.setFlag(e->button(), false);
         return swallow(e);
     }

@@ -23,13 +23,17 @@ struct IgnoredPress {
     QString control;        // the control under the press ("lblTerminate"); "" for the window's free area
     QString closedWindow;   // the window that had closed or hidden ("frmTOLoading")
     Qt::MouseButton button = Qt::NoButton;
-    std::int64_t sinceCloseMs = 0;   // time from that close to the press
+    std::int64_t sinceCloseMs = 0;   // time from that close until the press was taken
 };
 
 // Turns the rule on for the whole application, each dropped press reported to the handler; an
 // empty handler turns it off. The rule never drops a press without telling, so it goes with its
-// report. Time is the platform's tick (Tick), the interval the one the platform's double-click
-// uses (QStyleHints::mouseDoubleClickInterval), read at each press.
+// report. The interval is the one the platform's double-click uses
+// (QStyleHints::mouseDoubleClickInterval), read at each press. A press belongs to the close when
+// the program takes it within the interval after the close (the platform's tick, Tick), or when
+// the window system made it within the interval after the mouse button that closed the window
+// (its events' own times): a press that waited while the program worked on after the close (a
+// list reloaded from a slow server) is still the rest of the double-click.
 void IgnorePressesAfterClose(std::function<void(const IgnoredPress&)> onIgnored);
 bool PressesAfterCloseIgnored();
 

@@ -116,7 +116,13 @@ protected:
     // The main-log lines of presses dropped so far.
     QStringList ignoredLines() const { return testenv::LogEntries(testenv::ReadLog()).filter(kIgnored); }
 
-    static void later() { platform::AdvanceTickForTest(kInterval); }
+    // The interval passes, for the program (the platform's tick) and for the mouse (the window
+    // system's time its events carry, which the test's mouse events take from QTest).
+    static void later()
+    {
+        platform::AdvanceTickForTest(kInterval);
+        QTest::lastMouseTimestamp += kInterval;
+    }
 
     std::map<QString, std::function<void(platform::Form&)>> whileShown;
 

@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStyleHints>
@@ -136,8 +137,15 @@ protected:
         o.window()->move(100, 100);
         return o;
     }
+    // Time passes, for the program (the platform's tick) and for the mouse (the window system's
+    // time its events carry, which the test's mouse events take from QTest).
+    static void pass(int ms)
+    {
+        platform::AdvanceTickForTest(ms);
+        QTest::lastMouseTimestamp += ms;
+    }
     // The interval has passed since the last close.
-    static void later() { platform::AdvanceTickForTest(kInterval); }
+    static void later() { pass(kInterval); }
 
     std::vector<platform::IgnoredPress> ignored;
 
@@ -193,12 +201,12 @@ TEST_F(PressesAfterCloseTest, EveryWayAWindowGoesDropsTheNextPressOnTheWindowBen
 
         // Still inside the interval, well past the toolkit's own 400 ms; this press's release
         // never comes (let go over another program), which must not hold back the next press.
-        platform::AdvanceTickForTest(kInterval / 2);
+        pass(kInterval / 2);
         QTest::mousePress(b.mark, Qt::LeftButton);
         EXPECT_EQ(ignored.size(), 3u);
 
         // Once the interval has passed the same presses act, and nothing more is reported.
-        platform::AdvanceTickForTest(kInterval - kInterval / 2);
+        pass(kInterval - kInterval / 2);
         QTest::mouseClick(b.mark, Qt::LeftButton);
         QTest::mouseClick(b.button, Qt::LeftButton);
         EXPECT_EQ(b.marks, 1);
@@ -208,6 +216,50 @@ TEST_F(PressesAfterCloseTest, EveryWayAWindowGoesDropsTheNextPressOnTheWindowBen
         ignored.clear();
         platform::Forms::clear();
         later();
+    }
+}
+
+TEST_F(PressesAfterCloseTest, APressTakenLateOrACloseLongAfterTheClickStillGoesWithTheClose)
+{
+    // The click on the close mark closed the window; the program then worked on (a list reloaded
+    // from a slow server) and takes the rest of the double-click from the queue only after the
+    // interval. The mouse made it right after the click all the same, however long the button
+    // was held down on the mark.
+    for (const bool heldDown : {false, true}) {
+        SCOPED_TRACE(heldDown ? "held down" : "clicked");
+        ignored.clear();
+        Beneath& b = beneath();
+        Over& o = over();
+        o.closeOnMark = true;
+        QTest::mousePress(o.mark, Qt::LeftButton);
+        if (heldDown) QTest::lastMouseTimestamp += kInterval;
+        QTest::mouseRelease(o.mark, Qt::LeftButton);
+        ASSERT_FALSE(o.isVisible());
+        platform::AdvanceTickForTest(kInterval);
+        RestOfDoubleClick(b.mark);
+        EXPECT_EQ(b.marks, 0);
+        ASSERT_EQ(ignored.size(), 1u);
+        EXPECT_GE(ignored[0].sinceCloseMs, kInterval);
+        later();
+        QTest::mouseClick(b.mark, Qt::LeftButton);
+        EXPECT_EQ(b.marks, 1);
+        platform::Forms::clear();
+        later();
+    }
+    // A window closed by its own steps long after the last click: a press taken right after the
+    // close still goes with it.
+    {
+        ignored.clear();
+        Beneath& b = beneath();
+        Over& o = over();
+        QTest::lastMouseTimestamp += kInterval;
+        o.Unload();
+        QTest::mouseClick(b.mark, Qt::LeftButton);
+        EXPECT_EQ(b.marks, 0);
+        EXPECT_EQ(ignored.size(), 1u);
+        later();
+        QTest::mouseClick(b.mark, Qt::LeftButton);
+        EXPECT_EQ(b.marks, 1);
     }
 }
 
@@ -291,6 +343,22 @@ TEST_F(PressesAfterCloseTest, TheRightButtonsMenuAndADragFromADroppedPressGoWith
     EXPECT_EQ(count.releases, 3);
     EXPECT_EQ(count.moves, 1);
     EXPECT_EQ(ignored.size(), 3u);
+}
+
+TEST_F(PressesAfterCloseTest, TheReportNamesTheControlNotTheToolkitsInnerPart)
+{
+    Beneath& b = beneath();
+    auto* list = new QListWidget(b.window());
+    list->setObjectName(QStringLiteral("L2(0)"));
+    list->setGeometry(170, 10, 150, 150);
+    list->addItems({QStringLiteral("101"), QStringLiteral("102")});
+    list->show();
+    over().Unload();
+    // The press reaches the list's inner area, which the toolkit names itself.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_EQ(list->currentRow(), -1);
+    ASSERT_EQ(ignored.size(), 1u);
+    EXPECT_EQ(ignored[0].control, "L2(0)");
 }
 
 TEST_F(PressesAfterCloseTest, KeysStillReachTheWindowBeneath)
