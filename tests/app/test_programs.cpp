@@ -24,9 +24,13 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <curl/curl.h>
 #include <optional>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using fakeshop::FakeShopServer;
@@ -97,6 +101,92 @@ QList<pid_t> RunningFrom(const QStringList& files)
     }
     return found;
 }
+
+// Whether a server accepts connections on the local socket at `path`.
+bool Answers(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (name.size() >= qsizetype(sizeof address.sun_path)) return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    // A server too busy to take it now (EAGAIN) is there all the same.
+    const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 || errno == EAGAIN;
+    ::close(fd);
+    return answered;
+}
+
+// A private X server (Xvfb) for one test, ended with the test however the test ends, a failed
+// assertion included. It is asked to stop first, so it removes its socket and lock itself, and
+// killed only when it does not stop; what a killed server leaves of the display it took is then
+// removed, never what another server holds (other runs on the machine have displays of their own).
+class VirtualDisplay {
+public:
+    VirtualDisplay() = default;
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    ~VirtualDisplay() { end(); }
+
+    // Starts the server on a free display; its number, or nothing when it did not come up (the
+    // test has then failed).
+    std::optional<int> start(int patientMs)
+    {
+        m_server.start(QStandardPaths::findExecutable("Xvfb"),
+                       {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        EXPECT_TRUE(m_server.waitForStarted(patientMs));
+        m_pid = m_server.processId();
+        // It writes the number of the display it took once it accepts clients.
+        const bool numbered = waitFor([&] { return m_server.canReadLine(); }, patientMs);
+        EXPECT_TRUE(numbered) << m_server.readAllStandardError().toStdString();
+        if (!numbered) return std::nullopt;
+        bool ok = false;
+        const int number = QString::fromUtf8(m_server.readLine()).trimmed().toInt(&ok);
+        EXPECT_TRUE(ok);
+        if (ok) m_number = number;
+        return ok ? std::optional<int>(number) : std::nullopt;
+    }
+    // Ends the server (nothing when it has ended) and removes what it left behind.
+    void end()
+    {
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.terminate();
+            if (!m_server.waitForFinished(10000)) {
+                m_server.kill();
+                m_server.waitForFinished(10000);
+            }
+        }
+        for (const QString& file : leftBehind()) QFile::remove(file);
+    }
+    // What the ended server left of its display: its lock while that still names it, the socket
+    // when nothing answers there any more.
+    QStringList leftBehind() const
+    {
+        QStringList left;
+        if (m_pid <= 0 || m_server.state() != QProcess::NotRunning) return left;
+        int number = m_number;
+        if (number < 0) {
+            // Stopped before it said which it took: the lock that names it tells.
+            for (const QString& name : QDir("/tmp").entryList({".X*-lock"}, QDir::Files | QDir::Hidden))
+                if (lockHolder("/tmp/" + name) == m_pid) number = name.mid(2, name.size() - 7).toInt();
+        }
+        if (number < 0) return left;
+        const QString lock = QString("/tmp/.X%1-lock").arg(number);
+        const QString socket = QString("/tmp/.X11-unix/X%1").arg(number);
+        if (lockHolder(lock) == m_pid) left << lock;
+        if (QFileInfo::exists(socket) && !Answers(socket)) left << socket;
+        return left;
+    }
+
+private:
+    // The process a display's lock file names (0 when none).
+    static qint64 lockHolder(const QString& lock) { return testenv::ReadFile(lock).trimmed().toLongLong(); }
+
+    QProcess m_server;
+    qint64 m_pid = 0;
+    int m_number = -1;
+};
 
 // The menu items of the demo catalogue by name.
 QHash<QString, QStringList> CatalogueByName(const QList<QStringList>& rows)
@@ -234,18 +324,13 @@ protected:
     // The environment of a program shown on a private virtual display, which this starts in
     // `display`; nothing when the display did not come up (the test has then failed). The caller has
     // made sure Xvfb is installed.
-    std::optional<QProcessEnvironment> onVirtualDisplay(QProcess& display) const
+    std::optional<QProcessEnvironment> onVirtualDisplay(VirtualDisplay& display) const
     {
-        display.start(QStandardPaths::findExecutable("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        EXPECT_TRUE(display.waitForStarted(kPatientMs));
-        // Xvfb writes the number of the free display it took, once it accepts clients.
-        const bool numbered = waitFor([&] { return display.canReadLine(); }, kPatientMs);
-        if (!numbered) stop(display);
-        EXPECT_TRUE(numbered) << display.readAllStandardError().toStdString();
-        if (!numbered) return std::nullopt;
+        const std::optional<int> number = display.start(kPatientMs);
+        if (!number) return std::nullopt;
         QProcessEnvironment env = environment();
         env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("DISPLAY", ":" + QString::fromUtf8(display.readLine()).trimmed());
+        env.insert("DISPLAY", ":" + QString::number(*number));
         return env;
     }
     // A run that ended by itself, neither killed by a signal nor stopped by a sanitizer's report.
@@ -311,15 +396,23 @@ TEST_F(ProgramsTest, StoppedBySignalTheConsoleEndsCleanlyAndKeepsItsLog)
     }
 }
 
-// The processor time a process has used so far, in seconds: user and system time from its
-// /proc/<pid>/stat (fields 14 and 15, counted after the command name's closing bracket). -1 when
-// it cannot be read.
-double CpuSeconds(qint64 pid)
+// How long the threads of a process have been runnable so far, in seconds: on a processor or
+// waiting in its run queue (the first two fields of each thread's /proc/<pid>/task/<tid>/schedstat,
+// in nanoseconds). A thread that never waits for anything is runnable the whole time, however
+// loaded the machine (it then waits longer in the queue); a thread that waits quietly is runnable
+// only for its wake-ups. -1 when it cannot be read.
+double RunnableSeconds(qint64 pid)
 {
-    const QString stat = testenv::ReadFile(QString("/proc/%1/stat").arg(pid));
-    const QStringList fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13) return -1;
-    return (fields[11].toDouble() + fields[12].toDouble()) / double(::sysconf(_SC_CLK_TCK));
+    const QString tasks = QString("/proc/%1/task").arg(pid);
+    double nanoseconds = 0;
+    bool read = false;
+    for (const QString& tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QStringList fields = testenv::ReadFile(tasks + "/" + tid + "/schedstat").split(' ');
+        if (fields.size() < 2) continue;
+        nanoseconds += fields[0].toDouble() + fields[1].toDouble();
+        read = true;
+    }
+    return read ? nanoseconds / 1e9 : -1;
 }
 
 // A stop while a request hangs: the console waits for the request quietly (a loop woken on every
@@ -341,15 +434,18 @@ TEST_F(ProgramsTest, StoppedWhileARequestHangsTheConsoleWaitsQuietlyAndASecondSt
         ASSERT_TRUE(startLoggedIn(console, environment())) << console.readAllStandardError().toStdString();
         const qint64 pid = console.processId();
         ::kill(pid_t(pid), c.first);
-        // Processor time, not wall time: a loaded machine stretches the wait but adds none of it.
-        const double cpuBefore = CpuSeconds(pid);
+        // The time its threads were runnable, not the processor time they got: on a loaded
+        // machine a loop that never waits gets less of a processor, but it is runnable all along.
+        // Half of the time leaves a quiet wait's wake-ups (and what the start-up has still to
+        // do) room on a slow machine; a busy thread alone is all of it.
+        const double runnableBefore = RunnableSeconds(pid);
         QElapsedTimer wall;
         wall.start();
         QThread::msleep(1500);
-        const double cpu = CpuSeconds(pid) - cpuBefore;
+        const double runnable = RunnableSeconds(pid) - runnableBefore;
         const double seconds = double(wall.elapsed()) / 1000.0;
-        EXPECT_GE(cpuBefore, 0.0);
-        EXPECT_LT(cpu, 0.2 * seconds) << cpu << " s of processor time in " << seconds << " s";
+        ASSERT_GE(runnableBefore, 0.0);
+        EXPECT_LT(runnable, 0.5 * seconds) << runnable << " s runnable in " << seconds << " s";
         EXPECT_EQ(console.state(), QProcess::Running);   // the end waits for the request
 
         ::kill(pid_t(pid), c.then);
@@ -393,7 +489,7 @@ TEST_F(ProgramsTest, DisplayLostUnderTheConsoleEndsItWithoutACrash)
 {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it): no display to take away";
-    QProcess display;
+    VirtualDisplay display;
     const std::optional<QProcessEnvironment> env = onVirtualDisplay(display);
     ASSERT_TRUE(env);
 
@@ -403,8 +499,8 @@ TEST_F(ProgramsTest, DisplayLostUnderTheConsoleEndsItWithoutACrash)
     ASSERT_TRUE(started) << console.readAllStandardError().toStdString();
     const QStringList written = testenv::LogEntries(mainLog());
 
-    display.kill();
-    display.waitForFinished(kPatientMs);
+    display.end();
+    EXPECT_EQ(display.leftBehind(), QStringList());
     const bool ended = console.waitForFinished(kPatientMs);
     if (!ended) stop(console);
     ASSERT_TRUE(ended);
@@ -421,7 +517,7 @@ TEST_F(ProgramsTest, RunCommandEndedBySignalLeavesNoConsoleOrDemoShopRunning)
 {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it): no display to run the console on";
-    QProcess display;
+    VirtualDisplay display;
     std::optional<QProcessEnvironment> env = onVirtualDisplay(display);
     ASSERT_TRUE(env);
     // A build folder of the test's own, with the two programs copied in: the run's configuration,
@@ -462,7 +558,8 @@ TEST_F(ProgramsTest, RunCommandEndedBySignalLeavesNoConsoleOrDemoShopRunning)
         EXPECT_EQ(run.exitCode(), c.status) << said.toStdString();
         EXPECT_TRUE(said.contains("Demo shop on 127.0.0.1:")) << said.toStdString();
     }
-    stop(display);
+    display.end();
+    EXPECT_EQ(display.leftBehind(), QStringList());
 }
 
 TEST_F(ProgramsTest, DemoShopTakesItsOneAccountAndPointsTheConfigurationAtItself)

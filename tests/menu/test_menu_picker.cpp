@@ -166,23 +166,34 @@ TEST_F(PickerTest, BadTileRepliesLeaveAWorkingWindow)
 
 TEST_F(PickerTest, CountdownAndItsRestarts)
 {
-    // The tick moves by the test's steps and, a little, by itself: the counts are read with room
-    // for a slow machine's own seconds, never to the second.
     auto secondsShown = [](frmMenuSelectMain& p) {
         QString t = p.ssp타이머->text();
         if (!t.endsWith("초")) return -1;
         t.chop(1);
         return t.toInt();
     };
-    open(Line("김밥", 2, 3000), [&](frmMenuSelectMain& p) {
-        EXPECT_EQ(p.ssp타이머->text(), "30초");
-        platform::AdvanceTickForTest(20000);
+    // The count shown with `left` milliseconds to go.
+    auto secondsFor = [](std::int64_t left) { return int(left / 1000 + 1); };
+    // The tick moves by the test's steps and by the machine's own time, which on a slow machine
+    // may be seconds: a count is checked against the tick read before the restart that began it,
+    // so the real time that passed is measured, never guessed. Moves the tick `ms` on, lets the
+    // picker count, and gives the most that can have passed since `since`.
+    auto countOn = [](frmMenuSelectMain& p, std::int64_t since, std::int64_t ms) {
+        platform::AdvanceTickForTest(ms);
         p.Timer3_Timer();
-        EXPECT_TRUE(p.isVisible());
-        EXPECT_LE(secondsShown(p), 11);
-        EXPECT_GE(secondsShown(p), 5);
-        // Each of these gives the staff 30 seconds again: 20 seconds after it, and 40 after the
-        // restart before it, the picker still stands.
+        return platform::Tick() - since;
+    };
+    const std::int64_t opened = platform::Tick();
+    open(Line("김밥", 2, 3000), [&](frmMenuSelectMain& p) {
+        EXPECT_LE(secondsShown(p), 30);
+        EXPECT_GE(secondsShown(p), secondsFor(30000 - (platform::Tick() - opened)));
+        std::int64_t passed = countOn(p, opened, 10000);
+        ASSERT_TRUE(p.isVisible());
+        EXPECT_LE(secondsShown(p), secondsFor(20000));
+        EXPECT_GE(secondsShown(p), secondsFor(30000 - passed));
+        platform::AdvanceTickForTest(25000);
+        // Each of these gives the staff 30 seconds again: 10 seconds after it, and 35 after the
+        // restart before it (when the picker would be gone without this one), the picker stands.
         const std::vector<std::pair<const char*, std::function<void()>>> restarts = {
             {"+", [&] { p.SetNum_Add_Click(0); }},
             {"-", [&] { p.SetNum_Sub_Click(0); }},
@@ -193,13 +204,13 @@ TEST_F(PickerTest, CountdownAndItsRestarts)
         };
         for (const auto& [what, action] : restarts) {
             SCOPED_TRACE(what);
+            const std::int64_t before = platform::Tick();
             action();
-            platform::AdvanceTickForTest(20000);
-            p.Timer3_Timer();
+            passed = countOn(p, before, 10000);
             ASSERT_TRUE(p.isVisible());
-            EXPECT_LE(secondsShown(p), 11);
-            EXPECT_GE(secondsShown(p), 5);
-            platform::AdvanceTickForTest(20000);
+            EXPECT_LE(secondsShown(p), secondsFor(20000));
+            EXPECT_GE(secondsShown(p), secondsFor(30000 - passed));
+            platform::AdvanceTickForTest(25000);
         }
         // A time-out falling due under the picker's own message box waits for the box.
         whilePopup = {};
