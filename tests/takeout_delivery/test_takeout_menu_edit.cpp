@@ -9,6 +9,7 @@
 #include "platform/PanelButton.h"
 #include "support/LookGrab.h"
 #include <QTest>
+#include <optional>
 
 using namespace detailtest;
 using fakeshop::Reply;
@@ -255,12 +256,15 @@ TEST_F(TakeoutMenuEditTest, SaveSendsTheEscapedTextAndTellsSuccessByTheWord)
     server.reply(kSave, Reply("성공").after(300));
     EXPECT_TRUE(lib_misc::Save_메뉴(7, text));
 
-    platform::ScopedHttpLimits limits(shortLimits());
+    // Answers have the whole wait, however busy the machine; only the one that never comes is
+    // waited for briefly.
     const std::pair<Reply, bool> replies[] = {
         {Reply("처리성공"), true}, {Reply("실패"), false}, {Reply(""), false}, {Reply::Hang(), false},
     };
     for (const auto& [reply, saved] : replies) {
         server.reply(kSave, reply);
+        std::optional<platform::ScopedHttpLimits> limits;
+        if (reply.fault == Reply::Fault::Hang) limits.emplace(shortLimits());
         EXPECT_EQ(lib_misc::Save_메뉴(7, text), saved) << reply.body.toStdString();
     }
 }

@@ -21,13 +21,17 @@ class TakeoutUnsavedMenuTest : public TakeoutMenuEditTest {};
 // that holds the edit (the shop booked the save late) gives the order back to the server's lines.
 TEST_F(TakeoutUnsavedMenuTest, AnEditWithoutAnAnswerStaysMarkedUntilTheServerHoldsIt)
 {
-    platform::ScopedHttpLimits limits(shortLimits());
     frmTOLoading& f = window();
     server.reply(kState, "성공");
     server.reply(kSave, Reply::Hang());
     server.queue(kLoad, {Reply::Hang()});
     picker.inPicker = editToThree;
-    f.Command14_Click();
+    {
+        // Only the two requests that get no answer wait briefly; every answered one has the whole
+        // wait, however busy the machine.
+        platform::ScopedHttpLimits limits(shortLimits());
+        f.Command14_Click();
+    }
     ASSERT_EQ(server.count(kSave), 1);
     EXPECT_EQ(loads(), 1);
     ASSERT_TRUE(f.isLoaded());

@@ -360,7 +360,6 @@ TEST_F(WaitEditTest, PickedLinesWhoseSaveGotNoAnswerGoOutWithTheNextSave)
 // save would have sent. The end of the run asks nothing and logs it.
 TEST_F(WaitEditTest, AfterASaveWithoutAnAnswerTheEditIsMarkedAndACloseAsks)
 {
-    platform::ScopedHttpLimits limits(shortLimits());
     const QString picked = kLoadedTokens + "◈◈◈김밥◈1◈1◈3000◈3000";
     const QString dropped = close_unsaved::UnsavedLine(
         "frmWaitEdit", "waitnum=31&personcount=<persontype>1</persontype><sexmale>4</sexmale><sexfemale>3</sexfemale>"
@@ -383,7 +382,11 @@ TEST_F(WaitEditTest, AfterASaveWithoutAnAnswerTheEditIsMarkedAndACloseAsks)
         // Picked but not yet sent: nothing to mark.
         EXPECT_FALSE(e.lbl미저장.shown());
         server.reply(kEditSave, failure);
-        save(e);
+        {
+            // Only the save waits briefly: the loads have the whole wait, however busy the machine.
+            platform::ScopedHttpLimits limits(shortLimits());
+            save(e);
+        }
         ASSERT_TRUE(e.isLoaded());
         EXPECT_TRUE(e.lbl미저장.label()->isVisible());
         EXPECT_EQ(e.lbl미저장.label()->text(), wait_edit::UnsavedMarkText);
