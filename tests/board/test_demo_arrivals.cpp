@@ -1,23 +1,13 @@
 // When the demo shop's new takeout orders come in: one every 40 seconds while fewer than five wait
 // for the staff, and never a pile of them after the clock jumps.
 #include "DemoTakeout.h"
-#include <QRegularExpression>
+#include "DemoTakeoutList.h"
 #include <gtest/gtest.h>
 #include <map>
 
-namespace {
+using demotest::Listed;
 
-// Order number → its "YN" word in the board's list.
-std::map<int, QString> Listed(const QString& list)
-{
-    std::map<int, QString> out;
-    static const QRegularExpression record(QStringLiteral("<menubrrs>num\\[(\\d+)\\]num.*?YN\\[([^\\]]*)\\]YN"));
-    for (auto it = record.globalMatch(list); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        out[m.captured(1).toInt()] = m.captured(2);
-    }
-    return out;
-}
+namespace {
 
 int Waiting(const QString& list)
 {

@@ -1,23 +1,13 @@
 // The demo shop's takeout orders on its own clock: an order that comes in while the demo runs waits
 // for the staff, the orders the shop starts with move on by themselves.
 #include "DemoTakeout.h"
-#include <QRegularExpression>
+#include "DemoTakeoutList.h"
 #include <gtest/gtest.h>
 #include <map>
 
-namespace {
+using demotest::Listed;
 
-// Order number → its "YN" word in the board's list.
-std::map<int, QString> Listed(const QString& list)
-{
-    std::map<int, QString> out;
-    static const QRegularExpression record(QStringLiteral("<menubrrs>num\\[(\\d+)\\]num.*?YN\\[([^\\]]*)\\]YN"));
-    for (auto it = record.globalMatch(list); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        out[m.captured(1).toInt()] = m.captured(2);
-    }
-    return out;
-}
+namespace {
 
 bool Rings(const QString& list) { return list.contains(QStringLiteral("[알림해라]")); }
 

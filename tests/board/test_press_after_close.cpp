@@ -11,13 +11,13 @@
 #include "platform/ClickLabel.h"
 #include "points/PointsReplies.h"
 #include "points/frmMemberSavingUSE.h"
+#include "support/LongDoubleClick.h"
 #include "takeout_delivery/TakeoutReplies.h"
 #include "takeout_delivery/frmTOLoading.h"
-#include <QGuiApplication>
-#include <QStyleHints>
 #include <QTest>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -33,14 +33,12 @@ QRect ScreenRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), 
 
 class PressAfterCloseTest : public boardtest::ServedBoardTest {
 protected:
-    // Long enough that no slow machine outlasts it between a close and the press after it.
-    static constexpr int kInterval = 600000;
+    static constexpr int kInterval = testenv::LongDoubleClick::kInterval;
 
     void SetUp() override
     {
         ServedBoardTest::SetUp();
-        m_interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(kInterval);
+        m_interval.emplace();
         // As the program's start turns it on.
         lib_misc::IgnorePressesAfterClose(true);
         platform::SetShowModalHandler([this](platform::Form& f) {
@@ -57,7 +55,7 @@ protected:
     void TearDown() override
     {
         lib_misc::IgnorePressesAfterClose(false);
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_interval);
+        m_interval.reset();
         ProgramTest::TearDown();
     }
 
@@ -127,7 +125,7 @@ protected:
     std::map<QString, std::function<void(platform::Form&)>> whileShown;
 
 private:
-    int m_interval = 400;
+    std::optional<testenv::LongDoubleClick> m_interval;
 };
 
 // Presses where a closing control stood, on the window that lies there now.

@@ -7,11 +7,11 @@
 #include "platform/Clock.h"
 #include "platform/Form.h"
 #include "platform/FormPresses.h"
+#include "support/LongDoubleClick.h"
 #include "support/TestEnv.h"
-#include <QGuiApplication>
 #include <QLabel>
-#include <QStyleHints>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -50,19 +50,17 @@ protected:
     {
         ProgramTest::SetUp();
         lib_File::SetMakeDirectoryPauseForTest([](double) {});
-        m_interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-        // Far longer than any machine takes from the close to the press.
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(600000);
+        m_interval.emplace();
     }
     void TearDown() override
     {
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_interval);
+        m_interval.reset();
         lib_File::SetMakeDirectoryPauseForTest({});
         ProgramTest::TearDown();
     }
 
 private:
-    int m_interval = 400;
+    std::optional<testenv::LongDoubleClick> m_interval;
 };
 
 TEST_F(IgnoredPressesTest, TheStartTurnsTheRuleOnAndEachDroppedPressIsInTheMainLog)

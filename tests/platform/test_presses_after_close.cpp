@@ -7,17 +7,17 @@
 #include "platform/Form.h"
 #include "platform/FormPresses.h"
 #include "platform/PanelButton.h"
+#include "support/LongDoubleClick.h"
 #include "support/TestEnv.h"
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
-#include <QStyleHints>
 #include <QTest>
+#include <optional>
 #include <functional>
 #include <vector>
 
@@ -103,22 +103,20 @@ void RestOfDoubleClick(QWidget* w, Qt::MouseButton b = Qt::LeftButton, QPoint at
 
 class PressesAfterCloseTest : public testenv::ProgramTest {
 protected:
-    // Long enough that no slow machine outlasts it between a close and the next step, and far
-    // longer than the toolkit's own 400 ms: the rule reads the interval the platform has.
-    static constexpr int kInterval = 600000;
+    // Far longer than the toolkit's own 400 ms: the rule reads the interval the platform has.
+    static constexpr int kInterval = testenv::LongDoubleClick::kInterval;
 
     void SetUp() override
     {
         ProgramTest::SetUp();
-        m_interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(kInterval);
+        m_interval.emplace();
         platform::IgnorePressesAfterClose([this](const platform::IgnoredPress& p) { ignored.push_back(p); });
     }
     void TearDown() override
     {
         platform::IgnorePressesAfterClose({});
         platform::Forms::clear();
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_interval);
+        m_interval.reset();
         ProgramTest::TearDown();
     }
 
@@ -150,7 +148,7 @@ protected:
     std::vector<platform::IgnoredPress> ignored;
 
 private:
-    int m_interval = 400;
+    std::optional<testenv::LongDoubleClick> m_interval;
 };
 
 } // namespace
