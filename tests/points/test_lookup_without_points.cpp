@@ -76,7 +76,6 @@ protected:
 
 TEST_F(LookupWithoutPointsTest, AfterAnUnknownSettlementTheCashAndCardButtonsStayOff)
 {
-    platform::ScopedHttpLimits limits(shortLimits());
     for (const Reply& unknown : {Reply::Hang(), Reply(500, "<html>완료</html>")}) {
         serve(unknown);
         *withPoints = true;
@@ -84,7 +83,12 @@ TEST_F(LookupWithoutPointsTest, AfterAnUnknownSettlementTheCashAndCardButtonsSta
         ASSERT_TRUE(f.memberLoaded());
         ASSERT_TRUE(payAllOn(f));
         answers = {platform::vbYes};
-        f.CMD_Click(1);
+        {
+            // The settlement alone waits briefly: every answered request has the whole wait,
+            // however busy the machine.
+            platform::ScopedHttpLimits limits(shortLimits());
+            f.CMD_Click(1);
+        }
         ASSERT_EQ(server.count(kSettle), 1);
         ASSERT_TRUE(f.isLoaded());
         ASSERT_TRUE(boxTexts().contains(kSettlementUnknown));
@@ -114,7 +118,6 @@ TEST_F(LookupWithoutPointsTest, AfterAnUnknownSettlementTheCashAndCardButtonsSta
 
 TEST_F(LookupWithoutPointsTest, AfterAnUnknownPurchaseThePurchaseButtonsStayOff)
 {
-    platform::ScopedHttpLimits limits(shortLimits());
     serve(Reply("실패"));
     frmMemberSavingUSE& f = open(kPhone);
     ASSERT_TRUE(f.CMD[6]->enabledFlag());

@@ -5,6 +5,7 @@
 #include "points/ServedPoints.h"
 #include <atomic>
 #include <memory>
+#include <optional>
 
 using fakeshop::Reply;
 using namespace pointstest;
@@ -84,7 +85,6 @@ protected:
 
 TEST_F(PayAgainTest, OnlyTheSameMembersLookupTurnsTheButtonsOnAndPayingAgainAsksWithNoAsTheDefault)
 {
-    platform::ScopedHttpLimits limits(shortLimits());
     struct Case {
         const char* what;
         bool purchase;
@@ -139,7 +139,12 @@ TEST_F(PayAgainTest, OnlyTheSameMembersLookupTurnsTheButtonsOnAndPayingAgainAsks
         // The request goes out and is booked; its result is unknown. A purchase's window closes,
         // and the points window's load of the member gets no answer.
         dropNextByNumber->store(c.purchase);
-        press({platform::vbYes});
+        {
+            // Only these wait briefly; every answered request has the whole wait, however busy
+            // the machine.
+            platform::ScopedHttpLimits limits(shortLimits());
+            press({platform::vbYes});
+        }
         ASSERT_EQ(server.count(sendPath), 1);
         ASSERT_TRUE(f.isLoaded());
         EXPECT_TRUE(boxTexts().contains(c.purchase ? pointselltest::kPurchaseUnknown : kSettlementUnknown));
@@ -215,7 +220,9 @@ TEST_F(PayAgainTest, OnlyTheSameMembersLookupTurnsTheButtonsOnAndPayingAgainAsks
 // purchase's result is unknown there.
 TEST_F(PayAgainTest, APurchaseCountsAsSentBeforeItsReply)
 {
-    platform::ScopedHttpLimits limits(shortLimits());
+    // The purchase alone waits briefly: the load after it has the whole wait, however busy the
+    // machine (a request takes its limits when it goes out).
+    std::optional<platform::ScopedHttpLimits> shortWait;
     const HeldPoints held(3500);
     held.serve(server);
     server.handle(pointselltest::kDetail, [held](const fakeshop::Request&) {
@@ -231,11 +238,13 @@ TEST_F(PayAgainTest, APurchaseCountsAsSentBeforeItsReply)
     childOpen = [&](platform::Form& child) {
         auto& sell = dynamic_cast<frmPointSell&>(child);
         sell.txt충전금액->setText("10000");
-        whileRequested(pointselltest::kBuy, [&sell, &sentWhileWaiting] {
+        whileRequested(pointselltest::kBuy, [&sell, &sentWhileWaiting, &shortWait] {
+            shortWait.reset();
             sentWhileWaiting = sell.purchaseSent();
             sell.Unload();
         });
         answers = {platform::vbYes};
+        shortWait.emplace(shortLimits());
         sell.CMD_Click(0);
     };
     f.CMD_Click(6);
