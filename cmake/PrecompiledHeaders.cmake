@@ -11,7 +11,7 @@
 # and -Winvalid-pch, added by CMake, says so when it does not). Every target named here gets the
 # same flags: the warnings, the sanitizers and the build type are set for the whole folder, the
 # Qt targets bring -fPIC and their definitions to all of them, every target of the tests' kind
-# takes the tests' optimisation level alike (console_test_code), and definitions of a target's own
+# takes the tests' optimisation level alike (refuse_qt_test_macros), and definitions of a target's own
 # (the test programs' program paths) name nothing the headers use.
 #
 # The headers are listed in angle brackets (or quotes for our own, found through the include
