@@ -18,9 +18,14 @@ QString ButtonWord(Qt::MouseButton b)
 QString IgnoredPressLine(const platform::IgnoredPress& press)
 {
     const QString where = press.control.isEmpty() ? press.window : press.window + QStringLiteral("→") + press.control;
+    if (!press.firstPressWindow.isEmpty())
+        return where + QStringLiteral(" ... 다른 창을 누른 직후의 마우스 누름 무시 (%1 누른 뒤 %2ms, %3)")
+                           .arg(press.firstPressWindow)
+                           .arg(press.sinceMs)
+                           .arg(ButtonWord(press.button));
     return where + QStringLiteral(" ... 창이 닫힌 직후의 마우스 누름 무시 (%1 닫힌 뒤 %2ms, %3)")
                        .arg(press.closedWindow)
-                       .arg(press.sinceCloseMs)
+                       .arg(press.sinceMs)
                        .arg(ButtonWord(press.button));
 }
 

@@ -1,4 +1,5 @@
-// A press dropped right after a window closed: its main-log line, and the program's start turning
+// A press dropped right after a window closed or as the rest of a double-click begun on another
+// window: its main-log line, and the program's start turning
 // the rule on (a test's clean run turns it off again).
 #include "core/IgnoredPresses.h"
 #include "core/StartUp.h"
@@ -31,15 +32,20 @@ TEST(IgnoredPressLine, SaysWhereThePressLandedWhatClosedAndWhen)
         platform::IgnoredPress press;
         const char* line;
     } cases[] = {
-        {{"frmMain", "lblTerminate", "frmTOLoading", Qt::LeftButton, 35},
+        {{"frmMain", "lblTerminate", "frmTOLoading", Qt::LeftButton, 35, ""},
          "frmMain→lblTerminate ... 창이 닫힌 직후의 마우스 누름 무시 (frmTOLoading 닫힌 뒤 35ms, 왼쪽 단추)"},
         // On the window's free area: the window alone.
-        {{"frmTOLoading", "", "frmMenuSelectMain", Qt::RightButton, 0},
+        {{"frmTOLoading", "", "frmMenuSelectMain", Qt::RightButton, 0, ""},
          "frmTOLoading ... 창이 닫힌 직후의 마우스 누름 무시 (frmMenuSelectMain 닫힌 뒤 0ms, 오른쪽 단추)"},
-        {{"QMessageBox", "예(Y)", "frmTOLoading", Qt::MiddleButton, 399},
+        {{"QMessageBox", "예(Y)", "frmTOLoading", Qt::MiddleButton, 399, ""},
          "QMessageBox→예(Y) ... 창이 닫힌 직후의 마우스 누름 무시 (frmTOLoading 닫힌 뒤 399ms, 가운데 단추)"},
-        {{"frmMain", "CMD(5)", "QMessageBox", Qt::BackButton, 1},
+        {{"frmMain", "CMD(5)", "QMessageBox", Qt::BackButton, 1, ""},
          "frmMain→CMD(5) ... 창이 닫힌 직후의 마우스 누름 무시 (QMessageBox 닫힌 뒤 1ms, 다른 단추)"},
+        // The rest of a double-click begun on another window: the window of its first press.
+        {{"frmZZimLoading", "Command3", "", Qt::LeftButton, 120, "QCalendarPopup"},
+         "frmZZimLoading→Command3 ... 다른 창을 누른 직후의 마우스 누름 무시 (QCalendarPopup 누른 뒤 120ms, 왼쪽 단추)"},
+        {{"frmSetting", "", "", Qt::RightButton, 0, "QMenu"},
+         "frmSetting ... 다른 창을 누른 직후의 마우스 누름 무시 (QMenu 누른 뒤 0ms, 오른쪽 단추)"},
     };
     for (const auto& c : cases) EXPECT_EQ(lib_misc::IgnoredPressLine(c.press), QString::fromUtf8(c.line));
 }

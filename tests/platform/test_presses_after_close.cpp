@@ -1,7 +1,9 @@
 // The rest of a double-click that closed a window: for the double-click interval after a window
 // closes or hides, a press on another window of the program is dropped with its double-click and
-// release and reported; the same press later acts. Keys are not touched; menus, drop-down lists
-// and a window shown again at once are no close.
+// release and reported; the same press later acts. Keys are not touched, and a window closed by a
+// key drops no press; menus, drop-down lists and a window shown again at once are no close, but
+// the second press of a double-click begun on one of them (or on a control that opened a window
+// under the mouse) belongs to it and is dropped.
 #include "platform/ClickLabel.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
@@ -9,13 +11,19 @@
 #include "platform/PanelButton.h"
 #include "support/LongDoubleClick.h"
 #include "support/TestEnv.h"
+#include "support/WindowMouse.h"
 #include <QAbstractButton>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QShortcut>
+#include <QStyleHints>
+#include <QAbstractItemView>
 #include <QTest>
 #include <optional>
 #include <functional>
@@ -147,7 +155,7 @@ protected:
 
     std::vector<platform::IgnoredPress> ignored;
 
-private:
+protected:
     std::optional<testenv::LongDoubleClick> m_interval;
 };
 
@@ -160,7 +168,6 @@ TEST_F(PressesAfterCloseTest, EveryWayAWindowGoesDropsTheNextPressOnTheWindowBen
              o.closeOnMark = true;
              QTest::mouseClick(o.mark, Qt::LeftButton);
          }},
-        {"the window system's close", [](Over& o) { testenv::WindowSystemClose(o.window()); }},
         {"a confirm that hides it", [](Over& o) {
              o.hideOnButton = true;
              QTest::mouseClick(o.button, Qt::LeftButton);
@@ -193,8 +200,8 @@ TEST_F(PressesAfterCloseTest, EveryWayAWindowGoesDropsTheNextPressOnTheWindowBen
         EXPECT_EQ(ignored[0].control, "lblTerminate");
         EXPECT_EQ(ignored[0].closedWindow, "frmOver");
         EXPECT_EQ(ignored[0].button, Qt::LeftButton);
-        EXPECT_GE(ignored[0].sinceCloseMs, 0);
-        EXPECT_LT(ignored[0].sinceCloseMs, kInterval);
+        EXPECT_GE(ignored[0].sinceMs, 0);
+        EXPECT_LT(ignored[0].sinceMs, kInterval);
         EXPECT_EQ(ignored[1].control, "CMD(1)");
 
         // Still inside the interval, well past the toolkit's own 400 ms; this press's release
@@ -237,7 +244,7 @@ TEST_F(PressesAfterCloseTest, APressTakenLateOrACloseLongAfterTheClickStillGoesW
         RestOfDoubleClick(b.mark);
         EXPECT_EQ(b.marks, 0);
         ASSERT_EQ(ignored.size(), 1u);
-        EXPECT_GE(ignored[0].sinceCloseMs, kInterval);
+        EXPECT_GE(ignored[0].sinceMs, kInterval);
         later();
         QTest::mouseClick(b.mark, Qt::LeftButton);
         EXPECT_EQ(b.marks, 1);
@@ -421,4 +428,301 @@ TEST_F(PressesAfterCloseTest, WhatIsNoCloseLeavesThePressAlone)
     EXPECT_FALSE(platform::PressesAfterCloseIgnored());
     platform::IgnorePressesAfterClose([this](const platform::IgnoredPress& p) { ignored.push_back(p); });
     EXPECT_TRUE(platform::PressesAfterCloseIgnored());
+}
+
+namespace {
+
+// The same rules at the platform's own double-click interval and distance, the mouse driven as the
+// window system drives it.
+class DoubleClickAcrossWindowsTest : public PressesAfterCloseTest {
+protected:
+    using Mouse = testenv::WindowMouse;
+    void SetUp() override
+    {
+        PressesAfterCloseTest::SetUp();
+        m_interval.reset();
+        ASSERT_EQ(QGuiApplication::styleHints()->mouseDoubleClickInterval(), 400);
+        // The mouse's times start afresh, as in a run of this case alone (a calendar popup does
+        // not open under mouse times far ahead of the run's own clock); the program's tick moves
+        // on, so whatever came before is long past.
+        QTest::lastMouseTimestamp = 0;
+        Mouse::pass(10000);
+    }
+};
+
+// What the first click of a double-click lands on, and where the second press lands.
+struct FirstClick {
+    const char* name;
+    // Opens what the first click lands on and tells where on the screen that click goes.
+    std::function<QPoint(Beneath&)> open;
+    // The widget the first press goes to.
+    std::function<QWidget*(Beneath&)> firstOn;
+    QString firstWindow;   // as reported
+    // After the first click: the window the second press lands on, and its control that counts.
+    std::function<Layer&(Beneath&)> second;
+};
+
+} // namespace
+
+TEST_F(DoubleClickAcrossWindowsTest, TheSecondPressOfADoubleClickBegunOnAnotherWindowDoesNothing)
+{
+    QPointer<QDateEdit> date;
+    QPointer<QComboBox> combo;
+    std::unique_ptr<QMenu> menu;
+    int chosen = 0;
+    const auto under = [](Beneath& b) -> Layer& { return b; };
+    const FirstClick cases[] = {
+        // A day of a date picker's calendar: the click picks it and the calendar closes.
+        {"a day of a calendar", [&](Beneath& b) {
+             date = new QDateEdit(QDate(2026, 12, 10), b.window());
+             date->setCalendarPopup(true);
+             date->setGeometry(170, 10, 150, 30);
+             date->show();
+             QObject::connect(date, &QDateEdit::dateChanged, [&] { ++chosen; });
+             QApplication::setActiveWindow(b.window());
+             Mouse::click(date, Mouse::screenPoint(date, QPoint(140, 15)));
+             QCalendarWidget* cal = date->calendarWidget();
+             EXPECT_TRUE(cal->isVisible());
+             auto* view = cal->findChild<QAbstractItemView*>();
+             // The 17th: in the row below the 10th's.
+             const QModelIndex today = view->currentIndex();
+             return view->viewport()->mapToGlobal(view->visualRect(today.siblingAtRow(today.row() + 1)).center());
+         },
+         [&](Beneath&) { return date->calendarWidget()->window(); }, "QCalendarPopup", under},
+        // An entry of a drop-down list: the click chooses it and the list closes.
+        {"an entry of a drop-down list", [&](Beneath& b) {
+             combo = new QComboBox(b.window());
+             combo->addItems({QStringLiteral("포장"), QStringLiteral("매장"), QStringLiteral("배달")});
+             combo->setGeometry(170, 10, 150, 30);
+             combo->show();
+             QObject::connect(combo, &QComboBox::activated, [&] { ++chosen; });
+             combo->showPopup();
+             EXPECT_TRUE(combo->view()->isVisible());
+             return combo->view()->viewport()->mapToGlobal(combo->view()->visualRect(combo->model()->index(2, 0)).center());
+         },
+         [&](Beneath&) { return combo->view()->window(); }, "QComboBoxPrivateContainer", under},
+        // An entry of the right button's menu: the click runs it and the menu closes.
+        {"an entry of a menu", [&](Beneath& b) {
+             menu = std::make_unique<QMenu>(b.window());
+             QObject::connect(menu->addAction(QStringLiteral("호출 화면 설정")), &QAction::triggered, [&] { ++chosen; });
+             menu->popup(b.window()->mapToGlobal(QPoint(120, 190)));
+             EXPECT_TRUE(menu->isVisible());
+             return menu->mapToGlobal(menu->actionGeometry(menu->actions().at(0)).center());
+         },
+         [&](Beneath&) { return menu.get(); }, "QMenu", under},
+        // A control whose click opens another window under the mouse: the second press lands on it.
+        {"a control that opens a window", [&](Beneath& b) {
+             QObject::connect(b.mark, &platform::ClickLabel::clicked, [&] {
+                 ++chosen;
+                 platform::Forms::get<Over>().Show();
+                 platform::Forms::get<Over>().window()->move(100, 100);
+             });
+             return Mouse::screenPoint(b.mark);
+         },
+         [](Beneath& b) { return b.mark; }, "frmBeneath", [](Beneath&) -> Layer& { return platform::Forms::get<Over>(); }},
+    };
+    for (const FirstClick& c : cases) {
+        for (const int gap : {100, 250}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(gap) + " ms");
+            ignored.clear();
+            chosen = 0;
+            Beneath& b = beneath();
+            const QPoint at = c.open(b);
+            QWidget* first = c.firstOn(b);
+            ASSERT_TRUE(first && first->isVisible());
+            ASSERT_TRUE(first->rect().contains(first->mapFromGlobal(at)));
+            Mouse::click(first, at);
+            EXPECT_EQ(chosen, 1);
+            // The calendar, the list and the menu closed with it.
+            if (first->window() != b.window()) EXPECT_FALSE(first->isVisible());
+
+            // The window under the mouse now, with its button where the first click went.
+            Layer& second = c.second(b);
+            ASSERT_TRUE(second.isVisible());
+            second.button->move(second.window()->mapFromGlobal(at) - QPoint(10, 10));
+            second.button->raise();
+            EventCount count;
+            second.button->installEventFilter(&count);
+            Mouse::pass(gap - 40);
+            Mouse::click(second.button, at);
+            EXPECT_EQ(second.buttons, 0);
+            EXPECT_EQ(count.presses + count.doubles + count.releases, 0);
+            ASSERT_EQ(ignored.size(), 1u);
+            EXPECT_EQ(ignored[0].window, second.formName());
+            EXPECT_EQ(ignored[0].control, "CMD(1)");
+            EXPECT_EQ(ignored[0].closedWindow, "");
+            EXPECT_EQ(ignored[0].firstPressWindow, c.firstWindow);
+            EXPECT_EQ(ignored[0].sinceMs, gap);
+            EXPECT_EQ(ignored[0].button, Qt::LeftButton);
+
+            // The same press a second later acts.
+            Mouse::pass(1000);
+            Mouse::click(second.button, at);
+            EXPECT_EQ(second.buttons, 1);
+            EXPECT_EQ(ignored.size(), 1u);
+            second.button->removeEventFilter(&count);
+
+            menu.reset();
+            platform::Forms::clear();
+            Mouse::pass(1000);
+        }
+    }
+}
+
+TEST_F(DoubleClickAcrossWindowsTest, PressesAtTheStaffsOwnPaceAct)
+{
+    const struct {
+        const char* name;
+        int gap;              // from the first press to the second
+        QPoint moved;         // how far the mouse went between them
+        Qt::MouseButton second;
+    } cases[] = {
+        {"after the interval", 450, {}, Qt::LeftButton},
+        {"far from the first", 100, {6, 0}, Qt::LeftButton},
+        {"far down from the first", 100, {0, 6}, Qt::LeftButton},
+        {"with the other button", 100, {}, Qt::RightButton},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ignored.clear();
+        Beneath& b = beneath();
+        Over& o = platform::Forms::get<Over>();
+        // The first press on a control that opens a window under the mouse.
+        QObject::connect(b.mark, &platform::ClickLabel::clicked, &o, [&o] {
+            o.Show();
+            o.window()->move(100, 100);
+        });
+        const QPoint at = Mouse::screenPoint(b.mark);
+        Mouse::click(b.mark, at);
+        ASSERT_TRUE(o.isVisible());
+        EventCount count;
+        o.mark->installEventFilter(&count);
+        Mouse::pass(c.gap - 40);
+        Mouse::press(o.window(), at + c.moved, c.second);
+        Mouse::release(o.window(), at + c.moved, c.second);
+        EXPECT_EQ(count.presses, 1);
+        EXPECT_EQ(count.releases, 1);
+        EXPECT_TRUE(ignored.empty());
+        platform::Forms::clear();
+        Mouse::pass(1000);
+    }
+
+    // A double-click on one window reaches it whole, and its window opens as always.
+    {
+        ignored.clear();
+        Beneath& b = beneath();
+        EventCount count;
+        b.pad->installEventFilter(&count);
+        const QPoint at = Mouse::screenPoint(b.pad);
+        Mouse::click(b.pad, at);
+        Mouse::pass(100);
+        Mouse::click(b.pad, at);
+        // The toolkit hands the second press on as the double-click.
+        EXPECT_EQ(count.presses, 1);
+        EXPECT_EQ(count.doubles, 1);
+        EXPECT_EQ(count.releases, 2);
+        EXPECT_TRUE(ignored.empty());
+        b.pad->removeEventFilter(&count);
+    }
+}
+
+TEST_F(DoubleClickAcrossWindowsTest, AWindowClosedByAKeyDropsNoPressAfterIt)
+{
+    const struct {
+        const char* name;
+        std::function<void(Beneath&)> close;
+        bool dropped;   // the press on the window beneath 200 ms later
+    } cases[] = {
+        {"a box answered by Return", [](Beneath&) {
+             QMessageBox box(QMessageBox::Question, QStringLiteral("Quenal"), QStringLiteral("포장 취소 하시겠습니까?"),
+                             QMessageBox::Yes | QMessageBox::No);
+             box.show();
+             QTest::keyClick(&box, Qt::Key_Return);
+             EXPECT_FALSE(box.isVisible());
+             EXPECT_EQ(box.clickedButton(), box.button(QMessageBox::Yes));
+         }, false},
+        {"a box answered by a letter of its buttons", [](Beneath&) {
+             QMessageBox box(QMessageBox::Question, QStringLiteral("Quenal"), QStringLiteral("메세지를 전달하시겠습니까?"),
+                             QMessageBox::Yes | QMessageBox::No);
+             box.button(QMessageBox::Yes)->setText(QStringLiteral("예(&Y)"));
+             box.show();
+             QApplication::setActiveWindow(&box);
+             QTest::keyClick(&box, Qt::Key_Y);
+             // The button shows itself pressed a moment first.
+             EXPECT_TRUE(testenv::WaitUntil([&] { return !box.isVisible(); }));
+             EXPECT_EQ(box.clickedButton(), box.button(QMessageBox::Yes));
+         }, false},
+        {"a window closed by Escape", [](Beneath&) {
+             Over& o = platform::Forms::get<Over>();
+             o.Show();
+             QObject::connect(new QShortcut(Qt::Key_Escape, o.window()), &QShortcut::activated, &o, [&o] { o.Close(); });
+             QApplication::setActiveWindow(o.window());
+             QTest::keyClick(o.window(), Qt::Key_Escape);
+             EXPECT_FALSE(o.isLoaded());
+         }, false},
+        {"a window closed by Alt+F4", [](Beneath&) {
+             Over& o = platform::Forms::get<Over>();
+             o.Show();
+             testenv::WindowSystemClose(o.window());
+             EXPECT_FALSE(o.isLoaded());
+         }, false},
+        // Typed into, then closed by a click: the mouse closed it.
+        {"a window typed into and closed by its close mark", [](Beneath&) {
+             Over& o = platform::Forms::get<Over>();
+             o.Show();
+             o.closeOnMark = true;
+             QTest::keyClicks(o.box, QStringLiteral("010"));
+             Mouse::click(o.mark);
+             EXPECT_FALSE(o.isLoaded());
+         }, true},
+        // The program closes it by itself well after the last key (a countdown).
+        {"a window the program closes after a key", [](Beneath&) {
+             Over& o = platform::Forms::get<Over>();
+             o.Show();
+             QTest::keyClicks(o.box, QStringLiteral("010"));
+             Mouse::pass(400);
+             o.Unload();
+         }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ignored.clear();
+        Beneath& b = beneath();
+        c.close(b);
+        Mouse::pass(200);
+        Mouse::click(b.button);
+        EXPECT_EQ(b.buttons, c.dropped ? 0 : 1);
+        EXPECT_EQ(ignored.size(), c.dropped ? 1u : 0u);
+        platform::Forms::clear();
+        Mouse::pass(1000);
+    }
+}
+
+TEST_F(DoubleClickAcrossWindowsTest, AWindowTheWindowSystemHidesIsNoClose)
+{
+    // The window system takes a window off the screen (minimised, or on another desktop): the
+    // window is hidden and told so as the window system tells it (a spontaneous hide). Here the
+    // program's hide of it reaches the windows as that notice instead.
+    struct AsTheWindowSystem : QObject {
+        QWidget* window = nullptr;
+        bool eventFilter(QObject* obj, QEvent* e) override
+        {
+            if (obj != window || e->type() != QEvent::Hide || e->spontaneous()) return false;
+            QHideEvent notice;
+            QSpontaneKeyEvent::setSpontaneous(&notice);
+            qApp->notify(obj, &notice);   // as the window system's events come, spontaneous
+            return true;
+        }
+    } windowSystem;
+    Beneath& b = beneath();
+    Over& o = over();
+    windowSystem.window = o.window();
+    qApp->installEventFilter(&windowSystem);
+    o.Hide();
+    qApp->removeEventFilter(&windowSystem);
+    ASSERT_FALSE(o.isVisible());
+    Mouse::pass(100);
+    Mouse::click(b.button);
+    EXPECT_EQ(b.buttons, 1);
+    EXPECT_TRUE(ignored.empty());
 }

@@ -1,0 +1,63 @@
+#pragma once
+// The mouse as the window system drives it: each press and release goes to a top-level window at
+// a point of the screen, with the time the window system stamps on it, through the toolkit's own
+// path (its double-click, its popups and modal windows). Time is chosen by the test: it moves the
+// window system's clock (shared with QTest's mouse events) and the platform's tick alike.
+#include "platform/Clock.h"
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace testenv {
+
+class WindowMouse {
+public:
+    // Time passes for the mouse and for the program.
+    static void pass(int ms)
+    {
+        platform::AdvanceTickForTest(ms);
+        QTest::lastMouseTimestamp += ms;
+    }
+
+    // Where a point of a widget lies on the screen (the middle when none is given).
+    static QPoint screenPoint(const QWidget* w, QPoint at = {})
+    {
+        return w->mapToGlobal(at.isNull() ? w->rect().center() : at);
+    }
+
+    // A press or release at a point of the screen, delivered to the window of `on` that lies there
+    // now (a popup that is open takes it wherever it is, as the toolkit decides).
+    static void press(const QWidget* on, QPoint screen, Qt::MouseButton b = Qt::LeftButton)
+    {
+        send(on, screen, b, QEvent::MouseButtonPress);
+    }
+    static void release(const QWidget* on, QPoint screen, Qt::MouseButton b = Qt::LeftButton)
+    {
+        send(on, screen, b, QEvent::MouseButtonRelease);
+    }
+    // A press and its release a moment later.
+    static void click(const QWidget* on, QPoint screen, Qt::MouseButton b = Qt::LeftButton)
+    {
+        press(on, screen, b);
+        pass(40);
+        release(on, screen, b);
+    }
+    static void click(const QWidget* on, Qt::MouseButton b = Qt::LeftButton) { click(on, screenPoint(on), b); }
+
+private:
+    static void send(const QWidget* on, QPoint screen, Qt::MouseButton b, QEvent::Type type)
+    {
+        ASSERT_TRUE(on);
+        QPointer<QWindow> win = on->window()->windowHandle();
+        ASSERT_TRUE(win);
+        static Qt::MouseButtons held;
+        held.setFlag(b, type == QEvent::MouseButtonPress);
+        qt_handleMouseEvent(win, win->mapFromGlobal(screen), screen, held, b, type, Qt::NoModifier,
+                            QTest::lastMouseTimestamp);
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace testenv
