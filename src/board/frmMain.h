@@ -117,12 +117,29 @@ public:
     // pickers' dates ("yyyy-MM-dd", whatever the system's locale). A period of "오늘 건" whose
     // pickers still hold what the board put there follows the clock first, so a board left open
     // past midnight asks for the new day: the reservations for it alone, the deliveries from the
-    // day before it on, sent as the dates given ("Optionstring1" 3) (frmMain_Open.cpp).
+    // day before it on. The deliveries go out as the dates given ("Optionstring1" 3) unless the
+    // pickers hold just what the chosen option put there, today's day for "오늘 건" (a server reads
+    // the option's own period, not the dates). Within a poll (OnePoll) each is taken once and the
+    // same for every request of the poll (frmMain_Open.cpp).
     Params DeliveryListParams();
     Params ReservationListParams();
     // A period the board put into a panel's pickers.
     struct PeriodPut {
         QDate from, to;
+    };
+    // While one is held, the requests of a loader and of its count poll ask for the same periods:
+    // a poll that straddles midnight asks its list and its count for one period. Nested polls
+    // (the count poll inside a loader) share the outer one's.
+    class OnePoll {
+    public:
+        explicit OnePoll(frmMain& board);
+        ~OnePoll();
+        OnePoll(const OnePoll&) = delete;
+        OnePoll& operator=(const OnePoll&) = delete;
+
+    private:
+        frmMain& m_board;
+        bool m_outer;
     };
     // Runs the loader of the channel on show (JobNO); any other JobNO loads nothing.
     void LoadCurrentChannel();
@@ -275,9 +292,13 @@ private:
     // The phases (by their previous-reply store) whose last poll got no answer: their next reply
     // is never "the same as before".
     std::vector<const QString*> m_unansweredPhases;
-    // The period "오늘 건" or the clock last put into the pickers of each panel (0 delivery, 1
-    // reservations): while they still hold it, the staff have not picked dates of their own.
+    // The period "오늘 건", "전체" or the clock last put into the pickers of each panel (0 delivery,
+    // 1 reservations): while they still hold it, the staff have not picked dates of their own.
     std::array<PeriodPut, 2> m_todayPut{};
+    // The poll under way (OnePoll) and the periods it asks for (0 delivery, 1 reservations), taken
+    // at its first request of each.
+    bool m_polling = false;
+    std::array<std::optional<Params>, 2> m_pollPeriod{};
     // The close under way came from the board's own close mark (its log line names it).
     bool m_closeByMark = false;
 };

@@ -16,6 +16,7 @@ bool frmMain::Load_배달()
     Busy busyScope(*this);
     const platform::KeepConnections oneConnection;   // the poll's requests share a kept connection
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_배달"));
+    const OnePoll onePoll(*this);   // the list and the count poll ask for one period
     // 1, 2. The orders of the period the panel shows.
     const std::optional<QString> listReply =
         LoaderRequest(eh, 1, QStringLiteral("Load_배달(1)"), QStringLiteral("/vbPHP/deliveryorderloadtavrel.php"),

@@ -196,7 +196,8 @@ void PutPeriod(const std::array<platform::DatePicker*, 2>& dates, const QDate& f
 }
 
 // A period option: today only, everything from today on, or the dates in the pickers. The period
-// "오늘 건" puts into the pickers is kept in put, so that it follows the clock.
+// "오늘 건" or "전체" puts into the pickers is kept in put: "오늘 건"'s follows the clock, and while
+// the pickers hold it the option goes out as the option, not as the dates given.
 void ChoosePeriod(int Index, int& choice, const std::array<QRadioButton*, 3>& options,
                   const std::array<platform::DatePicker*, 2>& dates, frmMain::PeriodPut& put,
                   const std::function<void()>& reload)
@@ -209,8 +210,7 @@ void ChoosePeriod(int Index, int& choice, const std::array<QRadioButton*, 3>& op
     if (Index == 0) {
         PutPeriod(dates, today, today, put);
     } else if (Index == 1) {
-        Quietly([&] { dates[0]->setValue(today); });
-        Quietly([&] { dates[1]->setValue(QDate(2100, 12, 31)); });
+        PutPeriod(dates, today, QDate(2100, 12, 31), put);
     }
     // Chosen dates wait for the search button or the next refresh.
     if (Index != 2) Quietly([&] { reload(); });
@@ -251,25 +251,57 @@ void frmMain::optTerm2_Click(int Index)
     ChoosePeriod(Index, 예약기간선택, optTerm2, 배달_기간2, m_todayPut[1], [this] { Load_예약(); });
 }
 
+namespace {
+
+// "Optionstring1" of a delivery period: the option's own number (1 "오늘 건", 2 "전체") only while
+// the pickers hold what the option put there, "오늘 건"'s being today alone. The server may read an
+// option as its own period whatever the dates say, so any other period - the two days the board
+// carried over midnight, dates the staff picked under any option - goes out as the dates given (3).
+int DeliveryChoiceSent(int choice, const std::array<platform::DatePicker*, 2>& dates, const frmMain::PeriodPut& put)
+{
+    constexpr int kDatesGiven = 3;
+    const QDate from = board::Need(dates[0])->value(), to = board::Need(dates[1])->value();
+    if (from != put.from || to != put.to) return kDatesGiven;
+    if (choice == 0) return from == to ? 1 : kDatesGiven;
+    if (choice == 1) return 2;
+    return kDatesGiven;
+}
+
+} // namespace
+
+frmMain::OnePoll::OnePoll(frmMain& board) : m_board(board), m_outer(!board.m_polling)
+{
+    m_board.m_polling = true;
+}
+
+frmMain::OnePoll::~OnePoll()
+{
+    if (!m_outer) return;
+    m_board.m_polling = false;
+    m_board.m_pollPeriod = {};
+}
+
 Params frmMain::DeliveryListParams()
 {
+    if (m_pollPeriod[0]) return *m_pollPeriod[0];
     FollowToday(배달기간선택, 배달_기간, m_todayPut[0], true);
-    // The server may read "오늘 건" as its own today whatever the dates say: the two days the board
-    // carried over midnight go out as dates given, which it reads as they stand.
-    const PeriodPut& put = m_todayPut[0];
-    const bool carried = 배달기간선택 == 0 && put.from < put.to && 배달_기간[0]->value() == put.from &&
-                         배달_기간[1]->value() == put.to;
-    return {{QStringLiteral("Optionstring1"), QString::number(carried ? 3 : 배달기간선택 + 1)},
-            {QStringLiteral("Optionstring2"), PickerDate(배달_기간[0])},
-            {QStringLiteral("Optionstring3"), PickerDate(배달_기간[1])}};
+    Params period{{QStringLiteral("Optionstring1"),
+                   QString::number(DeliveryChoiceSent(배달기간선택, 배달_기간, m_todayPut[0]))},
+                  {QStringLiteral("Optionstring2"), PickerDate(배달_기간[0])},
+                  {QStringLiteral("Optionstring3"), PickerDate(배달_기간[1])}};
+    if (m_polling) m_pollPeriod[0] = period;
+    return period;
 }
 
 Params frmMain::ReservationListParams()
 {
+    if (m_pollPeriod[1]) return *m_pollPeriod[1];
     FollowToday(예약기간선택, 배달_기간2, m_todayPut[1], false);
-    return {{QStringLiteral("day"), PickerDate(배달_기간2[0])},
-            {QStringLiteral("day2"), PickerDate(배달_기간2[1])},
-            {QStringLiteral("select"), QStringLiteral("Y")}};
+    Params period{{QStringLiteral("day"), PickerDate(배달_기간2[0])},
+                  {QStringLiteral("day2"), PickerDate(배달_기간2[1])},
+                  {QStringLiteral("select"), QStringLiteral("Y")}};
+    if (m_polling) m_pollPeriod[1] = period;
+    return period;
 }
 
 void frmMain::wirePeriodOptions()

@@ -87,6 +87,8 @@ void frmMain::ShowUnanswered(int channel)
 void frmMain::Load_Count()
 {
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_Count"));
+    // Within a loader's poll, the periods its list asked for; alone, its own.
+    const OnePoll onePoll(*this);
     int alerts = 0;
 
     // One section: the request (its failure logged once per section), then the count and the

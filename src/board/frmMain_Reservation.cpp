@@ -23,6 +23,7 @@ bool frmMain::Load_예약()
     Busy busyScope(*this);
     const platform::KeepConnections oneConnection;   // the poll's requests share a kept connection
     ErrorScope eh(QStringLiteral("frmMain"), QStringLiteral("Load_예약"));
+    const OnePoll onePoll(*this);   // the list and the count poll ask for one period
     // 1 to 3. The reservations of the period the panel shows.
     const std::optional<QString> listReply =
         LoaderRequest(eh, 1, QStringLiteral("Load_예약(1)"), QStringLiteral("/vbPHP/zzimorderload.php"),

@@ -19,10 +19,9 @@ constexpr qint64 kNeverPruned = std::numeric_limits<qint64>::min();
 // own messages), so exactly one line takes a new day and prunes for it.
 std::atomic<qint64> g_prunedDay{kNeverPruned};
 
-void pruneEveryFamily()
+void pruneEveryFamily(const QDate& today)
 {
-    for (const LogChannel& channel : LogChannels())
-        로그_파일_삭제(QStringLiteral("??????") + channel + QStringLiteral(".log"));
+    for (const LogChannel& channel : LogChannels()) 로그_파일_삭제(channel, today);
 }
 
 void pruneOnNewDay(const QDate& day)
@@ -32,13 +31,12 @@ void pruneOnNewDay(const QDate& day)
     if (last == kNeverPruned || last == today) return;
     // The day is taken before pruning: a deletion that fails writes a line, which must not prune
     // again.
-    if (g_prunedDay.compare_exchange_strong(last, today)) pruneEveryFamily();
+    if (g_prunedDay.compare_exchange_strong(last, today)) pruneEveryFamily(day);
 }
 
 QString pathOn(const QDate& day, const LogChannel& channel)
 {
-    return platform::JoinPath(platform::ProgramFolder(),
-                              day.toString(QStringLiteral("yyMMdd")) + channel + QStringLiteral(".log"));
+    return platform::JoinPath(platform::ProgramFolder(), DailyLogName(day, channel));
 }
 
 // Appends the bytes to the file; false only when no file handle was left to open it.
@@ -63,10 +61,28 @@ bool append(const QByteArray& file, const QByteArray& line)
 
 } // namespace
 
+QString DailyLogName(const QDate& day, const LogChannel& channel)
+{
+    return day.toString(QStringLiteral("yyMMdd")) + channel + QStringLiteral(".log");
+}
+
+bool IsDailyLogName(const QString& fileName, const LogChannel& channel)
+{
+    const QString suffix = channel + QStringLiteral(".log");
+    if (fileName.size() != 6 + suffix.size() || !fileName.endsWith(suffix)) return false;
+    const QStringView date = QStringView(fileName).left(6);
+    for (const QChar c : date)
+        if (c < u'0' || c > u'9') return false;
+    // The console writes this century's years as "yy".
+    const int yy = date.left(2).toInt(), mm = date.mid(2, 2).toInt(), dd = date.mid(4, 2).toInt();
+    return QDate(2000 + yy, mm, dd).isValid();
+}
+
 void PruneDailyLogs()
 {
-    g_prunedDay.store(platform::Now().date().toJulianDay());
-    pruneEveryFamily();
+    const QDate today = platform::Now().date();
+    g_prunedDay.store(today.toJulianDay());
+    pruneEveryFamily(today);
 }
 
 void ForgetLogPruningForTest() { g_prunedDay.store(kNeverPruned); }

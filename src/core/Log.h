@@ -13,9 +13,16 @@ using LogChannel = QString;
 // start and at each new day. A new channel joins this list, or its files grow the folder without end.
 QStringList LogChannels();
 
-// Keeps the 21 newest files of every family in the program's folder, and takes today as the day
-// they were pruned: from then on, the first line written on another day prunes them all again, so
-// a console that is never restarted keeps no more files than one started every morning.
+// The name of a family's daily file: "yyMMdd" of the day, the channel, ".log".
+QString DailyLogName(const QDate& day, const LogChannel& channel);
+// Whether a file name is one the console gives a daily file of the family: a real date of six
+// digits ("yyMMdd"), then exactly the channel and ".log". No other file is ever pruned.
+bool IsDailyLogName(const QString& fileName, const LogChannel& channel);
+
+// Keeps the 21 newest files of every family in the program's folder, the day's own file counted
+// among them whether it has been written yet or not, and takes today as the day they were pruned:
+// from then on, the first line written on another day prunes them all again, so a console that is
+// never restarted keeps no more files than one started every morning.
 void PruneDailyLogs();
 // Before PruneDailyLogs no line prunes anything: a program that did not prune at its start (a
 // second instance that only says so) leaves the folder alone. Tests forget the day of the last

@@ -237,16 +237,6 @@ int removeFile(const QString& path)
     return 0;
 }
 
-bool matchesPattern(const QString& name, const QString& pattern)
-{
-    if (name.size() != pattern.size()) return false;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        if (pattern[i] == u'?') continue;
-        if (QString::compare(QString(name[i]), QString(pattern[i]), Qt::CaseInsensitive) != 0) return false;
-    }
-    return true;
-}
-
 std::pair<int, QString> runErrorOf(int err)
 {
     switch (err) {
@@ -296,24 +286,29 @@ void QuickSort(QStringList& values, int low, int high)
     quickSort(values, low, high);
 }
 
-bool 로그_파일_삭제(const QString& pattern)
+bool 로그_파일_삭제(const LogChannel& family, const QDate& today)
 {
     ErrorScope eh(QStringLiteral("lib_misc"), QStringLiteral("로그_파일_삭제"));
     const QString folder = platform::ProgramFolder();
+    const QString todays = DailyLogName(today, family);
     QStringList names;
     eh.on(1, [&] {
         const QStringList all = QDir(folder).entryList(QDir::Files);
         for (const QString& n : all)
-            if (matchesPattern(n, pattern)) names.append(n);
+            if (IsDailyLogName(n, family)) names.append(n);
     });
+    // Today's file takes its place among the kept ones before it exists: the first line of the
+    // family's day must not make it the 22nd.
+    if (!names.contains(todays)) names.append(todays);
     constexpr int keep = 21;
     if (names.size() <= keep) return true;
     QuickSort(names);
     for (int i = 0; i < int(names.size()) - keep; ++i) {
+        if (names[i] == todays) continue;   // only after a clock set far back
         const QString path = platform::JoinPath(folder, names[i]);
         if (const int err = removeFile(path)) {
             const auto [number, description] = runErrorOf(err);
-            eh.fail(4, number, description);
+            eh.fail(4, number, description + QStringLiteral(": ") + names[i]);
         }
     }
     return true;

@@ -68,10 +68,12 @@ void SendKeysShell(const QString& keys, bool wait);
 
 // ---- daily logs ----
 
-// Keeps the 21 newest log files of the program's folder that match the pattern ("?" is any one
-// character): names sort by character code, so with "yyMMdd" names the oldest days go first.
-// A file that cannot be deleted logs one error line; the rest are still tried. Returns true.
-bool 로그_파일_삭제(const QString& pattern);
+// Keeps the 21 newest daily files of the family in the program's folder (IsDailyLogName: files of
+// other names are never touched), the file of today counted among them even before its first line
+// is written, so the family never holds more than 21 once it has been. Names sort by character
+// code, so the oldest days go first. A file that cannot be deleted logs one error line that names
+// it; the rest are still tried. Returns true.
+bool 로그_파일_삭제(const LogChannel& family, const QDate& today);
 
 // Sorts values[low..high] in place by character code. An index of -2 stands for the list's first
 // (low) or last (high) index.

@@ -130,14 +130,19 @@ void DatePicker::greyBarredDays(bool grey)
     if (!calendar) return;
     if (grey) {
         m_greyFrom = m_greyTo = QDate();
-        if (!m_kept.isValid() || !m_applied.isValid() || m_kept >= m_applied) return;
-        m_greyFrom = m_kept.addDays(1);
+        if (!m_applied.isValid()) return;
+        // Every day the calendar can show before today: those before the minimum as well as those
+        // between the kept day and today. The calendar goes back no further than the minimum's
+        // month, whose page starts at most two weeks before its first day.
+        const QDate lowest = minimumDate();
+        m_greyFrom = QDate(lowest.year(), lowest.month(), 1).addDays(-14);
         m_greyTo = m_applied;
     }
     if (!m_greyFrom.isValid()) return;
     QTextCharFormat look;
     if (grey) look.setForeground(QColor(176, 176, 176));
-    for (QDate d = m_greyFrom; d < m_greyTo; d = d.addDays(1)) calendar->setDateTextFormat(d, look);
+    for (QDate d = m_greyFrom; d < m_greyTo; d = d.addDays(1))
+        if (!grey || d != m_kept) calendar->setDateTextFormat(d, look);
 }
 
 } // namespace platform

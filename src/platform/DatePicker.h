@@ -21,8 +21,9 @@ public:
     // invalid: none) stays as it is even when it lies before today: the picker shows it and keeps
     // it, while a change can only go to the kept day or to a day from today on. Typing a day
     // before today is refused as a day before the minimum is; a step or a calendar click onto one
-    // lands on the kept day going down (when it lies before today), else on today. The days
-    // between the kept day and today are greyed in the calendar.
+    // lands on the kept day going down (when it lies before today), else on today. The days that
+    // cannot be picked are greyed in the calendar: those before the minimum as well as those
+    // between the kept day and today.
     void setEarliestToday(const QDate& kept = QDate());
     // Another stored day; the first day stays today.
     void setKept(const QDate& kept);

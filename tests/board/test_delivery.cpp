@@ -111,8 +111,8 @@ TEST_F(DeliveryTest, RequestBodyForEachPeriodIsTheSameUnderAnyLocale)
             const auto got = server.requests();
             ASSERT_EQ(got.size(), 5u);
             ASSERT_EQ(got[0].path, kDelivery);
-            const QByteArray want =
-                ("ID=shop&PassWord=pw1234&Optionstring1=" + QString::number(choice + 1) + dates).toUtf8();
+            // Dates set by hand go out as the dates given, whatever the choice.
+            const QByteArray want = ("ID=shop&PassWord=pw1234&Optionstring1=3" + dates).toUtf8();
             EXPECT_EQ(got[0].rawBody, want);
             // The count poll's delivery request carries the same period.
             EXPECT_EQ(server.requests(kDelivery).back().rawBody, want);

@@ -164,12 +164,12 @@ TEST_F(TodayTest, EachMidnightWithoutAChoiceAsksForTheDayBeforeTheNewDayAndTheSt
     b.Timer_Refresh_Timer();
     expectAskedFor(b, {d.addDays(5), d.addDays(6)}, {d.addDays(6), d.addDays(6)}, kGivenDates);
     // A first date the staff picked under it is theirs: no midnight moves it, and the period goes
-    // out as "오늘 건" did before.
+    // out as the dates given, as shown.
     b.배달_기간[0]->setValue(d);
     at(d.addDays(7), QTime(0, 0, 5));
     forget();
     b.Timer_Refresh_Timer();
-    expectAskedFor(b, {d, d.addDays(6)}, {d.addDays(7), d.addDays(7)});
+    expectAskedFor(b, {d, d.addDays(6)}, {d.addDays(7), d.addDays(7)}, kGivenDates);
 }
 
 TEST_F(TodayTest, OtherPeriodsAndDatesPickedByTheStaffStayAcrossMidnight)
@@ -198,7 +198,7 @@ TEST_F(TodayTest, OtherPeriodsAndDatesPickedByTheStaffStayAcrossMidnight)
          [](frmMain& b) {
              for (auto* d : {b.배달_기간[1], b.배달_기간2[1]}) d->setValue(QDate(2026, 12, 12));
          },
-         1, QDate(2026, 12, 10), QDate(2026, 12, 12)},
+         kGivenDates, QDate(2026, 12, 10), QDate(2026, 12, 12)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -287,5 +287,110 @@ TEST_F(TodayTest, AClickOnTheChosenTodayBringsItsDatesToTodayAndReloads)
         b.로딩중 = false;
         EXPECT_EQ(server.count(list), 0);
         EXPECT_NE(dates[0]->value(), QDate(2026, 12, 30));
+    }
+}
+
+// What the board shows is what it asks: dates the staff picked by hand go out as the dates given,
+// whatever option is chosen, for the list and its count alike, at the next poll and at the search
+// button. Only the pickers as an option put them there go out as that option.
+TEST_F(TodayTest, DatesPickedByHandGoOutAsTheDatesGivenWhateverTheOption)
+{
+    const QDate today(2026, 12, 10);
+    struct Case {
+        const char* name;
+        int option;                              // chosen first, on a board at today
+        std::function<void(frmMain&)> pick;      // then by hand
+        int sent;                                // "Optionstring1" of every delivery request after
+        QDate from, to;
+    };
+    const Case cases[] = {
+        {"오늘 건 untouched", 0, [](frmMain&) {}, 1, today, today},
+        {"오늘 건, from moved back two years", 0,
+         [&](frmMain& b) { b.배달_기간[0]->setValue(today.addYears(-2)); }, kGivenDates, today.addYears(-2), today},
+        {"오늘 건, to moved on", 0, [&](frmMain& b) { b.배달_기간[1]->setValue(today.addDays(3)); }, kGivenDates,
+         today, today.addDays(3)},
+        {"오늘 건, both moved to another single day", 0,
+         [&](frmMain& b) {
+             b.배달_기간[0]->setValue(today.addDays(-4));
+             b.배달_기간[1]->setValue(today.addDays(-4));
+         },
+         kGivenDates, today.addDays(-4), today.addDays(-4)},
+        {"전체 untouched", 1, [](frmMain&) {}, 2, today, QDate(2100, 12, 31)},
+        {"전체, from moved back two years", 1,
+         [&](frmMain& b) { b.배달_기간[0]->setValue(today.addYears(-2)); }, kGivenDates, today.addYears(-2),
+         QDate(2100, 12, 31)},
+        {"날짜선택 untouched", 2, [](frmMain&) {}, kGivenDates, today, today},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        at(today, QTime(9, 0));
+        frmMain& b = shown(2);
+        chooseToday(b);
+        QTest::mouseClick(b.optTerm[c.option], Qt::LeftButton);
+        c.pick(b);
+        for (const char* how : {"the next poll", "the search button"}) {
+            SCOPED_TRACE(how);
+            forget();
+            if (how[4] == 'n') b.Timer_Refresh_Timer();
+            else QTest::mouseClick(b.CMD[8], Qt::LeftButton);
+            ASSERT_EQ(server.count(kDelivery), 2);   // the list and the count poll's
+            for (const auto& r : server.requests(kDelivery)) {
+                EXPECT_EQ(r.form["Optionstring1"], QString::number(c.sent));
+                EXPECT_EQ(r.form["Optionstring2"], Text(c.from));
+                EXPECT_EQ(r.form["Optionstring3"], Text(c.to));
+            }
+            EXPECT_EQ(b.배달_기간[0]->value(), c.from);
+            EXPECT_EQ(b.배달_기간[1]->value(), c.to);
+            EXPECT_TRUE(b.optTerm[c.option]->isChecked());
+        }
+    }
+}
+
+// One poll asks one period for a list and its count: a poll whose list goes out just before
+// midnight and whose count poll runs just after asks the count for the list's period; the next
+// poll asks both for the new day's.
+TEST_F(TodayTest, APollThatStraddlesMidnightAsksItsListAndItsCountForOnePeriod)
+{
+    const QDate day(2026, 12, 10), next = day.addDays(1);
+    struct Case {
+        const char* name;
+        int channel;
+        QString path;                 // the channel's list, asked by its loader and by the count poll
+        const char *choice, *from, *to;
+        QString firstAsked;           // the poll's choice sent ("" for none)
+        Period nextPoll;              // what the poll after asks for, both requests
+    };
+    const Case cases[] = {
+        {"deliveries", 2, kDelivery, "Optionstring1", "Optionstring2", "Optionstring3", "1", {day, next}},
+        {"reservations", 3, kZZim, "select", "day", "day2", "Y", {next, next}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        at(day, QTime(23, 59, 59));
+        frmMain& b = shown(c.channel);
+        chooseToday(b);
+        // The clock passes midnight once the shop has the list's request.
+        const QString path = c.path;
+        platform::SetNowForTest([this, path, day, next] {
+            return server.count(path) >= 1 ? QDateTime(next, QTime(0, 0, 1)) : QDateTime(day, QTime(23, 59, 59));
+        });
+        b.Timer_Refresh_Timer();
+        const auto asked = server.requests(c.path);
+        ASSERT_EQ(asked.size(), 2u);
+        for (const auto& r : asked) {
+            EXPECT_EQ(r.form[c.choice], c.firstAsked);
+            EXPECT_EQ(r.form[c.from], Text(day));
+            EXPECT_EQ(r.form[c.to], Text(day));
+        }
+
+        // The next poll asks for the new day's period, list and count alike.
+        at(next, QTime(0, 0, 5));
+        forget();
+        b.Timer_Refresh_Timer();
+        ASSERT_EQ(server.count(c.path), 2);
+        for (const auto& r : server.requests(c.path)) {
+            EXPECT_EQ(r.form[c.from], Text(c.nextPoll.from));
+            EXPECT_EQ(r.form[c.to], Text(c.nextPoll.to));
+        }
     }
 }

@@ -127,7 +127,7 @@ TEST_F(Files, UnwritableProgramFolderLosesLogsAndReportsWritesWithoutCrashing)
     platform::SetProgramFolder(gone);
 
     lib_misc::WriteLog("lost");
-    EXPECT_TRUE(lib_misc::로그_파일_삭제("??????.log"));
+    EXPECT_TRUE(lib_misc::로그_파일_삭제("", QDate(2026, 3, 4)));
     EXPECT_EQ(lib_File::MakeDirectory(gone + "/menu_img"), QString());
 
     const QString cfgPath = gone + "/Quenal.cfg";

@@ -1,5 +1,5 @@
-// Pruning of the daily logs: each pattern keeps its 21 newest files, at start and at the first line
-// of each new day of a run.
+// Pruning of the daily logs: each family keeps its 21 newest daily files, the day's own among them,
+// at start and at the first line of each new day of a run; no other file of the folder is touched.
 #include "core/StartUp.h"
 #include "core/lib_misc.h"
 #include "platform/Clock.h"
@@ -42,67 +42,120 @@ protected:
     }
 };
 
-TEST_F(LogPruning, KeepsThe21NewestOfThePattern)
+// The day of the fixture's clock, whose file is the family's newest.
+const QDate kToday(2026, 3, 4);
+
+TEST_F(LogPruning, KeepsThe21NewestCountingTodaysFileWrittenOrNot)
 {
-    struct Case { int count; int deleted; };
-    const Case cases[] = {{0, 0}, {20, 0}, {21, 0}, {22, 1}, {30, 9}};
+    struct Case {
+        int count;          // older files
+        bool todayWritten;  // whether today's file is there yet
+        int deleted;        // the oldest ones
+    };
+    const Case cases[] = {{0, false, 0}, {20, false, 0}, {21, false, 1}, {22, false, 2}, {30, false, 10},
+                          {0, true, 0},  {20, true, 0},  {21, true, 1},  {22, true, 2},  {30, true, 10}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << (c.todayWritten ? " and today's" : ""));
         for (const QString& f : files()) QFile::remove(path(f));
         for (int i = 0; i < c.count; ++i) make(dayName(i) + ".log");
-        EXPECT_TRUE(lib_misc::로그_파일_삭제("??????.log"));
+        if (c.todayWritten) make("260304.log");
+        EXPECT_TRUE(lib_misc::로그_파일_삭제("", kToday));
         QStringList left = files();
-        EXPECT_EQ(left.size(), c.count - c.deleted) << c.count;
-        for (int i = 0; i < c.deleted; ++i) EXPECT_FALSE(left.contains(dayName(i) + ".log")) << c.count << " " << i;
-        for (int i = c.deleted; i < c.count; ++i) EXPECT_TRUE(left.contains(dayName(i) + ".log")) << c.count << " " << i;
+        EXPECT_EQ(left.size(), c.count - c.deleted + c.todayWritten);
+        for (int i = 0; i < c.deleted; ++i) EXPECT_FALSE(left.contains(dayName(i) + ".log")) << i;
+        for (int i = c.deleted; i < c.count; ++i) EXPECT_TRUE(left.contains(dayName(i) + ".log")) << i;
+        EXPECT_EQ(left.contains("260304.log"), c.todayWritten);
     }
 }
 
-TEST_F(LogPruning, EachFamilysPatternTouchesThatFamilyOnly)
+// Only the names the console gives its daily files: a real date of six digits, then exactly the
+// family's suffix.
+TEST(DailyLogNames, AreARealDateOfSixDigitsThenExactlyTheFamilysSuffix)
+{
+    struct Case {
+        const char* name;
+        const char* family;
+        bool daily;
+    };
+    const Case cases[] = {
+        {"260304.log", "", true},
+        {"000101.log", "", true},
+        {"240229.log", "", true},              // a leap day
+        {"991231_XmlHttp.log", "_XmlHttp", true},
+        {"260304_WinHttp_1.log", "_WinHttp_1", true},
+        {"2603041.log", "1", true},
+        {"#notes.log", "", false},             // six characters, no date
+        {"orders.log", "", false},
+        {"abcdef.log", "", false},
+        {"260230.log", "", false},             // no 30th of February
+        {"230229.log", "", false},             // no leap year
+        {"261301.log", "", false},             // no 13th month
+        {"260300.log", "", false},
+        {"26030.log", "", false},
+        {"2603045.log", "", false},
+        {"+26030.log", "", false},
+        {"26 304.log", "", false},
+        {"260304.LOG", "", false},
+        {"260304.log.bak", "", false},
+        {"260304_XmlHttp.log", "", false},     // another family's
+        {"260304.log", "_XmlHttp", false},
+        {"260304_WinHttp_1.log", "_WinHttp", false},
+        {"260304_WinHttp.log", "_WinHttp_1", false},
+        {"2603041.log", "", false},
+        {"260304_xmlhttp.log", "_XmlHttp", false},
+        {"notes.txt", "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lib_misc::IsDailyLogName(QString::fromUtf8(c.name), QString::fromUtf8(c.family)), c.daily)
+            << c.name << " of \"" << c.family << "\"";
+    EXPECT_EQ(lib_misc::DailyLogName(QDate(2026, 3, 4), "_WinHttp_3"), "260304_WinHttp_3.log");
+}
+
+TEST_F(LogPruning, EachFamilyIsPrunedAloneAndNothingElseIsTouched)
 {
     // The daily families of the program folder, named as the start prunes them.
     const QStringList families = {"", "_XmlHttp", "_WinHttp", "_WinHttp_1", "_WinHttp_3", "1"};
+    const QStringList others = {"Quenal.cfg", "notes.txt", "#notes.log", "orders.log", "abcdef.log", "260230.log",
+                                "2603045.log", "260304.log.bak"};
     for (const QString& pruned : families) {
         SCOPED_TRACE(pruned.toStdString());
         for (const QString& f : files()) QFile::remove(path(f));
         for (const QString& f : families)
             for (int i = 0; i < 25; ++i) make(dayName(i) + f + ".log");
-        make("Quenal.cfg");
-        make("notes.txt");
+        for (const QString& o : others) make(o);
+        QDir(folder()).mkdir("000101.log");   // a folder is no log file, however old its name
 
-        lib_misc::로그_파일_삭제("??????" + pruned + ".log");
+        lib_misc::로그_파일_삭제(pruned, kToday);
 
         const QStringList left = files();
-        EXPECT_TRUE(left.contains("Quenal.cfg"));
-        EXPECT_TRUE(left.contains("notes.txt"));
+        for (const QString& o : others) EXPECT_TRUE(left.contains(o)) << o.toStdString();
+        EXPECT_TRUE(QFileInfo(path("000101.log")).isDir());
         for (const QString& f : families) {
             int count = 0;
             for (int i = 0; i < 25; ++i) count += left.contains(dayName(i) + f + ".log");
-            EXPECT_EQ(count, f == pruned ? 21 : 25) << f.toStdString();
+            // Today's file, not written yet, is the pruned family's 21st.
+            EXPECT_EQ(count, f == pruned ? 20 : 25) << f.toStdString();
         }
-        EXPECT_FALSE(left.contains(dayName(3) + pruned + ".log"));
-        EXPECT_TRUE(left.contains(dayName(4) + pruned + ".log"));
+        EXPECT_FALSE(left.contains(dayName(4) + pruned + ".log"));
+        EXPECT_TRUE(left.contains(dayName(5) + pruned + ".log"));
     }
     EXPECT_EQ(log(""), QString());
 }
 
-TEST_F(LogPruning, NamesThatAreNotDatesSortByCharacterCodeAndFoldersAreLeftAlone)
+TEST_F(LogPruning, ReadOnlyLogsAreDeletedAllTheSame)
 {
     for (int i = 0; i < 21; ++i) make(dayName(i) + ".log");
-    make("abcdef.log");                          // matches, sorts after every digit: kept
-    QDir(folder()).mkdir("000000.log");          // a folder is no log file
     QFile ro(path(dayName(0) + ".log"));
-    ro.setPermissions(QFileDevice::ReadOwner);   // read-only logs are deleted all the same
+    ro.setPermissions(QFileDevice::ReadOwner);
 
-    lib_misc::로그_파일_삭제("??????.log");
+    lib_misc::로그_파일_삭제("", kToday);
 
     const QStringList left = files();
-    EXPECT_TRUE(left.contains("abcdef.log"));
     EXPECT_FALSE(left.contains(dayName(0) + ".log"));
-    EXPECT_EQ(left.size(), 21);
-    EXPECT_TRUE(QFileInfo(path("000000.log")).isDir());
+    EXPECT_EQ(left.size(), 20);
 }
 
-TEST_F(LogPruning, UndeletableFileLogsOneErrorLineAndTheRestAreStillDeleted)
+TEST_F(LogPruning, UndeletableFileLogsOneErrorLineNamingItAndTheRestAreStillDeleted)
 {
     for (int i = 0; i < 25; ++i) make(dayName(i) + ".log");
     QStringList tried;
@@ -112,16 +165,16 @@ TEST_F(LogPruning, UndeletableFileLogsOneErrorLineAndTheRestAreStillDeleted)
         return QFile::remove(p) ? 0 : EIO;
     });
 
-    EXPECT_TRUE(lib_misc::로그_파일_삭제("??????.log"));
+    EXPECT_TRUE(lib_misc::로그_파일_삭제("", kToday));
 
-    EXPECT_EQ(tried.size(), 4);
+    EXPECT_EQ(tried.size(), 5);                  // 25 and today's: the 5 oldest go
     const QStringList left = files();
-    EXPECT_EQ(left.size(), 25 - 2 + 1);          // the main log of today holds the error line
+    EXPECT_EQ(left.size(), 25 - 3 + 1);          // the main log of today holds the error line
     EXPECT_TRUE(left.contains(dayName(0) + ".log"));
     EXPECT_TRUE(left.contains(dayName(1) + ".log"));
-    EXPECT_FALSE(left.contains(dayName(2) + ".log"));
-    EXPECT_FALSE(left.contains(dayName(3) + ".log"));
-    EXPECT_EQ(log(""), QString("[260304-090000.000]e)lib_misc->로그_파일_삭제[Erl:=4, Eno:=70]\r\n   Permission denied\r\n"));
+    for (int i = 2; i < 5; ++i) EXPECT_FALSE(left.contains(dayName(i) + ".log"));
+    EXPECT_EQ(log(""), QString("[260304-090000.000]e)lib_misc->로그_파일_삭제[Erl:=4, Eno:=70]\r\n   Permission denied: " +
+                               dayName(0) + ".log\r\n"));
 }
 
 TEST_F(LogPruning, FileThatVanishedMeanwhileIsReportedAsNotFound)
@@ -131,14 +184,15 @@ TEST_F(LogPruning, FileThatVanishedMeanwhileIsReportedAsNotFound)
         QFile::remove(p);   // someone else was quicker
         return ENOENT;
     });
-    lib_misc::로그_파일_삭제("??????.log");
-    EXPECT_TRUE(log("").contains("e)lib_misc->로그_파일_삭제[Erl:=4, Eno:=53]\r\n   File not found\r\n"));
+    lib_misc::로그_파일_삭제("", kToday);
+    EXPECT_TRUE(log("").contains("e)lib_misc->로그_파일_삭제[Erl:=4, Eno:=53]\r\n   File not found: " + dayName(0) +
+                                 ".log\r\n"));
 }
 
 TEST_F(LogPruning, MissingProgramFolderIsNoError)
 {
     platform::SetProgramFolder(path("missing/folder"));
-    EXPECT_TRUE(lib_misc::로그_파일_삭제("??????.log"));
+    EXPECT_TRUE(lib_misc::로그_파일_삭제("", kToday));
 }
 
 // A console that runs for days: every family is pruned again at the first line of each new day,
@@ -156,21 +210,53 @@ protected:
         lib_misc::SetRemoveFileForTest({});
         ProgramTest::TearDown();
     }
-    // 25 files of each family, for days before the run.
+    // 25 files of each family, for days before the run, and files of the staff's own beside them.
     void oldLogs()
     {
-        for (const QString& f : QDir(folder()).entryList({"*.log"}, QDir::Files)) QFile::remove(path(f));
+        for (const QString& f : QDir(folder()).entryList({"*.log", "*.txt"}, QDir::Files)) QFile::remove(path(f));
         for (const QString& family : kFamilies)
             for (int i = 0; i < 25; ++i) testenv::WriteFile(path(dayName(i) + family + ".log"), "x\r\n");
+        for (const QString& o : kOthers) testenv::WriteFile(path(o), "mine\r\n");
     }
     QStringList family(const QString& f) const
     {
-        return QDir(folder()).entryList({"??????" + f + ".log"}, QDir::Files, QDir::Name);
+        QStringList names;
+        for (const QString& n : QDir(folder()).entryList(QDir::Files, QDir::Name))
+            if (lib_misc::IsDailyLogName(n, f)) names << n;
+        return names;
+    }
+    void expectOthersUntouched() const
+    {
+        for (const QString& o : kOthers) EXPECT_EQ(testenv::ReadFile(path(o)), "mine\r\n") << o.toStdString();
     }
 
     const QStringList kFamilies = {"", "_XmlHttp", "_WinHttp", "_WinHttp_1", "_WinHttp_3", "1"};
+    // Names that look like a family's at a glance: no log of the console's.
+    const QStringList kOthers = {"#notes.log", "orders.log", "notes.txt"};
     QDateTime now;
 };
+
+// A folder of 25 old files of each family and the staff's own files: after the start and after a
+// new day, each family holds 21 files, the day's own among them, and the rest is as it was.
+TEST_F(NewDayPruning, EachFamilyHolds21FilesWithTheDaysOwnAfterTheStartAndAfterANewDay)
+{
+    oldLogs();
+    StartUp::Main();
+    for (int day = 0; day < 2; ++day) {
+        SCOPED_TRACE(day ? "after a new day" : "after the start");
+        // Each family's first line of the day, as a running console writes them.
+        for (const QString& f : kFamilies) lib_misc::WriteLog("그날의 줄", f);
+        for (const QString& f : kFamilies) {
+            SCOPED_TRACE(f.toStdString());
+            const QStringList left = family(f);
+            EXPECT_EQ(left.size(), 21);
+            ASSERT_FALSE(left.isEmpty());
+            EXPECT_EQ(left.last(), lib_misc::DailyLogName(now.date(), f));
+        }
+        expectOthersUntouched();
+        now = now.addDays(1);
+    }
+}
 
 TEST_F(NewDayPruning, TheFirstLineOfEachNewDayPrunesEveryFamilyToItsNewest21)
 {
@@ -193,17 +279,20 @@ TEST_F(NewDayPruning, TheFirstLineOfEachNewDayPrunesEveryFamilyToItsNewest21)
         for (const QString& f : kFamilies) {
             SCOPED_TRACE(f.toStdString());
             const QStringList left = family(f);
-            ASSERT_EQ(left.size(), 21);
             if (f == writer) {
                 // Its two newest are the last line's and the new day's.
+                ASSERT_EQ(left.size(), 21);
                 EXPECT_EQ(left.last(), newDay);
                 EXPECT_EQ(left.first(), dayName(6) + f + ".log");
             } else {
-                EXPECT_EQ(left.first(), dayName(4) + f + ".log");
+                // The new day's file, not written yet, holds the 21st place.
+                ASSERT_EQ(left.size(), 20);
+                EXPECT_EQ(left.first(), dayName(5) + f + ".log");
                 EXPECT_EQ(left.last(), dayName(24) + f + ".log");
             }
         }
         EXPECT_EQ(testenv::ReadFile(path(newDay)).count("새 날의 첫 줄"), 1);
+        expectOthersUntouched();
 
         // Later lines of that day prune nothing more.
         testenv::WriteFile(path(dayName(0) + ".log"), "x\r\n");
@@ -230,14 +319,19 @@ TEST_F(NewDayPruning, AFileThatCannotBeDeletedAtANewDayLogsItsLineAndTheRestGoOn
     // prunes nothing again), and deleted all the others it should.
     const QStringList lines = testenv::LogEntries(log(""));
     ASSERT_EQ(lines.size(), kFamilies.size());
-    for (const QString& l : lines)
-        EXPECT_EQ(l, QString("e)lib_misc->로그_파일_삭제[Erl:=4, Eno:=70]\r\n   Permission denied"));
+    for (int k = 0; k < lines.size(); ++k)
+        EXPECT_EQ(lines[k], "e)lib_misc->로그_파일_삭제[Erl:=4, Eno:=70]\r\n   Permission denied: " + dayName(0) +
+                                kFamilies[k] + ".log");
     for (const QString& f : kFamilies) {
         SCOPED_TRACE(f.toStdString());
         const QStringList left = family(f);
         EXPECT_TRUE(left.contains(dayName(0) + f + ".log"));
-        EXPECT_EQ(left.size(), f.isEmpty() ? 23 : 22);   // the main log of the new day holds the lines
+        // 21 with the new day's own and the one refused; the new day's is there for the family
+        // that wrote the line and for the main log that holds the error lines.
+        const bool written = f.isEmpty() || f == "_WinHttp_1";
+        EXPECT_EQ(left.size(), 21 + 1 - (written ? 0 : 1));
     }
+    expectOthersUntouched();
 }
 
 TEST(QuickSort, SortsByCharacterCode)

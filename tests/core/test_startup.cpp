@@ -120,13 +120,14 @@ TEST_F(StartUpTest, PruningKeepsTheNewest21OfEveryDailyLogFamily)
     for (const QString& f : families) {
         SCOPED_TRACE(f.toStdString());
         const QStringList left = files("??????" + f + ".log");
-        ASSERT_EQ(left.size(), 21);
+        // Today's file counts among the 21 newest, the main log's (just written) and the others'
+        // still to come alike.
+        EXPECT_EQ(left.first(), "250111" + f + ".log");
         if (f.isEmpty()) {
-            // Today's main log (just written) counts among the 21 newest.
-            EXPECT_EQ(left.first(), QString("250111.log"));
+            ASSERT_EQ(left.size(), 21);
             EXPECT_EQ(left.last(), QString("260304.log"));
         } else {
-            EXPECT_EQ(left.first(), "250110" + f + ".log");
+            ASSERT_EQ(left.size(), 20);
             EXPECT_EQ(left.last(), "250130" + f + ".log");
         }
     }

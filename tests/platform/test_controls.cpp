@@ -473,7 +473,7 @@ TEST(DatePicker, ShowsIsoDatesWhateverTheLocale)
 }
 
 // The first day follows the clock once the staff reach for the picker (here a key after
-// midnight): the days greyed between a kept earlier day and today grow by the day that passed,
+// midnight): the days greyed before today but the kept day grow by the day that passed,
 // the kept day stays, and only the staff's own acts count as picks.
 TEST(DatePicker, TheFirstDayIsTheDayItIsNowAndOnlyTheStaffPick)
 {
@@ -496,7 +496,8 @@ TEST(DatePicker, TheFirstDayIsTheDayItIsNowAndOnlyTheStaffPick)
         return days;
     };
     EXPECT_EQ(d.minimumDate(), QDate(2026, 12, 5));
-    EXPECT_EQ(greyDays(), QList<QDate>({{2026, 12, 6}, {2026, 12, 7}, {2026, 12, 8}, {2026, 12, 9}}));
+    const QList<QDate> beforeKept = {{2026, 12, 1}, {2026, 12, 2}, {2026, 12, 3}, {2026, 12, 4}};
+    EXPECT_EQ(greyDays(), beforeKept + QList<QDate>({{2026, 12, 6}, {2026, 12, 7}, {2026, 12, 8}, {2026, 12, 9}}));
     EXPECT_TRUE(d.allows(QDate(2026, 12, 10)));
 
     clock.set(QDate(2026, 12, 11));
@@ -507,7 +508,8 @@ TEST(DatePicker, TheFirstDayIsTheDayItIsNowAndOnlyTheStaffPick)
     EXPECT_EQ(d.value(), QDate(2026, 12, 19));
     EXPECT_EQ(d.earliest(), QDate(2026, 12, 11));
     EXPECT_EQ(d.minimumDate(), QDate(2026, 12, 5));
-    EXPECT_EQ(greyDays(), QList<QDate>({{2026, 12, 6}, {2026, 12, 7}, {2026, 12, 8}, {2026, 12, 9}, {2026, 12, 10}}));
+    EXPECT_EQ(greyDays(),
+              beforeKept + QList<QDate>({{2026, 12, 6}, {2026, 12, 7}, {2026, 12, 8}, {2026, 12, 9}, {2026, 12, 10}}));
     ASSERT_EQ(picks.count(), 1);
     EXPECT_EQ(picks.at(0).at(0).toDate(), QDate(2026, 12, 19));
     // A day the program sets is no pick; going down onto the day that passed lands on the kept day.

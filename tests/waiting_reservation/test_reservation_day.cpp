@@ -130,10 +130,14 @@ TEST_F(ReservationDatePanel, APastReservationKeepsItsDayAndNoOtherPastDayCanBePi
     EXPECT_FALSE(grey(own));
     for (QDate d = own.addDays(1); d < today; d = d.addDays(1)) EXPECT_TRUE(grey(d)) << d.toString().toStdString();
     EXPECT_FALSE(grey(today));
-    // Once the reservation has moved on, the picker offers today on again, with nothing grey.
+    // Once the reservation has moved on, the picker offers today on again: every day before today
+    // is grey, its former day included, and today on is not.
     reload(f, ReservationReply("Y", {{"day", "2026-12-20"}}));
     EXPECT_EQ(f.DTPicker1->minimumDate(), today);
-    EXPECT_FALSE(grey(QDate(2026, 12, 7)));
+    EXPECT_TRUE(grey(own));
+    EXPECT_TRUE(grey(QDate(2026, 12, 7)));
+    EXPECT_FALSE(grey(today));
+    EXPECT_FALSE(grey(QDate(2026, 12, 20)));
 }
 
 // A panel opened on one day and left open over midnight offers no day before the new day: the

@@ -64,9 +64,8 @@ void AddWaiting(OtherLists& l, const QDateTime& at, const QString& state, const 
     l.waiting.push_back(e);
 }
 
-void Seed(OtherLists& l)
+void Seed(OtherLists& l, const QDateTime& now)
 {
-    const QDateTime now = QDateTime::currentDateTime();
     const QString waitingStates[] = {"완료", "완료2", "호출", "안내", "대기", "대기", "대기", "취소"};
     for (int i = 0; i < 8; ++i)
         AddWaiting(l, now.addSecs(-60 * (48 - 6 * i)), waitingStates[i],
@@ -132,9 +131,8 @@ void Seed(OtherLists& l)
 QString Weekday(const QDate& d) { return QLocale(QLocale::Korean).dayName(d.dayOfWeek(), QLocale::ShortFormat); }
 QString Day(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 
-QString WaitingList(OtherLists& l)
+QString WaitingList(OtherLists& l, const QDateTime& now)
 {
-    const QDateTime now = QDateTime::currentDateTime();
     // Parties keep coming while the queue has room.
     if (l.waitingArrivals) {
         const auto waiting = std::count_if(l.waiting.begin(), l.waiting.end(),
@@ -153,7 +151,9 @@ QString WaitingList(OtherLists& l)
         else continue;
         ++shown;
         const qint64 age = e.registered.secsTo(now);
-        if (e.state == QStringLiteral("대기") && age < kAlertSeconds) alert = true;
+        // Only a party that has come in is new: with the clock set back, one registered after the
+        // clock's now has not arrived yet.
+        if (e.state == QStringLiteral("대기") && age >= 0 && age < kAlertSeconds) alert = true;
         records += QStringLiteral("<menubrrs>") + Field("num", QString::number(e.num)) +
                    Field("day", e.registered.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) +
                    Field("timeeffect", QString::number(age / 60)) + Field("names", e.name) + Field("phone", e.phone) +
@@ -240,6 +240,10 @@ T* FindIn(std::vector<T>& items, int num)
 
 } // namespace
 
+void SeedLists(OtherLists& l, const QDateTime& now) { Seed(l, now); }
+
+QString WaitingListAt(OtherLists& l, const QDateTime& now) { return WaitingList(l, now); }
+
 qint64 MinutesLeft(const Delivery& d, const QDateTime& now)
 {
     constexpr int kDeliveryMinutes = 60;
@@ -257,7 +261,7 @@ OtherLists& DemoLists()
 {
     static OtherLists* lists = [] {
         auto* l = new OtherLists;
-        Seed(*l);
+        Seed(*l, QDateTime::currentDateTime());
         return l;
     }();
     return *lists;
@@ -274,7 +278,9 @@ void InstallDemoLists(fakeshop::FakeShopServer& server)
             return Reply(list(l, r));
         });
     };
-    route(QStringLiteral("/vbPHP/waitorderloadtavrel.php"), [](OtherLists& l, const Request&) { return WaitingList(l); });
+    route(QStringLiteral("/vbPHP/waitorderloadtavrel.php"), [](OtherLists& l, const Request&) {
+        return WaitingList(l, QDateTime::currentDateTime());
+    });
     route(QStringLiteral("/vbPHP/deliveryorderloadtavrel.php"), DeliveryList);
     route(QStringLiteral("/vbPHP/zzimorderload.php"), ReservationList);
 }

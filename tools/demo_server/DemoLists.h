@@ -67,5 +67,11 @@ qint64 MinutesLeft(const Delivery& d, const QDateTime& now);
 
 // The one set of lists of the demo server, seeded around the current time on first use.
 OtherLists& DemoLists();
+// Lists of their own seeded around `now`, as DemoLists() is around the time of its first use.
+void SeedLists(OtherLists& l, const QDateTime& now);
+// The board's waiting list at `now`: a party comes in every three minutes while fewer than 14
+// wait, and the list carries the alert mark while a party that has come in is in its first 30
+// seconds.
+QString WaitingListAt(OtherLists& l, const QDateTime& now);
 
 } // namespace demo

@@ -75,7 +75,10 @@ QString TakeoutShop::takeout()
             yn = QStringLiteral("S");
             ++waiting;
             // A new order rings until the console has taken it up or its first seconds are over.
-            if (o.state.isEmpty() && o.placed.secsTo(now) < kAlertSeconds) alert = true;
+            // With the clock set back, an order placed after the clock's now has not arrived: no
+            // ring for it.
+            const qint64 age = o.placed.secsTo(now);
+            if (o.state.isEmpty() && age >= 0 && age < kAlertSeconds) alert = true;
         } else if (state == QStringLiteral("접수")) {
             yn = QStringLiteral("Y");
             ++accepted;
