@@ -68,6 +68,12 @@ void frmTOLoading::ShowMenuLines(const menu_lines::MenuLines* server)
     lbl메뉴미저장.show(m_unsavedMenu.has_value());
 }
 
+void frmTOLoading::ShowSavedMenu(const OrderTokenString& saved)
+{
+    const std::optional<menu_lines::MenuLines> lines = menu_lines::ReadOrderTokenRows(saved);
+    if (lines) ShowMenuLines(&*lines);
+}
+
 QString frmTOLoading::SettleUnsavedMenu(const takeout_detail::TakeoutDetail& d)
 {
     if (!m_unsavedMenu) return {};
