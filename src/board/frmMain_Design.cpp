@@ -5,6 +5,7 @@
 #include "board/BoardPictures.h"
 #include "board/Quietly.h"
 #include "board/frmMain.h"
+#include "core/ServerForm.h"
 #include "platform/ClickLabel.h"
 #include "platform/DatePicker.h"
 #include "platform/Fonts.h"
@@ -402,7 +403,7 @@ void frmMain::createControls(platform::FormWindow* w)
     // Timers.
     Timer_Refresh = new QTimer(w);
     Timer_Refresh->setObjectName(QStringLiteral("Timer_Refresh"));
-    Timer_Refresh->setInterval(15000);
+    Timer_Refresh->setInterval(server_form::PollIntervalMs);
     TimerClock = new QTimer(w);
     TimerClock->setObjectName(QStringLiteral("TimerClock"));
     TimerClock->setInterval(500);

@@ -19,6 +19,11 @@ inline const QString Question = QStringLiteral("저장하지 않고 닫을까요
 bool CloseWithoutSaving(const QString& formName, platform::CloseCause cause, const QString& failure,
                         const QString& unsaved);
 
+// Decides a close while the window itself shows what is not saved (a mark over it): the one
+// question, Question (Yes/No, No by default), with nothing said before it; otherwise as
+// CloseWithoutSaving.
+bool CloseLeavingUnsaved(const QString& formName, platform::CloseCause cause, const QString& unsaved);
+
 // The main log's line of a close that left something unsaved: form + "→Form_Close ... 저장하지 않고
 // 닫음:" + CR LF + what was not saved, as the window tells it.
 QString UnsavedLine(const QString& formName, const QString& unsaved);

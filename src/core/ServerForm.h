@@ -27,6 +27,9 @@ namespace server_form {
 inline const QString NoAnswerText = QStringLiteral("error! 재시도해주세요.");
 // The order board's form name: the windows over it find it by name, never by its class.
 inline const QString BoardName = QStringLiteral("frmMain");
+// The board's poll interval: the board asks for its lists at it, and a detail window whose last
+// load got no answer loads again at it, so neither asks a struggling server more often.
+inline constexpr int PollIntervalMs = 15000;
 
 // What the frame needs to know of a window.
 struct Frame {

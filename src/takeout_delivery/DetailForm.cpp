@@ -3,19 +3,24 @@
 #include "core/ErrorScope.h"
 #include "core/StartUp.h"
 #include "core/WindowUtils.h"
+#include "core/FormControls.h"
 #include "core/compat.h"
 #include "core/lib_INI.h"
 #include "platform/Dialogs.h"
 #include "platform/ListView.h"
 #include "platform/Panel.h"
+#include "platform/PollTimer.h"
 #include "platform/ProgramFolder.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
+#include <algorithm>
 
 namespace {
 
@@ -30,15 +35,33 @@ public:
     }
     void restore() const
     {
-        for (const auto& [w, v] : m_values) {
-            if (!w) continue;
-            if (auto* t = qobject_cast<QLineEdit*>(w)) t->setText(v.toString());
-            else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setPlainText(v.toString());
-            else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex(v.toInt());
-            else if (auto* d = qobject_cast<QDateEdit*>(w)) d->setDate(v.toDate());
+        for (const auto& [w, v] : m_values) setValue(w, v);
+    }
+    // Puts back only the values that differ from `before` (in the same order): what staff changed
+    // since then.
+    void restoreChangedSince(const QVariantList& before) const
+    {
+        for (size_t i = 0; i < m_values.size(); ++i) {
+            const auto& [w, v] = m_values[i];
+            if (qsizetype(i) < before.size() && before[qsizetype(i)] == v) continue;
+            setValue(w, v);
         }
     }
+    QVariantList values() const
+    {
+        QVariantList out;
+        for (const auto& [w, v] : m_values) out << v;
+        return out;
+    }
 private:
+    static void setValue(QWidget* w, const QVariant& v)
+    {
+        if (!w) return;
+        if (auto* t = qobject_cast<QLineEdit*>(w)) t->setText(v.toString());
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setPlainText(v.toString());
+        else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex(v.toInt());
+        else if (auto* d = qobject_cast<QDateEdit*>(w)) d->setDate(v.toDate());
+    }
     static QVariant valueOf(QWidget* w)
     {
         if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
@@ -76,6 +99,11 @@ void DetailForm::MakeMenuList(QWidget* parent, const QRect& geometry)
 
 void DetailForm::controlsDestroyed()
 {
+    // The timer went with the window: no reload outlives its opening.
+    Timer_Reload = nullptr;
+    lblWaitServer = nullptr;
+    m_waitingForServer = false;
+    m_quietLoad = false;
     L1 = nullptr;
     B1 = nullptr;
     m_closeBoxes.clear();
@@ -111,6 +139,61 @@ void DetailForm::Form_Load()
         if (L1) lib_ListView::SubclassListView(L1);
     });
     eh.on(8, [&] { readCloseSetting(); });
+    eh.on(9, [&] { makeReloadControls(); });
+}
+
+void DetailForm::makeReloadControls()
+{
+    platform::FormWindow* w = window();
+    m_waitingForServer = false;
+    m_filled = TypedValues(TypedInputs()).values();
+    Timer_Reload = new QTimer(w);
+    Timer_Reload->setObjectName(QStringLiteral("Timer_Reload"));
+    Timer_Reload->setInterval(server_form::PollIntervalMs);
+    platform::ConnectPollTimer(Timer_Reload, w, [this] {
+        try { Timer_Reload_Timer(); } catch (...) {}
+    });
+    // In the title strip, between the title and the close mark, in a box of its own so that it
+    // reads on the skin picture as on the plain backdrop.
+    const int left = 13 + frame().titleWidth + 12;
+    lblWaitServer = new QLabel(detail::WaitingForServerText, w);
+    lblWaitServer->setObjectName(QStringLiteral("lblWaitServer"));
+    lblWaitServer->setGeometry(left, 14, std::max(0, frame().closeLabelX - 10 - left), 30);
+    lblWaitServer->setFont(form_controls::BodyFont(11, true));
+    lblWaitServer->setAlignment(Qt::AlignCenter);
+    lblWaitServer->setStyleSheet(
+        QStringLiteral("color:#7A4B00; background-color:#FFF3C4; border:1px solid #C08A00;"));
+    lblWaitServer->hide();
+}
+
+void DetailForm::waitForServer(bool on)
+{
+    m_waitingForServer = on;
+    if (lblWaitServer) {
+        lblWaitServer->setVisible(on);
+        if (on) lblWaitServer->raise();
+    }
+    if (!Timer_Reload) return;
+    // Started once per wait: a quiet reload that got no answer lets the poll timer count the next
+    // interval from its end.
+    if (on && !Timer_Reload->isActive()) Timer_Reload->start();
+    if (!on) Timer_Reload->stop();
+}
+
+void DetailForm::Timer_Reload_Timer()
+{
+    // Never inside the window's own request, load or child window: the next tick tries again.
+    if (!m_waitingForServer || busy() || !isLoaded()) return;
+    Alive alive(*this);
+    Busy busy(*this);
+    const QVariantList filled = m_filled;
+    const TypedValues typed(TypedInputs());
+    m_quietLoad = true;
+    try { LoadOrder(); } catch (...) {}
+    m_quietLoad = false;
+    if (!alive) return;
+    // Answered: what staff changed while the window waited stays theirs.
+    if (!m_waitingForServer) typed.restoreChangedSince(filled);
 }
 
 void DetailForm::readCloseSetting()
@@ -231,7 +314,14 @@ void DetailForm::LoadOnFirstActivation() { LoadOrder(); }
 void DetailForm::LoadUnanswered()
 {
     HideActionPanels();
-    NoAnswer();
+    waitForServer(true);
+    if (!m_quietLoad) NoAnswer();
+}
+
+void DetailForm::LoadAnswered()
+{
+    m_filled = TypedValues(TypedInputs()).values();
+    waitForServer(false);
 }
 
 QString DetailForm::LoadRequest(const QString& logName, const QString& path, const QString& numberParameter)

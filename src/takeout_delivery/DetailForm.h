@@ -8,11 +8,14 @@
 #include "core/ServerForm.h"
 #include <QSize>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <optional>
 #include <vector>
 
 class QCheckBox;
+class QLabel;
+class QTimer;
 namespace platform {
 class ListView;
 class Panel;
@@ -59,6 +62,9 @@ inline const DetailTraits WaitEditTraits{QString(), CloseStore::SettingsObject, 
 // The configuration file that ReadINI and WriteINI reach: the one g_Settings holds.
 QString ConfigFilePath();
 
+// The line a detail window shows while it waits for the server to answer its load.
+inline const QString WaitingForServerText = QStringLiteral("서버 응답을 기다리는 중입니다. 잠시 후 다시 불러옵니다.");
+
 } // namespace detail
 
 class DetailForm : public ServerForm {
@@ -67,6 +73,15 @@ public:
 
     // ---- set by the opener ----
     int g_MemberID = 0;
+
+    // ---- the way back to the server ----
+    // While the last load got no answer the window loads again by itself at the board's poll
+    // interval, quietly: no box for these tries, the line lblWaitServer saying it waits, all it
+    // shows and what staff typed kept. The first answered load ends it.
+    QTimer* Timer_Reload = nullptr;
+    QLabel* lblWaitServer = nullptr;
+    void Timer_Reload_Timer();
+    bool waitingForServer() const { return m_waitingForServer; }
 
     // ---- the menu-line list ----
     platform::ListView* L1 = nullptr;   // made by the window inside its own panel (MakeMenuList)
@@ -126,8 +141,11 @@ protected:
     // overwrites; none by default.
     virtual std::vector<QWidget*> TypedInputs() { return {}; }
     // A load that got no answer: what the window shows stays, but no action panel is left offering
-    // a change on a state the window does not know; the no-answer text is said.
+    // a change on a state the window does not know; the no-answer text is said (never by a quiet
+    // reload), and the window waits for the server.
     void LoadUnanswered();
+    // An answered load, once the window shows it: the wait for the server ends.
+    void LoadAnswered();
     // Makes L1 (and B1 beside it) inside the given panel.
     void MakeMenuList(QWidget* parent, const QRect& geometry);
     // Runs before every close of the window: its close mark, the window system's, the end of the run,
@@ -146,8 +164,16 @@ protected:
 
 private:
     void readCloseSetting();
+    void makeReloadControls();
+    void waitForServer(bool on);
     void showCloseSetting(int value);
 
     detail::DetailTraits m_traits;
     std::vector<QCheckBox*> m_closeBoxes;
+    bool m_waitingForServer = false;
+    bool m_quietLoad = false;
+    // What the typed inputs held after the last answered fill (or the window's load): a quiet
+    // reload gives back only what staff changed since.
+    // In the order of TypedInputs().
+    QVariantList m_filled;
 };

@@ -107,6 +107,7 @@ bool frmDeliveryLoading::Load_배달데이터()
         return true;
     }
     ShowDeliveryDetail(delivery_detail::ReadDeliveryDetail(reply));
+    LoadAnswered();
     return true;
 }
 

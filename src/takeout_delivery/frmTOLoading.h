@@ -181,6 +181,9 @@ private:
     // Fills the list and total: the unsaved edit where one stands, marked; else the server's lines
     // when given; else the list stays as it is.
     void ShowMenuLines(const menu_lines::MenuLines* server);
+    // After a save the server answered: the saved lines, as the server now holds them, whatever the
+    // reload that follows gets.
+    void ShowSavedMenu(const OrderTokenString& saved);
     // Weighs an unsaved edit against an answered load; the state word the edit was dropped for,
     // or "" when it was not dropped.
     QString SettleUnsavedMenu(const takeout_detail::TakeoutDetail& d);

@@ -117,6 +117,7 @@ void frmTOLoading::Command14_Click()
         // it again.
         if (saved) {
             m_unsavedMenu.reset();
+            ShowSavedMenu(picked);
         } else {
             m_unsavedMenu = picked;
             ShowMenuLines(nullptr);

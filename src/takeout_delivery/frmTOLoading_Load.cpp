@@ -88,6 +88,7 @@ bool frmTOLoading::Load_포장데이터()
         return true;
     }
     ShowTakeoutDetail(takeout_detail::ReadTakeoutDetail(reply));
+    LoadAnswered();
     return true;
 }
 

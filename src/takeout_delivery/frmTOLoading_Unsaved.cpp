@@ -4,17 +4,44 @@
 #include "takeout_delivery/frmTOLoading.h"
 #include "core/CloseUnsaved.h"
 #include "core/Log.h"
+#include "core/compat.h"
 #include "platform/Dialogs.h"
 #include "platform/ListView.h"
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace takeout_detail {
+
+namespace {
+
+// The lines as the save writes them, each quantity and line price as its number: the server may
+// write back "18,750" or "18750.0" for the "18750" it was sent, the same price.
+std::optional<MenuLineText> WrittenWithNumbers(const OrderTokenString& tokens)
+{
+    std::optional<MenuLineText> text = lib_MenuAdd::TryXML_Order(tokens);
+    if (!text) return std::nullopt;
+    static const QRegularExpression number(QStringLiteral("<(mnucount|mnuprice)>([^<]*)</\\1>"));
+    QString out;
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = number.globalMatch(*text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const std::optional<double> value = compat::CDbl(m.captured(2));
+        if (!value) continue;
+        out += QStringView(*text).mid(from, m.capturedStart(2) - from);
+        out += compat::NumberText(*value);
+        from = m.capturedEnd(2);
+    }
+    out += QStringView(*text).mid(from);
+    return out;
+}
+
+} // namespace
 
 bool HoldsEdit(const TakeoutDetail& d, const OrderTokenString& edit)
 {
     if (d.menuUnreadable) return false;
-    const std::optional<MenuLineText> held = lib_MenuAdd::TryXML_Order(d.tokens);
-    const std::optional<MenuLineText> sent = lib_MenuAdd::TryXML_Order(edit);
+    const std::optional<MenuLineText> held = WrittenWithNumbers(d.tokens);
+    const std::optional<MenuLineText> sent = WrittenWithNumbers(edit);
     return held && sent && !sent->isEmpty() && *held == *sent;
 }
 
@@ -39,6 +66,12 @@ void frmTOLoading::ShowMenuLines(const menu_lines::MenuLines* server)
     // The total in red beside the mark: it is not the order's total at the server.
     if (Label13) Label13->setStyleSheet(m_unsavedMenu ? QStringLiteral("color:#C00000") : QString());
     lbl메뉴미저장.show(m_unsavedMenu.has_value());
+}
+
+void frmTOLoading::ShowSavedMenu(const OrderTokenString& saved)
+{
+    const std::optional<menu_lines::MenuLines> lines = menu_lines::ReadOrderTokenRows(saved);
+    if (lines) ShowMenuLines(&*lines);
 }
 
 QString frmTOLoading::SettleUnsavedMenu(const takeout_detail::TakeoutDetail& d)
@@ -73,8 +106,9 @@ bool frmTOLoading::MenuEditSettled(const QString& procedure)
 bool frmTOLoading::ReadyToClose(platform::CloseCause cause)
 {
     if (!m_unsavedMenu) return true;
-    if (!close_unsaved::CloseWithoutSaving(formName(), cause, takeout_detail::UnsavedNotSaved,
-                                           QStringLiteral("TONum=") + QString::number(g_MemberID) +
+    // The mark over the list already says what is not saved: one question.
+    if (!close_unsaved::CloseLeavingUnsaved(formName(), cause,
+                                            QStringLiteral("TONum=") + QString::number(g_MemberID) +
                                                QStringLiteral(" 메뉴: ") + *m_unsavedMenu))
         return false;
     m_unsavedMenu.reset();

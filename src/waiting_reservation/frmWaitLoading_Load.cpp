@@ -46,6 +46,7 @@ bool frmWaitLoading::Load_웨이팅데이터()
         return true;
     }
     ShowWaitingDetail(waiting_detail::ReadWaitingDetail(reply));
+    LoadAnswered();
     return true;
 }
 

@@ -105,6 +105,7 @@ bool frmZZimLoading::Load_예약데이터()
         return true;
     }
     ShowReservationDetail(zzim_detail::ReadReservationDetail(reply));
+    LoadAnswered();
     return true;
 }
 

@@ -511,10 +511,10 @@ std::vector<Row> Rows()
             "TakeoutFirstLoad", kTOLoad,
             [](DetailRig& r) -> frmTOLoading& { return r.unshown<frmTOLoading>([](frmTOLoading& f) { f.g_MemberID = 501; }); },
             [](DetailRig&, frmTOLoading& f) { f.Show(); }, Said({kNoAnswer}),
-            {Disabled("Text1"), Disabled("Command2"), Disabled("Command5")}),
+            {Disabled("Text1"), Disabled("Command2"), Disabled("Command5"), Appears("lblWaitServer")}),
         TakeoutRow("TakeoutLoad", "접수", kTOLoad, [](DetailRig&, frmTOLoading& f) { f.Load_포장데이터(); }, {kNoAnswer},
                    {Hidden("frLayer(11)"), Disabled("Text1"), Disabled("Command2"), Disabled("Command5"),
-                    Hidden("Command14")}),
+                    Hidden("Command14"), Appears("lblWaitServer")}),
         TakeoutClick("TakeoutAccept", "대기", &frmTOLoading::Command4_Click),
         TakeoutClick("TakeoutReject", "대기", &frmTOLoading::Command3_Click),
         TakeoutClick("TakeoutPickup", "접수", &frmTOLoading::Command2_Click),
@@ -578,10 +578,11 @@ std::vector<Row> Rows()
             [](DetailRig& r) -> frmDeliveryLoading& {
                 return r.unshown<frmDeliveryLoading>([](frmDeliveryLoading& f) { f.g_MemberID = 77; });
             },
-            [](DetailRig&, frmDeliveryLoading& f) { f.Show(); }, Said({kNoAnswer})),
+            [](DetailRig&, frmDeliveryLoading& f) { f.Show(); }, Said({kNoAnswer}), {Appears("lblWaitServer")}),
         MakeRow<DetailRig, frmDeliveryLoading>(
             "DeliveryLoad", kDeliveryLoad, [](DetailRig& r) -> frmDeliveryLoading& { return Delivery(r, "수락"); },
-            [](DetailRig&, frmDeliveryLoading& f) { f.Load_배달데이터(); }, Said({kNoAnswer}), {Hidden("fra취소")}),
+            [](DetailRig&, frmDeliveryLoading& f) { f.Load_배달데이터(); }, Said({kNoAnswer}),
+            {Hidden("fra취소"), Appears("lblWaitServer")}),
         DeliveryClick("DeliveryAccept", "대기", &frmDeliveryLoading::Command4_Click),
         DeliveryClick("DeliveryReject", "대기", &frmDeliveryLoading::Command3_Click),
         DeliveryClick("DeliveryDepart", "수락", &frmDeliveryLoading::Command2_Click),
@@ -595,9 +596,9 @@ std::vector<Row> Rows()
                 r.settings("1", "Y");
                 return r.unshown<frmWaitLoading>([](frmWaitLoading& f) { f.g_MemberID = 31; });
             },
-            [](DetailRig&, frmWaitLoading& f) { f.Show(); }, Said({kNoAnswer})),
+            [](DetailRig&, frmWaitLoading& f) { f.Show(); }, Said({kNoAnswer}), {Appears("lblWaitServer")}),
         WaitingRow("WaitingLoad", [](DetailRig&, frmWaitLoading& f) { f.Load_웨이팅데이터(); }, {kNoAnswer}, kWaitLoad,
-                   {Hidden("frLayer(6)"), Hidden("frLayer(11)")}),
+                   {Hidden("frLayer(6)"), Hidden("frLayer(11)"), Appears("lblWaitServer")}),
         WaitingClick("WaitingCall", &frmWaitLoading::Command9_Click),
         WaitingClick("WaitingNotice", &frmWaitLoading::cmd안내_Click),
         WaitingClick("WaitingSeated", &frmWaitLoading::cmd입장완료_Click, "호출 메세지를 전송하고, 입장완료 처리 하시겠습니까?"),
@@ -626,14 +627,14 @@ std::vector<Row> Rows()
                 r.setIni("AutoCancelWait", "1");
                 return r.unshown<frmZZimLoading>([](frmZZimLoading& f) { f.g_MemberID = 812; });
             },
-            [](ReservationRig&, frmZZimLoading& f) { f.Show(); }, Said({kNoAnswer})),
+            [](ReservationRig&, frmZZimLoading& f) { f.Show(); }, Said({kNoAnswer}), {Appears("lblWaitServer")}),
         MakeRow<ReservationRig, frmZZimLoading>(
             "ReservationLoad", kZZimLoad,
             [](ReservationRig& r) -> frmZZimLoading& {
                 return r.opened(detailtest::ReservationReply("Y"));
             },
             [](ReservationRig&, frmZZimLoading& f) { f.Load_예약데이터(); }, Said({kNoAnswer}),
-            {Hidden("fra취소_계산완료")}),
+            {Hidden("fra취소_계산완료"), Appears("lblWaitServer")}),
         ReservationRow("ReservationAccept", "S", detailtest::kZZimState, {}, &frmZZimLoading::Command4_Click),
         ReservationRow("ReservationReject", "S", detailtest::kZZimState, {}, &frmZZimLoading::Command3_Click),
         ReservationRow("ReservationFinish", "Y", detailtest::kZZimState, {}, &frmZZimLoading::Command22_Click),

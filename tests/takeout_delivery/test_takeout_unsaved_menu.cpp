@@ -76,7 +76,8 @@ TEST_F(TakeoutUnsavedMenuTest, AnEditWithoutAnAnswerStaysMarkedUntilTheServerHol
 }
 
 // The server's lines count as the edit's when the save would write the same text: names with their
-// count marks, quantities, line prices and options; not the unit price, which is never sent.
+// count marks, quantities, line prices and options; not the unit price, which is never sent. A
+// number counts by its value, however the server writes it.
 TEST_F(TakeoutUnsavedMenuTest, TheServerHoldsTheEditWhenItsLinesWriteTheSameMenu)
 {
     struct Row {
@@ -90,7 +91,11 @@ TEST_F(TakeoutUnsavedMenuTest, TheServerHoldsTheEditWhenItsLinesWriteTheSameMenu
         {"without the count mark", MenuLine("김밥", "3", "18750", spicy), true},
         {"option price written plainly", MenuLine("김밥", "3", "18750", detailtest::Group("맛", {{"매운맛", "0원"}})), true},
         {"the old quantity", MenuLine("김밥", "2", "12500", spicy), false},
+        {"line price with grouping commas", MenuLine("김밥", "3", "18,750", spicy), true},
+        {"line price with a decimal point", MenuLine("김밥", "3", "18750.0", spicy), true},
+        {"quantity with a decimal point", MenuLine("김밥", "3.0", "18750", spicy), true},
         {"another line price", MenuLine("김밥", "3", "18000", spicy), false},
+        {"another line price with grouping commas", MenuLine("김밥", "3", "18,000", spicy), false},
         {"without the option", MenuLine("김밥", "3", "18750"), false},
         {"another option", MenuLine("김밥", "3", "18750", detailtest::Group("맛", {{"순한맛", "+0원"}})), false},
         {"a line more", MenuLine("김밥", "3", "18750", spicy) + MenuLine("라면", "1", "4000"), false},
@@ -185,27 +190,28 @@ TEST_F(TakeoutUnsavedMenuTest, AnOrderThatCanNoLongerBeEditedDropsTheEditAndSays
     EXPECT_FALSE(marked(f));
 }
 
-// A close while the mark stands says the edit is not saved and asks, No by default: No keeps the
-// window with the edit, Yes closes and logs what was dropped. The end of the run asks nothing.
+// A close while the mark stands asks one question, No by default (the mark says what is not
+// saved): No keeps the window with the edit, Yes closes and logs what was dropped. The end of the
+// run asks nothing.
 TEST_F(TakeoutUnsavedMenuTest, ACloseAsksWhileTheMarkStands)
 {
     const QString dropped = close_unsaved::UnsavedLine("frmTOLoading", "TONum=42 메뉴: " + kEditTokens);
     frmTOLoading& f = withUnsavedEdit();
-    answers = {platform::vbOK, platform::vbNo};
+    answers = {platform::vbNo};
     f.lblTerminate_Click();
     ASSERT_TRUE(f.isLoaded());
-    EXPECT_EQ(boxTexts(), QStringList({takeout_detail::UnsavedNotSaved, close_unsaved::Question}));
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].buttons, platform::MsgButtons::YesNo);
-    EXPECT_TRUE(boxes[1].defaultNo);
+    EXPECT_EQ(boxTexts(), QStringList{close_unsaved::Question});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_TRUE(boxes[0].defaultNo);
     EXPECT_EQ(listed(f), kEditRows);
     EXPECT_TRUE(marked(f));
     EXPECT_FALSE(testenv::ReadLog(QString()).contains("저장하지 않고 닫음"));
     // The window system's close is the same close.
-    answers = {platform::vbOK, platform::vbYes};
+    answers = {platform::vbYes};
     EXPECT_TRUE(f.Close());
     EXPECT_FALSE(f.isLoaded());
-    EXPECT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes.size(), 2u);
     EXPECT_TRUE(logEntries().contains(dropped));
     EXPECT_EQ(server.count(kSave), 0);
 
@@ -232,17 +238,17 @@ TEST_F(TakeoutUnsavedMenuTest, TheCloseAfterAStateChangeAsksWhileTheMarkStands)
     server.reply(kLoad, TakeoutReply("대기"));
     frmTOLoading& f = withUnsavedEdit();
     server.reply(kLoad, TakeoutReply("접수"));
-    answers = {platform::vbOK, platform::vbNo};
+    answers = {platform::vbNo};
     f.Command4_Click();
     EXPECT_EQ(server.count(kState), 1);
     ASSERT_TRUE(f.isLoaded());
-    EXPECT_EQ(boxTexts(), QStringList({takeout_detail::UnsavedNotSaved, close_unsaved::Question}));
+    EXPECT_EQ(boxTexts(), QStringList{close_unsaved::Question});
     EXPECT_EQ(loads(), 1);
     EXPECT_FALSE(f.picWait->isVisible());
     EXPECT_FALSE(f.frLayer[11]->isHidden());
     EXPECT_EQ(listed(f), kEditRows);
     EXPECT_TRUE(marked(f));
-    answers = {platform::vbOK, platform::vbYes};
+    answers = {platform::vbYes};
     f.Command15_Click();
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(loads(), 1);
