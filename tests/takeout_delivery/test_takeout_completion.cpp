@@ -261,7 +261,6 @@ TEST_F(TakeoutCompletion, TheLoadBeforeTheFinishDecidesWhetherItGoesOut)
         QString amount;        // handed on when it finishes
         QStringList listedAfter;   // empty: the lines shown before stay
     };
-    const QStringList changedOption{"김밥|x 2|12,500원", "  맛 - 순한맛||+500원", "12,500원"};
     const Row rows[] = {
         {"the same lines", TakeoutReply("접수", {}, kimbap), true, {kAsk}, "12,500", {}},
         {"the same lines, written otherwise",
@@ -271,9 +270,11 @@ TEST_F(TakeoutCompletion, TheLoadBeforeTheFinishDecidesWhetherItGoesOut)
          TakeoutReply("접수", {{"mnums", "78"}, {"phone", "010-9999-0000"}}, kimbap), true, {kAsk}, "12,500", {}},
         {"another option, the same total",
          TakeoutReply("접수", {}, MenuLine("김밥", "2", "12500", Group("맛", {{"순한맛", "+500원"}}))), false,
-         {takeout_detail::LinesChangedText}, {}, changedOption},
-        {"another count, the same total", TakeoutReply("접수", {}, MenuLine("김밥", "3", "12500", Group("맛", {{"매운맛", "+500원"}}))),
-         false, {takeout_detail::LinesChangedText}, {},
+         {takeout_detail::LinesChangedText}, {},
+         {"김밥|x 2|12,500원", "  맛 - 순한맛||+500원", "12,500원"}},
+        {"another count, the same total",
+         TakeoutReply("접수", {}, MenuLine("김밥", "3", "12500", Group("맛", {{"매운맛", "+500원"}}))), false,
+         {takeout_detail::LinesChangedText}, {},
          {"김밥|x 3|12,500원", "  맛 - 매운맛||+500원", "12,500원"}},
         {"a line added", TakeoutReply("접수", {}, kimbap + MenuLine("라면", "1", "4500")), false,
          {takeout_detail::LinesChangedText}, {},
