@@ -54,6 +54,14 @@ TakeoutDetail ReadTakeoutDetail(const QString& reply);
 // holds no edit.
 bool HoldsEdit(const TakeoutDetail& d, const OrderTokenString& edit);
 
+// Whether two readings of an order's lines are the same order: row for row the same kind and name,
+// the same count and price read as amounts ("x 2" and "x 02", "12,500원" and "12500" alike), and
+// the same total.
+bool SameLines(const menu_lines::MenuLines& a, const menu_lines::MenuLines& b);
+// Said when "계산 완료" found the order's lines changed at the server: the window shows them now.
+inline const QString LinesChangedText =
+    QStringLiteral("다른 곳에서 주문 메뉴가 변경되었습니다.\r\n변경된 메뉴와 합계금액을 확인하신 후 계산 완료를 다시 눌러주세요.");
+
 // What the window says and logs of an unsaved menu edit.
 inline const QString UnsavedMarkText =
     QStringLiteral("※ 메뉴 수정이 저장되지 않았습니다. 메뉴수정 버튼으로 다시 저장해주세요.");
@@ -189,6 +197,13 @@ private:
     QString SettleUnsavedMenu(const takeout_detail::TakeoutDetail& d);
     // False (the refusal said and logged as not sent) while an unsaved menu edit stands.
     bool MenuEditSettled(const QString& procedure);
+    // The order's lines as the list shows them, with the total of the last answered load.
+    menu_lines::MenuLines shownLines() const;
+    // Loads the order again just before the finish goes out. True when the load was answered, the
+    // order is still in progress and its lines are the ones the staff had before them; otherwise
+    // the window shows what the load gave (or keeps what it showed), and the finish waits for the
+    // staff's next press (logged as not sent).
+    bool FinishOnServerLines();
     void wireEvents();
     void OpenPhrases(const QString& procedure, const QString& caption);
 };

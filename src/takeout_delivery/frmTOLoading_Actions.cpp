@@ -1,5 +1,8 @@
 #include "takeout_delivery/frmTOLoading.h"
+#include "core/Log.h"
+#include "core/compat.h"
 #include "platform/Dialogs.h"
+#include "platform/ListView.h"
 #include "points/frmMemberSavingUSE.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
@@ -11,7 +14,32 @@ using takeout_detail::ActionPanel;
 
 namespace {
 const QString kStatePath = QStringLiteral("/Admin/TOstatechangeYN.php");
+
+// A count cell ("x 2") or a price cell ("12,500원", "+500원") as the amount it reads.
+double CellAmount(QString cell)
+{
+    if (cell.startsWith(QStringLiteral("x "))) cell.remove(0, 2);
+    return compat::ReadAmount(cell);
 }
+} // namespace
+
+namespace takeout_detail {
+
+bool SameLines(const menu_lines::MenuLines& a, const menu_lines::MenuLines& b)
+{
+    if (a.rows.size() != b.rows.size()) return false;
+    if (a.total.has_value() != b.total.has_value()) return false;
+    if (a.total && compat::ReadAmount(*a.total) != compat::ReadAmount(*b.total)) return false;
+    for (size_t i = 0; i < a.rows.size(); ++i) {
+        const menu_lines::Row& x = a.rows[i];
+        const menu_lines::Row& y = b.rows[i];
+        if (x.kind != y.kind || x.item != y.item) return false;
+        if (CellAmount(x.count) != CellAmount(y.count) || CellAmount(x.price) != CellAmount(y.price)) return false;
+    }
+    return true;
+}
+
+} // namespace takeout_detail
 
 bool frmTOLoading::ChangeState(const QString& YNt, const QString& reason, const QString& logName, After after,
                                bool dropWaitFirst)
@@ -83,12 +111,53 @@ void frmTOLoading::Command7_Click()
     });
 }
 
+menu_lines::MenuLines frmTOLoading::shownLines() const
+{
+    menu_lines::MenuLines lines;
+    if (L1)
+        for (int r = 0; r < L1->rowCount(); ++r)
+            lines.rows.push_back({L1->cell(r, 0), L1->cell(r, 1), L1->cell(r, 2), L1->cell(r, 3)});
+    if (!m_orderTotal.isEmpty()) lines.total = m_orderTotal;
+    return lines;
+}
+
+bool frmTOLoading::FinishOnServerLines()
+{
+    Alive alive(*this);
+    const menu_lines::MenuLines seen = shownLines();
+    ShowWait();
+    if (!alive) return false;
+    LoadOrder();
+    if (!alive) return false;
+    const QString head = formName() + QStringLiteral("→Command5_Click ... <보내지 않음>: ");
+    // No answer (said by the load), an error page, a reply without the order's state, or an order
+    // another client moved on: the window shows what it knows, and nothing goes out.
+    if (!panelShown(ActionPanel::InProgress) || !Command5->enabledFlag()) {
+        HideWait();
+        lib_misc::WriteLog(head + (panelShown(ActionPanel::Closed) ? QStringLiteral("주문이 진행 중이 아님")
+                                                                    : QStringLiteral("주문을 불러오지 못함")));
+        return false;
+    }
+    // Another client changed the lines: the staff see them, with their total, before any points.
+    if (!takeout_detail::SameLines(seen, shownLines())) {
+        HideWait();
+        lib_misc::WriteLog(head + QStringLiteral("서버의 메뉴가 바뀜 (합계 ") + seen.total.value_or(QString()) +
+                           QStringLiteral(" → ") + m_orderTotal + QStringLiteral(")"));
+        platform::MsgBox(takeout_detail::LinesChangedText);
+        return false;
+    }
+    return true;
+}
+
 void frmTOLoading::Command5_Click()
 {
     Act(QStringLiteral("Command5_Click"), [this] {
         if (!panelShown(ActionPanel::InProgress) || !Command5->enabledFlag()) return;
         if (!MenuEditSettled(QStringLiteral("Command5_Click"))) return;
         Alive alive(*this);
+        // The amount handed on below is the total of the lines the server holds as the finish goes
+        // out, and the ones the staff have before them.
+        if (!FinishOnServerLines() || !alive) return;
         const std::optional<Answer> reply =
             ServerQuery(QStringLiteral("계산완료"), kStatePath,
                         {{QStringLiteral("YNt"), QStringLiteral("finish")}, {QStringLiteral("reason"), Text2->text()},
@@ -112,7 +181,7 @@ void frmTOLoading::Command5_Click()
             } else {
                 frmMemberSavingUSE& points = platform::Forms::get<frmMemberSavingUSE>();
                 QString phone = Label11->text();
-                // The order's total as the server gave it, whatever the list shows.
+                // The order's total as the server gave it just before the finish.
                 QString amount = m_orderTotal;
                 const QString member = 회원번호;
                 ShowOverShadow(points, [&] {

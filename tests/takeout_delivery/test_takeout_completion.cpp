@@ -1,18 +1,22 @@
-// The takeout window's payment completion: the finish request, the points question, the points
-// window over the darkened window with the order's phone, amount and member, and the close or
-// reload after it; then the chain the points window leads to when the customer is no member.
+// The takeout window's payment completion: the order loaded again first (lines another client
+// changed are shown and nothing goes out until the next press; a load without an answer sends
+// nothing), the finish request, the points question, the points window over the darkened window
+// with the order's phone, amount (the server's total) and member, and the close or reload after
+// it; then the chain the points window leads to when the customer is no member.
 #include "takeout_delivery/TakeoutReplies.h"
 #include "takeout_delivery/frmTOLoading.h"
 #include "core/lib_INI.h"
 #include "members/frmMemberAdd.h"
 #include "members/frmMsgboxSignUp.h"
 #include "platform/ClickLabel.h"
+#include "platform/ListView.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
 #include "points/frmMemberSavingUSE.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace detailtest;
 
@@ -22,6 +26,7 @@ const QString kLoad = QStringLiteral("/Admin/TOstateload.php");
 const QString kLookup = QStringLiteral("/program/SearchMember1Detail6.php");
 const QString kAsk = QStringLiteral("적립을 하시겠습니까?");
 const QString kWalkIn = QStringLiteral("비회원 현장접수일경우 적립이 불가능합니다.");
+const QString kNoAnswerText = QStringLiteral("error! 재시도해주세요.");
 } // namespace
 
 class TakeoutCompletion : public ServedDetailTest {
@@ -59,6 +64,14 @@ protected:
         return openLoaded<frmTOLoading>(812);
     }
     void setClose(const QString& value) { lib_INI::WriteINI("Set", "AutoCancelTO", value, path("Quenal.cfg")); }
+    // The list's rows and the total under it, as the staff see them.
+    static QStringList listed(const frmTOLoading& f)
+    {
+        QStringList out;
+        for (int r = 0; r < f.L1->rowCount(); ++r)
+            out << QStringList{f.L1->cell(r, 0), f.L1->cell(r, 1), f.L1->cell(r, 2)}.join("|");
+        return out << f.Label13->text();
+    }
 
     PointsSeen points;
 };
@@ -89,8 +102,9 @@ TEST_F(TakeoutCompletion, FinishThenThePointsWindowWithTheOrdersPhoneAmountAndMe
     // Its first activation looked the member up by the phone, for the takeout channel.
     EXPECT_EQ(server.last(kLookup).form.value("phonet"), "01012345678");
     EXPECT_EQ(server.last(kLookup).form.value("textType"), "포장");
-    // The close setting is 0: the order is loaded again, and the window stays.
-    EXPECT_EQ(server.count(kLoad), 1);
+    // The order was loaded just before the finish; the close setting is 0: it is loaded again
+    // after it, and the window stays.
+    EXPECT_EQ(server.count(kLoad), 2);
     ASSERT_TRUE(f.isLoaded());
     EXPECT_FALSE(f.picWait->isVisible());
 }
@@ -106,24 +120,24 @@ TEST_F(TakeoutCompletion, CompletionTable)
         QStringList messages;
         int pointsShown;
         bool stillOpen;
-        int reloads;
+        int loads;   // the one before the finish, and the reload after it
     };
     const QString none = QStringLiteral("error! 재시도해주세요.");
     const Row rows[] = {
-        {"answered, yes", "성공", platform::vbYes, false, "0", {kAsk}, 1, true, 1},
-        {"answered, yes, closes", "성공", platform::vbYes, false, "1", {kAsk}, 1, false, 0},
-        {"answered, no", "성공", platform::vbNo, false, "0", {kAsk}, 0, true, 1},
-        {"answered, no, closes", "성공", platform::vbNo, false, "1", {kAsk}, 0, false, 0},
-        {"walk-in, yes", "성공", platform::vbYes, true, "0", {kAsk, kWalkIn}, 0, true, 1},
-        {"walk-in, yes, closes", "성공", platform::vbYes, true, "1", {kAsk, kWalkIn}, 0, false, 0},
-        {"walk-in, no", "성공", platform::vbNo, true, "0", {kAsk}, 0, true, 1},
-        {"state word", "완료", platform::vbYes, false, "0", {kAsk}, 1, true, 1},
-        {"garbage", "<html>500</html>", platform::vbYes, false, "1", {kAsk}, 1, false, 0},
-        {"slow", fakeshop::Reply("성공").after(150), platform::vbYes, false, "0", {kAsk}, 1, true, 1},
-        {"no answer", "", platform::vbYes, false, "0", {none}, 0, true, 1},
-        {"no answer, close setting", "", platform::vbYes, false, "1", {none}, 0, true, 1},
+        {"answered, yes", "성공", platform::vbYes, false, "0", {kAsk}, 1, true, 2},
+        {"answered, yes, closes", "성공", platform::vbYes, false, "1", {kAsk}, 1, false, 1},
+        {"answered, no", "성공", platform::vbNo, false, "0", {kAsk}, 0, true, 2},
+        {"answered, no, closes", "성공", platform::vbNo, false, "1", {kAsk}, 0, false, 1},
+        {"walk-in, yes", "성공", platform::vbYes, true, "0", {kAsk, kWalkIn}, 0, true, 2},
+        {"walk-in, yes, closes", "성공", platform::vbYes, true, "1", {kAsk, kWalkIn}, 0, false, 1},
+        {"walk-in, no", "성공", platform::vbNo, true, "0", {kAsk}, 0, true, 2},
+        {"state word", "완료", platform::vbYes, false, "0", {kAsk}, 1, true, 2},
+        {"garbage", "<html>500</html>", platform::vbYes, false, "1", {kAsk}, 1, false, 1},
+        {"slow", fakeshop::Reply("성공").after(150), platform::vbYes, false, "0", {kAsk}, 1, true, 2},
+        {"no answer", "", platform::vbYes, false, "0", {none}, 0, true, 2},
+        {"no answer, close setting", "", platform::vbYes, false, "1", {none}, 0, true, 2},
         {"error page", fakeshop::Reply(500, "<html>Internal Server Error</html>"), platform::vbYes, false, "1", {none}, 0,
-         true, 1},
+         true, 2},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -137,7 +151,7 @@ TEST_F(TakeoutCompletion, CompletionTable)
         EXPECT_EQ(boxTexts(), r.messages);
         EXPECT_EQ(points.shown, r.pointsShown);
         ASSERT_EQ(f.isLoaded(), r.stillOpen);
-        EXPECT_EQ(server.count(kLoad), r.reloads);
+        EXPECT_EQ(server.count(kLoad), r.loads);
         if (f.isLoaded()) {
             EXPECT_FALSE(f.picWait->isVisible());
             f.Unload();
@@ -202,4 +216,98 @@ TEST_F(TakeoutCompletion, ChainToTheRegistrationAndTheShopJoinDialog)
     EXPECT_FALSE(platform::Forms::get<frmMemberSavingUSE>().isLoaded());
     ASSERT_TRUE(f.isLoaded());
     EXPECT_FALSE(f.picShadow->isVisible());
+}
+
+// Another client changed the order's menu while the window was open (74,000원 -> 22,500원): the
+// press loads the order first, shows its new lines and total, says so and sends nothing; the next
+// press finishes it, and the points window gets the server's total.
+TEST_F(TakeoutCompletion, LinesChangedAtTheServerAreShownBeforeTheFinishAndThePointsGetTheirTotal)
+{
+    frmTOLoading& f = opened("접수", {}, MenuLine("갈비", "2", "74000", Group("굽기", {{"바싹", "+0원"}})));
+    ASSERT_EQ(listed(f), QStringList({"갈비|x 2|74,000원", "  굽기 - 바싹||+0원", "74,000원"}));
+    server.reply(kLoad, TakeoutReply("접수", {}, MenuLine("김밥", "3", "22500")));
+    answers = {platform::vbYes};
+    f.Command5_Click();
+    EXPECT_EQ(server.count(kState), 0);
+    EXPECT_EQ(server.count(kLoad), 1);
+    EXPECT_EQ(listed(f), QStringList({"김밥|x 3|22,500원", "22,500원"}));
+    EXPECT_EQ(boxTexts(), QStringList{takeout_detail::LinesChangedText});
+    EXPECT_EQ(points.shown, 0);
+    ASSERT_TRUE(f.isLoaded());
+    EXPECT_FALSE(f.picWait->isVisible());
+    EXPECT_TRUE(logEntries().contains(
+        "frmTOLoading→Command5_Click ... <보내지 않음>: 서버의 메뉴가 바뀜 (합계 74,000원 → 22,500원)"));
+
+    boxes.clear();
+    answers = {platform::vbYes};
+    f.Command5_Click();
+    EXPECT_EQ(server.count(kState), 1);
+    EXPECT_EQ(server.count(kLoad), 3);   // before the finish, and the reload after it
+    EXPECT_EQ(boxTexts(), QStringList{kAsk});
+    ASSERT_EQ(points.shown, 1);
+    EXPECT_EQ(points.amount, "22,500");
+}
+
+// What the load just before the finish finds decides whether the finish goes out: the lines the
+// staff see, compared as values; an order another client moved on; no answer or an error page.
+TEST_F(TakeoutCompletion, TheLoadBeforeTheFinishDecidesWhetherItGoesOut)
+{
+    const QString kimbap = MenuLine("김밥", "2", "12500", Group("맛", {{"매운맛", "+500원"}}));
+    struct Row {
+        const char* name;
+        fakeshop::Reply load;
+        bool finishes;
+        QStringList messages;
+        QString amount;        // handed on when it finishes
+        QStringList listedAfter;   // empty: the lines shown before stay
+    };
+    const Row rows[] = {
+        {"the same lines", TakeoutReply("접수", {}, kimbap), true, {kAsk}, "12,500", {}},
+        {"the same lines, written otherwise",
+         TakeoutReply("접수", {}, MenuLine("김밥", "02", "12,500", Group("맛", {{"매운맛", "+500"}}))), true, {kAsk},
+         "12,500", {}},
+        {"the same lines, other member and phone",
+         TakeoutReply("접수", {{"mnums", "78"}, {"phone", "010-9999-0000"}}, kimbap), true, {kAsk}, "12,500", {}},
+        {"another option, the same total",
+         TakeoutReply("접수", {}, MenuLine("김밥", "2", "12500", Group("맛", {{"순한맛", "+500원"}}))), false,
+         {takeout_detail::LinesChangedText}, {},
+         {"김밥|x 2|12,500원", "  맛 - 순한맛||+500원", "12,500원"}},
+        {"another count, the same total",
+         TakeoutReply("접수", {}, MenuLine("김밥", "3", "12500", Group("맛", {{"매운맛", "+500원"}}))), false,
+         {takeout_detail::LinesChangedText}, {},
+         {"김밥|x 3|12,500원", "  맛 - 매운맛||+500원", "12,500원"}},
+        {"a line added", TakeoutReply("접수", {}, kimbap + MenuLine("라면", "1", "4500")), false,
+         {takeout_detail::LinesChangedText}, {},
+         {"김밥|x 2|12,500원", "  맛 - 매운맛||+500원", "라면|x 1|4,500원", "17,000원"}},
+        {"finished by another client", TakeoutReply("완료", {}, kimbap), false, {}, {}, {}},
+        {"no answer", fakeshop::Reply::Hang(), false, {kNoAnswerText}, {}, {}},
+        {"cut off", fakeshop::Reply::Close(), false, {kNoAnswerText}, {}, {}},
+        {"a gateway's error page", fakeshop::Reply(502, "<html>502 Bad Gateway</html>"), false, {kNoAnswerText}, {}, {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        points = {};
+        frmTOLoading& f = opened("접수", {}, kimbap);
+        const QStringList before = listed(f);
+        server.reply(kLoad, r.load);
+        answers = {platform::vbYes};
+        {
+            // Only a load that gets no answer waits briefly.
+            std::optional<platform::ScopedHttpLimits> limits;
+            if (r.load.fault != fakeshop::Reply::Fault::None) limits.emplace(shortLimits());
+            f.Command5_Click();
+        }
+        EXPECT_EQ(server.count(kState), r.finishes ? 1 : 0);
+        EXPECT_EQ(boxTexts(), r.messages);
+        EXPECT_EQ(points.shown, r.finishes ? 1 : 0);
+        if (r.finishes) EXPECT_EQ(points.amount, r.amount);
+        ASSERT_TRUE(f.isLoaded());
+        EXPECT_FALSE(f.picWait->isVisible());
+        if (!r.finishes) {
+            EXPECT_EQ(listed(f), r.listedAfter.isEmpty() ? before : r.listedAfter);
+            EXPECT_EQ(logEntries().filter("frmTOLoading→Command5_Click ... <보내지 않음>: ").size(), 1);
+        }
+        f.Unload();
+        forget();
+    }
 }

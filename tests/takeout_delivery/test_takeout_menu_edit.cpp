@@ -123,7 +123,6 @@ TEST_F(TakeoutMenuEditTest, AnOrderThatArrivedWithoutLinesOpensAnEmptyPicker)
 
 TEST_F(TakeoutMenuEditTest, ARefusedOrUnansweredSaveSaysSoThenReloads)
 {
-    platform::ScopedHttpLimits limits(shortLimits());
     struct Row {
         const char* name;
         Reply reply;
@@ -144,8 +143,16 @@ TEST_F(TakeoutMenuEditTest, ARefusedOrUnansweredSaveSaysSoThenReloads)
             p.SetNum_Add_Click(0);   // 김밥 2 -> 3
             PickerDriver::confirm(p);
         };
+        // Only a save that gets no answer waits briefly, until it has gone out; the reload after
+        // it has the whole wait, however busy the machine (a request takes its limits as it goes).
+        std::optional<platform::ScopedHttpLimits> limits;
+        if (r.reply.fault != Reply::Fault::None) {
+            limits.emplace(shortLimits());
+            whileRequested(kSave, [&limits] { limits.reset(); });
+        }
         f.Command14_Click();
         EXPECT_EQ(server.count(kSave), 1);
+        EXPECT_FALSE(limits.has_value());
         EXPECT_EQ(boxTexts(), r.saved ? QStringList() : QStringList({kNoAnswer}));
         EXPECT_EQ(loads(), 1);
         ASSERT_TRUE(f.isLoaded());
@@ -167,7 +174,6 @@ TEST_F(TakeoutMenuEditTest, ARefusedOrUnansweredSaveSaysSoThenReloads)
 // no longer be edited gives the list back to the server's lines.
 TEST_F(TakeoutMenuEditTest, AnUnsavedEditSurvivesReloadsAndTheNextConfirmSendsIt)
 {
-    platform::ScopedHttpLimits limits(shortLimits());
     frmTOLoading& f = window();
     server.reply(kSave, Reply(500, "<html><body>500 Internal Server Error 성공</body></html>"));
     picker.inPicker = [](frmMenuSelectMain& p) {
@@ -188,7 +194,12 @@ TEST_F(TakeoutMenuEditTest, AnUnsavedEditSurvivesReloadsAndTheNextConfirmSendsIt
     f.Load_포장데이터();
     EXPECT_EQ(listed(f), kEditRows);
     server.queue(kLoad, {Reply::Hang()});
-    f.Load_포장데이터();
+    {
+        // Only the requests that get no answer wait briefly; every answered one has the whole
+        // wait, however busy the machine.
+        platform::ScopedHttpLimits limits(shortLimits());
+        f.Load_포장데이터();
+    }
     EXPECT_EQ(listed(f), kEditRows);
     EXPECT_EQ(StartUp::g_SelectedOrder, kEditTokens);
     f.Load_포장데이터();
@@ -216,7 +227,13 @@ TEST_F(TakeoutMenuEditTest, AnUnsavedEditSurvivesReloadsAndTheNextConfirmSendsIt
     // lines show, the staff are told, and the lines stay when it comes back.
     server.reply(kSave, Reply::Hang());
     picker.inPicker = editToThree;
-    f.Command14_Click();
+    {
+        // The save waits briefly until it has gone out; the reload after it has the whole wait.
+        std::optional<platform::ScopedHttpLimits> limits(std::in_place, shortLimits());
+        whileRequested(kSave, [&limits] { limits.reset(); });
+        f.Command14_Click();
+        EXPECT_FALSE(limits.has_value());
+    }
     EXPECT_EQ(listed(f), kEditRows);
     server.reply(kLoad, TakeoutReply("픽업"));
     boxes.clear();
@@ -230,7 +247,13 @@ TEST_F(TakeoutMenuEditTest, AnUnsavedEditSurvivesReloadsAndTheNextConfirmSendsIt
     EXPECT_EQ(listed(f), kServerRows);
 
     // A new opening starts from the server's lines.
-    f.Command14_Click();
+    {
+        // The save gets no answer again: brief until it has gone out, the reload has the whole wait.
+        std::optional<platform::ScopedHttpLimits> limits(std::in_place, shortLimits());
+        whileRequested(kSave, [&limits] { limits.reset(); });
+        f.Command14_Click();
+        EXPECT_FALSE(limits.has_value());
+    }
     EXPECT_EQ(listed(f), kEditRows);
     f.Unload();
     frmTOLoading& again = window();
@@ -309,10 +332,13 @@ TEST_F(TakeoutMenuEditTest, OnlyNewAndAcceptedOrdersCanBeEdited)
         f.Unload();
     }
     // After a load that got no answer the window knows no state: no edit.
-    platform::ScopedHttpLimits limits(shortLimits());
     frmTOLoading& f = window();
     server.reply(kLoad, Reply::Hang());
-    f.Load_포장데이터();
+    {
+        // Only the load that gets no answer waits briefly.
+        platform::ScopedHttpLimits limits(shortLimits());
+        f.Load_포장데이터();
+    }
     EXPECT_TRUE(f.Command14->isHidden());
     const int before = picker.shown;
     f.Command14_Click();

@@ -6,6 +6,7 @@
 #include "takeout_delivery/frmTOLoading.h"
 #include <QLineEdit>
 #include <QTest>
+#include <optional>
 
 using detailtest::TakeoutReply;
 using fakeshop::Reply;
@@ -32,7 +33,6 @@ class TakeoutMessageButtonTest : public detailtest::ServedDetailTest {};
 
 TEST_F(TakeoutMessageButtonTest, IsGreyedAfterALoadThatDidNotNameTheOrder)
 {
-    platform::ScopedHttpLimits limits(shortLimits());
     server.reply(kMessage, "성공");
     struct Case {
         const char* what;
@@ -47,7 +47,12 @@ TEST_F(TakeoutMessageButtonTest, IsGreyedAfterALoadThatDidNotNameTheOrder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         server.reply(kLoad, c.load);
+        // Only a load that gets no answer waits briefly; the answered ones, here and below, have
+        // the whole wait, however busy the machine.
+        std::optional<platform::ScopedHttpLimits> limits;
+        if (c.load.fault != Reply::Fault::None) limits.emplace(shortLimits());
         frmTOLoading& f = open<frmTOLoading>(42);
+        limits.reset();
         ASSERT_EQ(server.count(kLoad), 1);
         ASSERT_TRUE(f.isLoaded());
         EXPECT_FALSE(f.Command10->enabledFlag());

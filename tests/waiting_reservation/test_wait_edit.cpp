@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace detailtest;
 using fakeshop::Reply;
@@ -302,12 +303,15 @@ TEST_F(WaitEditTest, ADeclinedSaveSendsNothingButEmptyBoxesShowZero)
 
 TEST_F(WaitEditTest, NoAnswerToTheSaveSaysSoAndKeepsTheEditorOpen)
 {
-    platform::ScopedHttpLimits limits(shortLimits());
     for (const Reply& r : {Reply::Hang(), Reply::Close()}) {
         frmWaitEdit& e = editor();
         server.reply(kEditSave, r);
         e.Text1->setText("4");
-        save(e);
+        {
+            // Only the save waits briefly: the load has the whole wait, however busy the machine.
+            platform::ScopedHttpLimits limits(shortLimits());
+            save(e);
+        }
         EXPECT_EQ(saves(), 1);
         EXPECT_EQ(boxTexts(), QStringList({"주문건을 수정하시겠습니까?", kNoAnswer}));
         ASSERT_TRUE(e.isLoaded());
@@ -320,7 +324,6 @@ TEST_F(WaitEditTest, NoAnswerToTheSaveSaysSoAndKeepsTheEditorOpen)
 // next "수  정" sends them without picking again.
 TEST_F(WaitEditTest, PickedLinesWhoseSaveGotNoAnswerGoOutWithTheNextSave)
 {
-    platform::ScopedHttpLimits limits(shortLimits());
     const std::pair<const char*, Reply> failures[] = {
         {"error page", Reply(500, "<html><body>500 Internal Server Error 성공</body></html>")},
         {"no answer", Reply::Hang()},
@@ -336,7 +339,13 @@ TEST_F(WaitEditTest, PickedLinesWhoseSaveGotNoAnswerGoOutWithTheNextSave)
         const QStringList picked = rows(e);
         ASSERT_EQ(picked.size(), 5);
         server.reply(kEditSave, failure);
-        save(e);
+        {
+            // Only the save that gets no answer waits briefly; the error page, the loads and the
+            // second save have the whole wait, however busy the machine.
+            std::optional<platform::ScopedHttpLimits> limits;
+            if (failure.fault != Reply::Fault::None) limits.emplace(shortLimits());
+            save(e);
+        }
         ASSERT_EQ(saves(), 1);
         const QString menu = server.last(kEditSave).form["menu"];
         EXPECT_TRUE(menu.contains("<mnuname>라면 ( x1 )</mnuname>"));
@@ -481,7 +490,6 @@ TEST_F(WaitEditTest, ReopeningAfterACloseWithoutSavingLoadsAgain)
 
 TEST_F(WaitEditTest, NothingIsSentForAnEntryThatDidNotLoad)
 {
-    platform::ScopedHttpLimits limits(shortLimits());
     struct Row {
         const char* what;
         Reply reply;
@@ -497,7 +505,11 @@ TEST_F(WaitEditTest, NothingIsSentForAnEntryThatDidNotLoad)
         StartUp::g_SelectedOrder = "남의주문◈1◈1◈1000◈1000";
         server.reply(kWaitLoad, r.reply);
         forget();
+        // Only the load that gets no answer waits briefly; the answered one has the whole wait.
+        std::optional<platform::ScopedHttpLimits> limits;
+        if (r.reply.fault != Reply::Fault::None) limits.emplace(shortLimits());
         frmWaitEdit& e = open<frmWaitEdit>(31);
+        limits.reset();
         EXPECT_EQ(boxTexts(), r.loadBoxes);
         forget();
         EXPECT_TRUE(e.Check5->isChecked());
