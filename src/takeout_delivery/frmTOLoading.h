@@ -65,7 +65,6 @@ inline const QString LinesChangedText =
 // What the window says and logs of an unsaved menu edit.
 inline const QString UnsavedMarkText =
     QStringLiteral("※ 메뉴 수정이 저장되지 않았습니다. 메뉴수정 버튼으로 다시 저장해주세요.");
-inline const QString UnsavedNotSaved = QStringLiteral("메뉴 수정이 저장되지 않았습니다.");
 inline const QString UnsavedRefusal =
     QStringLiteral("메뉴 수정이 저장되지 않았습니다.\r\n메뉴수정 버튼으로 먼저 저장해주세요.");
 // Said once when an answered load shows the order in a state whose menu cannot be edited.

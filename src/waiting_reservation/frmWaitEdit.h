@@ -46,9 +46,8 @@ struct CountBoxes {
 // than "0", "1", "2" the loaded text unchanged, as no panel edits it.
 QString PartyToSend(const QString& personType, const CountBoxes& boxes, const QString& loadedText);
 
-// The mark over the list, and what a close says, after a save that got no answer.
+// The mark over the list after a save that got no answer.
 inline const QString UnsavedMarkText = QStringLiteral("※ 수정 내용이 저장되지 않았습니다. 다시 저장해주세요.");
-inline const QString UnsavedNotSaved = QStringLiteral("수정 내용이 저장되지 않았습니다.");
 
 } // namespace wait_edit
 

@@ -101,7 +101,8 @@ bool frmWaitEdit::ReadyToClose(platform::CloseCause cause)
                          wait_edit::PartyToSend(m_PersonType, countBoxes(), m_loadedParty) + QStringLiteral("&table=") +
                          (Check5->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")) + QStringLiteral("&menu=") +
                          StartUp::g_SelectedOrder;
-    if (!close_unsaved::CloseWithoutSaving(formName(), cause, wait_edit::UnsavedNotSaved, edit)) return false;
+    // The red mark over the lines already says what is not saved: one question is enough.
+    if (!close_unsaved::CloseLeavingUnsaved(formName(), cause, edit)) return false;
     m_saveUnanswered = false;
     return true;
 }

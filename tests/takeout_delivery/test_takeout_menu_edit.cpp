@@ -371,8 +371,8 @@ TEST_F(TakeoutMenuEditTest, TheCloseLabelDuringTheSaveWaitsForItsResult)
     EXPECT_EQ(server.count(kSave), 1);
     EXPECT_EQ(boxTexts(), QStringList{kNoAnswer});   // the save's result is said
     // The refused edit is the staff's: the close asks before it drops it.
-    answers = {platform::vbOK, platform::vbYes};
+    answers = {platform::vbYes};
     f.lblTerminate_Click();
-    EXPECT_EQ(boxTexts(), QStringList({kNoAnswer, takeout_detail::UnsavedNotSaved, close_unsaved::Question}));
+    EXPECT_EQ(boxTexts(), QStringList({kNoAnswer, close_unsaved::Question}));
     EXPECT_FALSE(f.isLoaded());
 }

@@ -404,16 +404,17 @@ TEST_F(WaitEditTest, AfterASaveWithoutAnAnswerTheEditIsMarkedAndACloseAsks)
         testenv::SaveWhereAsked(e.window()->grab().toImage(), "LOOK_WAIT_EDIT_UNSAVED_PNG");
 
         boxes.clear();
-        answers = {platform::vbOK, platform::vbNo};
+        // The mark says what is not saved: the close asks one question, nothing before it.
+        answers = {platform::vbNo};
         e.lblTerminate_Click();
         ASSERT_TRUE(e.isLoaded());
-        EXPECT_EQ(boxTexts(), QStringList({wait_edit::UnsavedNotSaved, close_unsaved::Question}));
-        ASSERT_EQ(boxes.size(), 2u);
-        EXPECT_TRUE(boxes[1].defaultNo);
+        EXPECT_EQ(boxTexts(), QStringList({close_unsaved::Question}));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].defaultNo);
         EXPECT_EQ(rows(e), shown);
         EXPECT_EQ(e.Text1->text(), "4");
         EXPECT_TRUE(e.lbl미저장.shown());
-        answers = {platform::vbOK, platform::vbYes};
+        answers = {platform::vbYes};
         e.lblTerminate_Click();
         EXPECT_FALSE(e.isLoaded());
         EXPECT_TRUE(logEntries().contains(dropped));
