@@ -460,3 +460,45 @@ TEST_F(DoubleClickWindowsTest, TheSecondPressOnTheWindowUnderItDoesNothingAndIsL
         }
     }
 }
+
+// A box the staff answer by a key went without the mouse: their click on the window beneath right
+// after it is their next act, and acts.
+TEST_F(DoubleClickWindowsTest, AClickRightAfterABoxAnsweredByAKeyActs)
+{
+    ASSERT_TRUE(platform::LoadQtKorean());
+    // The real boxes, as staff meet them.
+    platform::SetMsgBoxHandler({});
+    const QString question = QStringLiteral("메세지를 전송 하시겠습니까?");
+    const struct {
+        const char* name;
+        Qt::Key key;
+    } keys[] = {{"Return", Qt::Key_Return}, {"the letter of 예(Y)", Qt::Key_Y}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        Mouse::pass(10000);
+        bool clicked = false;
+        openOrder<frmTOLoading>(0, QStringLiteral("frmTOLoading"), [&](frmTOLoading& d) {
+            d.Text1->setText(QStringLiteral("곧 나옵니다"));
+            KeyAnswers answers(k.key);
+            const QRect send = ScreenRect(d.Command10);   // "메세지 전달"
+            Mouse::click(d.Command10, send.topLeft() + QPoint(20, send.height() / 2));
+            // Answered Yes: the message went.
+            ASSERT_EQ(answers.texts, QStringList{question});
+            ASSERT_EQ(sent(kMessage), 1);
+            const QStringList dropped = droppedLines();
+
+            // 200 ms after the box went, a click elsewhere on the window beneath: its box comes.
+            Mouse::pass(200);
+            Mouse::click(d.Command10, send.topRight() + QPoint(-20, send.height() / 2));
+            clicked = true;
+            EXPECT_EQ(answers.texts, QStringList({question, question}));
+            EXPECT_EQ(sent(kMessage), 2);
+            EXPECT_EQ(droppedLines(), dropped);
+        });
+        EXPECT_TRUE(clicked);
+        platform::Forms::clear();
+        whileShown.clear();
+        forget();
+        Mouse::pass(1000);
+    }
+}
