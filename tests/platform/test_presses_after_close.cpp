@@ -442,9 +442,8 @@ protected:
         PressesAfterCloseTest::SetUp();
         m_interval.reset();
         ASSERT_EQ(QGuiApplication::styleHints()->mouseDoubleClickInterval(), 400);
-        // The mouse's times start afresh, as in a run of this case alone (a calendar popup does
-        // not open under mouse times far ahead of the run's own clock); the program's tick moves
-        // on, so whatever came before is long past.
+        // The mouse's times start afresh, as in a run of this case alone; the program's tick
+        // moves on, so whatever came before is long past.
         QTest::lastMouseTimestamp = 0;
         Mouse::pass(10000);
     }

@@ -52,6 +52,10 @@ private:
         ASSERT_TRUE(on);
         QPointer<QWindow> win = on->window()->windowHandle();
         ASSERT_TRUE(win);
+        // What the window system told before this press or release comes first (an activation
+        // change left queued by the windows of an earlier step would otherwise come in the middle
+        // of the press and close the popup it opened, as the application's going inactive does).
+        QCoreApplication::processEvents();
         static Qt::MouseButtons held;
         held.setFlag(b, type == QEvent::MouseButtonPress);
         qt_handleMouseEvent(win, win->mapFromGlobal(screen), screen, held, b, type, Qt::NoModifier,
