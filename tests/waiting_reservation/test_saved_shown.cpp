@@ -65,7 +65,7 @@ protected:
         ServedDetailTest::SetUp();
         picker.serveMenu();
         picker.install();
-        for (const QString& p : {kPlaceSave, kPaySave, kZZimEdit, kZZimTime, kWaitEditSave}) server.reply(p, "성공");
+        for (const QString& p : {kPlaceSave, kPaySave, kZZimEdit, kZZimTable, kZZimTime, kWaitEditSave}) server.reply(p, "성공");
     }
     void TearDown() override
     {
@@ -153,6 +153,21 @@ protected:
              },
              [](DetailForm& f) { return QStringList{as<ZZ>(f).Text7->toPlainText()}; }, {"유아의자\n조용한 자리"},
              {"창가 금연"}, ReservationReply("Y", {{"memo", "없음"}}), {"없음"}},
+            // No entry chosen goes out as no seat style, which a load shows as "미선택".
+            {"reservation seat style, none chosen", kZZimLoad, reservation, kZZimEdit, 0, opener<ZZ>(812),
+             [](DetailForm& f) {
+                 as<ZZ>(f).Combo1->setCurrentIndex(-1);
+                 as<ZZ>(f).Command10_Click();
+             },
+             [](DetailForm& f) { return QStringList{as<ZZ>(f).Combo1->currentText()}; }, {"입식"}, {"미선택"},
+             ReservationReply("Y", {{"standshit", "N"}}), {"좌식"}},
+            {"reservation table", kZZimLoad, reservation, kZZimTable, 0, opener<ZZ>(812),
+             [](DetailForm& f) {
+                 as<ZZ>(f).Text1->setText("B7");
+                 as<ZZ>(f).Command2_Click();
+             },
+             [](DetailForm& f) { return QStringList{as<ZZ>(f).Text1->text()}; }, {"A3"}, {"B7"},
+             ReservationReply("Y", {{"table", "C1"}}), {"C1"}},
             // The entry editor over the waiting window: party, seat wish and a line picked.
             {"waiting entry editor", kWaitLoad, WaitingReply("대기"), kWaitEditSave, 1, opener<WA>(31),
              [this](DetailForm& f) {
