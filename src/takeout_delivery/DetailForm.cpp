@@ -324,6 +324,14 @@ void DetailForm::LoadAnswered()
     waitForServer(false);
 }
 
+void DetailForm::TakeAsFilled(const std::vector<QWidget*>& inputs)
+{
+    const std::vector<QWidget*> all = TypedInputs();
+    const QVariantList now = TypedValues(all).values();
+    for (size_t i = 0; i < all.size() && qsizetype(i) < m_filled.size(); ++i)
+        if (std::find(inputs.begin(), inputs.end(), all[i]) != inputs.end()) m_filled[qsizetype(i)] = now[qsizetype(i)];
+}
+
 QString DetailForm::LoadRequest(const QString& logName, const QString& path, const QString& numberParameter)
 {
     return Post(logName, path, {{numberParameter, QString::number(g_MemberID)}});
@@ -348,7 +356,7 @@ bool DetailForm::ReloadKeepingTyped()
 }
 
 bool DetailForm::StateChange(const QString& logName, const QString& path, const Params& params, After after,
-                             bool dropWaitFirst, const QString& doneText)
+                             bool dropWaitFirst, const QString& doneText, const std::function<void()>& showSaved)
 {
     Alive alive(*this);
     const std::optional<QString> reply = ServerOperation(logName, path, params);
@@ -362,6 +370,7 @@ bool DetailForm::StateChange(const QString& logName, const QString& path, const 
         HideWait();
         return true;
     }
+    if (showSaved) showSaved();
     if (!doneText.isEmpty()) {
         platform::MsgBox(doneText);
         if (!alive) return false;

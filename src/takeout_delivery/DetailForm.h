@@ -110,12 +110,13 @@ public:
     };
     // A request that changes the order: ServerOperation, then by `after`. No answer says
     // the no-answer text, keeps the window open and reloads it (the order's state is unknown),
-    // keeping what the staff typed (ReloadKeepingTyped). An answer shows doneText first where
-    // there is one. The wait picture stays up through the reload unless dropWaitFirst. Returns
-    // false when the window was closed meanwhile.
+    // keeping what the staff typed (ReloadKeepingTyped). An answer first runs showSaved, which
+    // puts what was sent on screen as a load would show it (the reload after it may get no
+    // answer), then shows doneText where there is one. The wait picture stays up through the
+    // reload unless dropWaitFirst. Returns false when the window was closed meanwhile.
     bool StateChange(const QString& logName, const QString& path, const Params& params,
                      After after = After::CloseOrReload, bool dropWaitFirst = false,
-                     const QString& doneText = {});
+                     const QString& doneText = {}, const std::function<void()>& showSaved = {});
     // Loads the order again after a request that got no answer: the inputs the load would
     // overwrite (TypedInputs) get back what they held, so a failed request loses nothing the staff
     // typed or chose. False when the window was closed meanwhile.
@@ -146,6 +147,10 @@ protected:
     void LoadUnanswered();
     // An answered load, once the window shows it: the wait for the server ends.
     void LoadAnswered();
+    // After a save the server answered: what these typed inputs hold now is the server's, as if a
+    // load had filled them, so an answered reload after a wait shows the server's values in them
+    // rather than putting the saved ones back as staff typing.
+    void TakeAsFilled(const std::vector<QWidget*>& inputs);
     // Makes L1 (and B1 beside it) inside the given panel.
     void MakeMenuList(QWidget* parent, const QRect& geometry);
     // Runs before every close of the window: its close mark, the window system's, the end of the run,

@@ -64,7 +64,7 @@ void frmTOLoading::Command11_Click()
         if (entry < 0) return;
         StateChange(QStringLiteral("결제방법수정"), QStringLiteral("/Admin/toeditpay.php"),
                     {{QStringLiteral("paytype"), QString::number(entry)}, {QStringLiteral("tonum"), QString::number(g_MemberID)}},
-                    After::Reload);
+                    After::Reload, false, {}, [this] { TakeAsFilled({Combo1}); });
     });
 }
 
@@ -74,8 +74,14 @@ void frmTOLoading::Command12_Click()
         if (!m_found) return;
         const QString word = PlaceWord(Combo2->currentIndex());
         if (word.isEmpty()) return;
+        // The place label then reads as the order's load shows the place: in the list's words.
+        const QString shown = Combo2->itemText(Combo2->currentIndex());
         StateChange(QStringLiteral("포장여부수정"), QStringLiteral("/Admin/toeditwhere.php"),
-                    {{QStringLiteral("wheret"), word}, {QStringLiteral("tonum"), QString::number(g_MemberID)}}, After::Reload);
+                    {{QStringLiteral("wheret"), word}, {QStringLiteral("tonum"), QString::number(g_MemberID)}}, After::Reload,
+                    false, {}, [this, shown] {
+                        Label16->setText(shown);
+                        TakeAsFilled({Combo2});
+                    });
     });
 }
 

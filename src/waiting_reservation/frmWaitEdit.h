@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <utility>
 
 class QCheckBox;
 class QLineEdit;
@@ -45,6 +46,13 @@ struct CountBoxes {
 // The party text a save sends: the type's counts from its boxes (by SentCount); for a type other
 // than "0", "1", "2" the loaded text unchanged, as no panel edits it.
 QString PartyToSend(const QString& personType, const CountBoxes& boxes, const QString& loadedText);
+
+// What a save the server answered sent: the entry as the server now holds it.
+struct SavedEntry {
+    QString party;               // the party text sent
+    bool together = false;       // the seat wish sent ("Y")
+    OrderTokenString tokens;     // the lines sent, as tokens
+};
 
 // The mark over the list after a save that got no answer.
 inline const QString UnsavedMarkText = QStringLiteral("※ 수정 내용이 저장되지 않았습니다. 다시 저장해주세요.");
@@ -87,6 +95,9 @@ public:
     void Check6_Click();
 
     const QString& personType() const { return m_PersonType; }
+    // What the last save the server answered sent, once: the entry window shows it even when its
+    // reload after the editor gets no answer.
+    std::optional<wait_edit::SavedEntry> TakeSaved() { return std::exchange(m_saved, std::nullopt); }
 
 protected:
     void createOwnControls(platform::FormWindow* w) override;
@@ -112,4 +123,5 @@ private:
     bool m_linesUnreadable = false;
     // A save got no answer: what the editor holds is the staff's and not the server's (marked).
     bool m_saveUnanswered = false;
+    std::optional<wait_edit::SavedEntry> m_saved;
 };

@@ -88,6 +88,7 @@ bool frmWaitEdit::Save_웨이팅데이터()
         return true;
     }
     m_saveUnanswered = false;
+    m_saved = wait_edit::SavedEntry{party, table == QStringLiteral("Y"), StartUp::g_SelectedOrder};
     platform::MsgBox(QStringLiteral("수정완료!"));
     if (alive) Unload();
     return true;

@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 namespace platform { class PanelButton; }
+namespace wait_edit { struct SavedEntry; }
 
 namespace waiting_detail {
 
@@ -114,6 +115,9 @@ private:
     bool panelsShown() const;
     void showPanels(bool on);
     void wireEvents();
+    // What the entry editor saved, as a load of the entry would show it: its party, seat wish and
+    // lines with their total.
+    void ShowSavedEdit(const wait_edit::SavedEntry& saved);
     // The title the board gave this opening (from its list row), taken at the first load: a reply
     // without a name shows it again rather than a name an earlier load showed.
     std::optional<QString> m_openerTitle;

@@ -2,8 +2,10 @@
 // the cancel answer and the entry editor.
 #include "waiting_reservation/frmWaitLoading.h"
 #include "platform/Dialogs.h"
+#include "platform/ListView.h"
 #include "platform/PanelButton.h"
 #include "takeout_delivery/frmCommentLoading.h"
+#include "waiting_reservation/PartySizeText.h"
 #include "waiting_reservation/frmWaitEdit.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -128,6 +130,7 @@ void frmWaitLoading::cmd수정_Click()
         if (!cmd수정->enabledFlag()) return;
         Alive alive(*this);
         frmWaitEdit& editor = platform::Forms::get<frmWaitEdit>();
+        editor.TakeSaved();   // an earlier opening's
         const QString name = Label9->text();
         const int number = g_MemberID;
         ShowOverShadow(editor, [&] {
@@ -136,7 +139,21 @@ void frmWaitLoading::cmd수정_Click()
             editor.g_MemberID = number;
             if (editor.lblTitle) editor.lblTitle->setText(name);
         });
-        // The server holds what the editor saved, or what it held before: show it either way.
-        if (alive) LoadOrder();
+        // The server holds what the editor saved, or what it held before: show it either way,
+        // the saved entry even when the reload gets no answer.
+        if (!alive) return;
+        if (const std::optional<wait_edit::SavedEntry> saved = editor.TakeSaved()) ShowSavedEdit(*saved);
+        LoadOrder();
     });
+}
+
+void frmWaitLoading::ShowSavedEdit(const wait_edit::SavedEntry& saved)
+{
+    Label5->setText(PartySizeText::Read(saved.party).LongForm());
+    Label7->setText(saved.together ? waiting_detail::kMustSitTogether : waiting_detail::kMaySitApart);
+    if (const std::optional<menu_lines::MenuLines> lines = menu_lines::ReadOrderTokenRows(saved.tokens)) {
+        L1->clearSelection();
+        Label14->clear();
+        menu_lines::FillMenuLines(L1, Label14, *lines);
+    }
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -213,13 +214,20 @@ protected:
 
 private:
     // One field save: the request under the button's name, then the reservation loaded again.
-    // Answered: the panel it was sent from (if any) and the darkening close. No answer: the staff
-    // are told, and after the reload the boxes hold what was typed (the panel stays open), so that
-    // the save can be tried again.
-    void SaveField(const QString& button, const QString& path, const Params& params, platform::Panel* panel);
-    // A "zzimedit" field save, when its button is usable and the reservation has been shown.
-    void SaveEdit(platform::PanelButton* button, const QString& field, const QString& value);
-    void SaveParty(platform::PanelButton* button, platform::Panel* page, const PartySizeText& party);
+    // Answered: the window shows what was saved as a load would (showSaved), whatever the reload
+    // then gets, with the inputs `saved` counted as filled by the server; the panel it was sent
+    // from (if any) and the darkening close. No answer: the staff are told, and after the reload
+    // the boxes hold what was typed (the panel stays open), so that the save can be tried again.
+    void SaveField(const QString& button, const QString& path, const Params& params, platform::Panel* panel,
+                   const std::vector<QWidget*>& saved, const std::function<void()>& showSaved = {});
+    // A "zzimedit" field save of `box`, when its button is usable and the reservation has been
+    // shown.
+    void SaveEdit(platform::PanelButton* button, const QString& field, const QString& value, QWidget* box,
+                  const std::function<void()>& showSaved = {});
+    void SaveParty(platform::PanelButton* button, platform::Panel* page, const PartySizeText& party,
+                   const std::vector<QWidget*>& boxes);
+    // The reservation's own day in the date panel, as a load that read it shows it.
+    void ShowOwnDay(const QDate& day);
     void OpenPanel(platform::PanelButton* opener, platform::Panel* panel, const QString& procedure);
     void ClosePanel(platform::Panel* panel, const QString& procedure);
     void createEditPanels(platform::FormWindow* w);

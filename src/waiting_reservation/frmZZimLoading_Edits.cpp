@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 using namespace form_controls;
 using platform::Panel;
@@ -189,7 +190,8 @@ std::vector<QWidget*> frmZZimLoading::TypedInputs()
             Text8, Text9, Text10, Text11, Text12, DTPicker1, Combo3, Combo4};
 }
 
-void frmZZimLoading::SaveField(const QString& button, const QString& path, const Params& params, Panel* panel)
+void frmZZimLoading::SaveField(const QString& button, const QString& path, const Params& params, Panel* panel,
+                               const std::vector<QWidget*>& saved, const std::function<void()>& showSaved)
 {
     Alive alive(*this);
     const std::optional<QString> reply = ServerOperation(button, path, params);
@@ -202,6 +204,9 @@ void frmZZimLoading::SaveField(const QString& button, const QString& path, const
         HideWait();
         return;
     }
+    // The server holds it now: shown before the reload, which may get no answer.
+    if (showSaved) showSaved();
+    TakeAsFilled(saved);
     try { Load_예약데이터(); } catch (...) {}
     if (!alive) return;
     if (panel) {
@@ -211,7 +216,8 @@ void frmZZimLoading::SaveField(const QString& button, const QString& path, const
     HideWait();
 }
 
-void frmZZimLoading::SaveEdit(PanelButton* button, const QString& field, const QString& value)
+void frmZZimLoading::SaveEdit(PanelButton* button, const QString& field, const QString& value, QWidget* box,
+                              const std::function<void()>& showSaved)
 {
     if (!button) return;
     const QString name = button->objectName();
@@ -220,38 +226,47 @@ void frmZZimLoading::SaveEdit(PanelButton* button, const QString& field, const Q
         SaveField(name, kEditPath,
                   {{QStringLiteral("zzimnum"), QString::number(g_MemberID)}, {QStringLiteral("checks1"), field},
                    {QStringLiteral("checks2"), value}},
-                  nullptr);
+                  nullptr, {box}, showSaved);
     });
 }
 
 void frmZZimLoading::Command10_Click()
 {
-    if (Combo1) SaveEdit(Command10, QStringLiteral("standshit"), zzim_detail::SeatCode(Combo1->currentIndex()));
+    if (!Combo1) return;
+    // No entry goes out as no seat style, which a load shows as "미선택".
+    SaveEdit(Command10, QStringLiteral("standshit"), zzim_detail::SeatCode(Combo1->currentIndex()), Combo1,
+             [this] { Combo1->setCurrentIndex(std::max(0, Combo1->currentIndex())); });
 }
 
 void frmZZimLoading::Command11_Click()
 {
-    if (Text4) SaveEdit(Command11, QStringLiteral("requestname"), Text4->text());
+    if (Text4) SaveEdit(Command11, QStringLiteral("requestname"), Text4->text(), Text4);
 }
 
+// The phone and the requests go out rewritten (no "-", no line breaks): the box then shows them as
+// the server holds them.
 void frmZZimLoading::Command12_Click()
 {
-    if (Text5) SaveEdit(Command12, QStringLiteral("phone"), zzim_detail::PhoneValue(Text5->text()));
+    if (!Text5) return;
+    const QString phone = zzim_detail::PhoneValue(Text5->text());
+    SaveEdit(Command12, QStringLiteral("phone"), phone, Text5, [this, phone] { Text5->setText(phone); });
 }
 
 void frmZZimLoading::Command13_Click()
 {
-    if (Text6) SaveEdit(Command13, QStringLiteral("requestoz"), Text6->text());
+    if (Text6) SaveEdit(Command13, QStringLiteral("requestoz"), Text6->text(), Text6);
 }
 
 void frmZZimLoading::Command15_Click()
 {
-    if (Text7) SaveEdit(Command15, QStringLiteral("memo"), zzim_detail::MemoValue(Text7->toPlainText()));
+    if (!Text7) return;
+    const QString memo = zzim_detail::MemoValue(Text7->toPlainText());
+    SaveEdit(Command15, QStringLiteral("memo"), memo, Text7, [this, memo] { ShowText(Text7, memo); });
 }
 
 void frmZZimLoading::Command24_Click()
 {
-    if (Text13) SaveEdit(Command24, QStringLiteral("xytext"), Text13->text());
+    if (Text13) SaveEdit(Command24, QStringLiteral("xytext"), Text13->text(), Text13);
 }
 
 void frmZZimLoading::Command2_Click()
@@ -265,7 +280,7 @@ void frmZZimLoading::Command2_Click()
         if (!m_found) return;
         SaveField(QStringLiteral("Command2"), QStringLiteral("/Admin/zzimedittable.php"),
                   {{QStringLiteral("zzimnum"), QString::number(g_MemberID)}, {QStringLiteral("table"), Text1->text()}},
-                  nullptr);
+                  nullptr, {Text1});
     });
 }
 
@@ -292,7 +307,8 @@ void frmZZimLoading::Command14_Click() { OpenPanel(Command14, fra인원, QString
 void frmZZimLoading::lbl인원Close_Click() { ClosePanel(fra인원, QStringLiteral("lbl인원Close_Click")); }
 
 // A page's button saves only from its page of the open panel: the panel offers no change of type.
-void frmZZimLoading::SaveParty(PanelButton* button, Panel* page, const PartySizeText& party)
+void frmZZimLoading::SaveParty(PanelButton* button, Panel* page, const PartySizeText& party,
+                               const std::vector<QWidget*>& boxes)
 {
     if (!button) return;
     const QString name = button->objectName();
@@ -301,24 +317,25 @@ void frmZZimLoading::SaveParty(PanelButton* button, Panel* page, const PartySize
         SaveField(name, kEditPath,
                   {{QStringLiteral("zzimnum"), QString::number(g_MemberID)},
                    {QStringLiteral("checks1"), QStringLiteral("personcount")}, {QStringLiteral("checks2"), party.Text()}},
-                  fra인원);
+                  fra인원, boxes, [this, &party] { Label20->setText(party.LongForm()); });
     });
 }
 
 void frmZZimLoading::Command16_Click()
 {
-    if (Text8) SaveParty(Command16, fra총인원, PartySizeText::Total(Text8->text()));
+    if (Text8) SaveParty(Command16, fra총인원, PartySizeText::Total(Text8->text()), {Text8});
 }
 
 void frmZZimLoading::Command18_Click()
 {
-    if (Text9) SaveParty(Command18, fra남여, PartySizeText::MenWomen(Text9->text(), Text10->text()));
+    if (Text9) SaveParty(Command18, fra남여, PartySizeText::MenWomen(Text9->text(), Text10->text()), {Text9, Text10});
 }
 
 void frmZZimLoading::Command19_Click()
 {
     if (Text11)
-        SaveParty(Command19, fra대소, PartySizeText::AdultsChildren(Text11->text(), Text12->text()));
+        SaveParty(Command19, fra대소, PartySizeText::AdultsChildren(Text11->text(), Text12->text()),
+                  {Text11, Text12});
 }
 
 // ---- the date panel ----
@@ -351,11 +368,14 @@ void frmZZimLoading::Command9_Click()
             platform::MsgBox(QStringLiteral("지난 날짜로는 변경할 수 없습니다.\r\n날짜를 다시 선택해주세요."));
             return;
         }
+        const QString time = Combo3->currentText() + QLatin1Char(' ') + Combo4->currentText();
         SaveField(QStringLiteral("Command9"), QStringLiteral("/Admin/zzimedittime.php"),
                   {{QStringLiteral("zzimnum"), QString::number(g_MemberID)},
-                   {QStringLiteral("day"), zzim_detail::DayValue(day)},
-                   {QStringLiteral("time"), Combo3->currentText() + QLatin1Char(' ') + Combo4->currentText()}},
-                  fra예약일시);
+                   {QStringLiteral("day"), zzim_detail::DayValue(day)}, {QStringLiteral("time"), time}},
+                  fra예약일시, {DTPicker1, Combo3, Combo4}, [this, day, time] {
+                      ShowOwnDay(day);
+                      Label5->setText(zzim_detail::DayValue(day) + QLatin1Char(' ') + time);
+                  });
     });
 }
 

@@ -109,6 +109,15 @@ bool frmZZimLoading::Load_예약데이터()
     return true;
 }
 
+void frmZZimLoading::ShowOwnDay(const QDate& day)
+{
+    DTPicker1->setKept(day);
+    DTPicker1->setDate(day);
+    m_dayRead = true;
+    // The reservation's own day replaces whatever was picked before.
+    m_dayPicked = false;
+}
+
 void frmZZimLoading::ShowReservationDetail(const zzim_detail::ReservationDetail& d)
 {
     ErrorScope eh(QStringLiteral("frmZZimLoading"), QStringLiteral("Load_예약데이터"), ErrorScope::Drop());
@@ -151,13 +160,8 @@ void frmZZimLoading::ShowReservationDetail(const zzim_detail::ReservationDetail&
     eh.on(5, [&] {
         // The reservation's own day even when it lies before the first day that may be picked: a
         // save of the time alone sends it as it is, never the picker's limit.
-        m_dayRead = d.day.has_value();
-        if (m_dayRead) {
-            DTPicker1->setKept(*d.day);
-            DTPicker1->setDate(*d.day);
-            // The reservation's own day replaces whatever was picked before.
-            m_dayPicked = false;
-        }
+        m_dayRead = false;
+        if (d.day) ShowOwnDay(*d.day);
     });
     eh.on(6, [&] {
         Label3->setText(d.regdate);
