@@ -155,10 +155,15 @@ void DetailForm::makeReloadControls()
     });
     // In the title strip, between the title and the close mark, in a box of its own so that it
     // reads on the skin picture as on the plain backdrop.
+    // A button a window keeps in the strip (the reservation's "수정내역") stays uncovered.
     const int left = 13 + frame().titleWidth + 12;
+    int right = frame().closeLabelX - 10;
+    const QRect strip(left, 14, std::max(0, right - left), 30);
+    for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->x() >= left && c->geometry().intersects(strip)) right = std::min(right, c->x() - 10);
     lblWaitServer = new QLabel(detail::WaitingForServerText, w);
     lblWaitServer->setObjectName(QStringLiteral("lblWaitServer"));
-    lblWaitServer->setGeometry(left, 14, std::max(0, frame().closeLabelX - 10 - left), 30);
+    lblWaitServer->setGeometry(left, 14, std::max(0, right - left), 30);
     lblWaitServer->setFont(form_controls::BodyFont(11, true));
     lblWaitServer->setAlignment(Qt::AlignCenter);
     lblWaitServer->setStyleSheet(

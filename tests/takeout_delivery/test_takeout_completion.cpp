@@ -300,7 +300,9 @@ TEST_F(TakeoutCompletion, TheLoadBeforeTheFinishDecidesWhetherItGoesOut)
         EXPECT_EQ(server.count(kState), r.finishes ? 1 : 0);
         EXPECT_EQ(boxTexts(), r.messages);
         EXPECT_EQ(points.shown, r.finishes ? 1 : 0);
-        if (r.finishes) EXPECT_EQ(points.amount, r.amount);
+        if (r.finishes) {
+            EXPECT_EQ(points.amount, r.amount);
+        }
         ASSERT_TRUE(f.isLoaded());
         EXPECT_FALSE(f.picWait->isVisible());
         if (!r.finishes) {

@@ -3,6 +3,7 @@
 // word, keeps what staff typed meanwhile, and the first answered load makes it whole.
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
+#include "support/LookGrab.h"
 #include "takeout_delivery/DeliveryReplies.h"
 #include "takeout_delivery/ServedDetail.h"
 #include "takeout_delivery/TakeoutReplies.h"
@@ -30,6 +31,7 @@ const QString kNoAnswer = QStringLiteral("error! 재시도해주세요.");
 // type into while the window waits.
 struct Window {
     const char* name;
+    const char* look;   // the variable naming where its grab while it waits is saved
     QString load;
     QString reply;
     std::function<DetailForm&()> open;
@@ -57,21 +59,21 @@ protected:
         using WA = frmWaitLoading;
         using ZZ = frmZZimLoading;
         return {
-            {"takeout", "/Admin/TOstateload.php", TakeoutReply("접수"), opener<TO>(42),
+            {"takeout", "LOOK_TAKEOUT_WAITS_PNG", "/Admin/TOstateload.php", TakeoutReply("접수"), opener<TO>(42),
              [](DetailForm& f) { return !as<TO>(f).frLayer[11]->isHidden() && !as<TO>(f).Command14->isHidden(); },
              [](DetailForm& f) { return as<TO>(f).Label9->text(); }, "홍길동",
              [](DetailForm& f) { return as<TO>(f).Text3; }},
-            {"delivery", "/Admin/deliveryorderload.php", DeliveryReply("대기"), opener<DE>(7),
+            {"delivery", "LOOK_DELIVERY_WAITS_PNG", "/Admin/deliveryorderload.php", DeliveryReply("대기"), opener<DE>(7),
              [](DetailForm& f) { return !as<DE>(f).fra수락거절->isHidden(); },
              [](DetailForm& f) { return as<DE>(f).Label3->text(); }, "2026-12-10 14:50",
              [](DetailForm& f) { return as<DE>(f).Text2; }},
-            {"waiting", kWaitLoad, WaitingReply("대기"), opener<WA>(31),
+            {"waiting", "LOOK_WAITING_WAITS_PNG", kWaitLoad, WaitingReply("대기"), opener<WA>(31),
              [](DetailForm& f) { return !as<WA>(f).frLayer[6]->isHidden(); },
              [](DetailForm& f) { return as<WA>(f).Label9->text(); }, "한가람",
              [](DetailForm& f) { return as<WA>(f).Text3; }},
             // The reservation's boxes are typed inputs the load fills: the one staff typed in stays
             // theirs, the others get the reservation's values rather than the blanks they held.
-            {"reservation", kZZimLoad, ReservationReply("S"), opener<ZZ>(812),
+            {"reservation", "LOOK_RESERVATION_WAITS_PNG", kZZimLoad, ReservationReply("S"), opener<ZZ>(812),
              [](DetailForm& f) { return !as<ZZ>(f).fra수락거절->isHidden(); },
              [](DetailForm& f) { return as<ZZ>(f).Text4->text(); }, "홍길동",
              [](DetailForm& f) { return as<ZZ>(f).Text2; }},
@@ -98,6 +100,13 @@ TEST_F(DetailReloadTest, AWindowWhoseLoadGotNoAnswerLoadsAgainQuietlyUntilAnswer
         ASSERT_TRUE(f.lblWaitServer);
         EXPECT_TRUE(f.lblWaitServer->isVisible());
         EXPECT_EQ(f.lblWaitServer->text(), detail::WaitingForServerText);
+        testenv::SaveWhereAsked(f.window()->grab().toImage(), w.look);
+        // It covers no button the window keeps in its title strip, and its words fit.
+        for (QWidget* c : f.window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (c != f.lblWaitServer && c->isVisible() && c->x() >= f.lblWaitServer->x()) {
+                EXPECT_FALSE(c->geometry().intersects(f.lblWaitServer->geometry())) << c->objectName().toStdString();
+            }
+        EXPECT_GE(f.lblWaitServer->width(), f.lblWaitServer->fontMetrics().horizontalAdvance(f.lblWaitServer->text()));
         ASSERT_TRUE(f.Timer_Reload);
         EXPECT_TRUE(f.Timer_Reload->isActive());
         EXPECT_EQ(f.Timer_Reload->interval(), server_form::PollIntervalMs);
