@@ -7,9 +7,9 @@
 // The mouse is driven as the window system drives it (WindowMouse): the second press goes to the
 // screen point of the first, on whatever window lies there by then.
 #include "ServedBoard.h"
+#include "TwentyItemMenu.h"
 #include "caller_settings/frmSetting.h"
 #include "core/IgnoredPresses.h"
-#include "menu/MenuReplies.h"
 #include "menu/OrderTokens.h"
 #include "menu/frmMenuSelectMain.h"
 #include "menu/frmMenuSelectSub.h"
@@ -140,7 +140,7 @@ protected:
         server.reply(QStringLiteral("/program/SearchMember1Detail6.php"), pointstest::OneMember());
         server.reply(pointselltest::kDetail, pointselltest::Member());
         server.reply(pointselltest::kBuy, "성공");
-        serveMenu();
+        boardtest::ServeTwentyItemMenu(server);
     }
     void TearDown() override
     {
@@ -152,20 +152,6 @@ protected:
         ProgramTest::TearDown();
     }
 
-    // The shop's menu: a page of twenty items without options.
-    void serveMenu()
-    {
-        QString menu;
-        QStringList tiles;
-        for (int i = 1; i <= 20; ++i) {
-            const QString n = QString::number(i);
-            menu += menutest::Item(n, "메뉴" + n, "1000", "식사");
-            tiles << menutest::Entry("메뉴" + n, "1000", n);
-        }
-        server.reply(QStringLiteral("/Admin/menuloading1.php"), menu);
-        server.reply(QStringLiteral("/Admin/categoryloading.php"), menutest::Category("1", "식사", "N"));
-        server.reply(QStringLiteral("/shop/menuloading3.php"), menutest::TileReply({menutest::TileGroup("식사", tiles)}));
-    }
 
     // The board shown on a channel (its tab clicked) with one order in its list, picked.
     frmMain& boardOn(int channel, const QString& number)

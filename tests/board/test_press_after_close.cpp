@@ -4,8 +4,8 @@
 // interval after the close the press does nothing and is logged; the same press later acts. Every
 // end of the board is logged.
 #include "ServedBoard.h"
+#include "TwentyItemMenu.h"
 #include "core/IgnoredPresses.h"
-#include "menu/MenuReplies.h"
 #include "menu/frmMenuSelectMain.h"
 #include "menu/frmMenuSelectSub.h"
 #include "platform/ClickLabel.h"
@@ -50,7 +50,7 @@ protected:
         server.reply(kMenuSave, "성공");
         server.reply(kPlaceEdit, "성공");
         server.reply(kMemberLookup, pointstest::OneMember());
-        serveMenu();
+        boardtest::ServeTwentyItemMenu(server);
     }
     void TearDown() override
     {
@@ -59,20 +59,6 @@ protected:
         ProgramTest::TearDown();
     }
 
-    // The shop's menu: a page of twenty items without options.
-    void serveMenu()
-    {
-        QString menu;
-        QStringList tiles;
-        for (int i = 1; i <= 20; ++i) {
-            const QString n = QString::number(i);
-            menu += menutest::Item(n, "메뉴" + n, "1000", "식사");
-            tiles << menutest::Entry("메뉴" + n, "1000", n);
-        }
-        server.reply(QStringLiteral("/Admin/menuloading1.php"), menu);
-        server.reply(QStringLiteral("/Admin/categoryloading.php"), menutest::Category("1", "식사", "N"));
-        server.reply(QStringLiteral("/shop/menuloading3.php"), menutest::TileReply({menutest::TileGroup("식사", tiles)}));
-    }
 
     // The board shown on the takeout channel with order 42 on its list, as the staff see it.
     frmMain& shownBoard()
