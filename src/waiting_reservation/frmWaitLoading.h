@@ -118,6 +118,8 @@ private:
     // What the entry editor saved, as a load of the entry would show it: its party, seat wish and
     // lines with their total.
     void ShowSavedEdit(const wait_edit::SavedEntry& saved);
+    // The entry's lines and their total, the list rebuilt from nothing.
+    void ShowLines(const menu_lines::MenuLines& lines);
     // The title the board gave this opening (from its list row), taken at the first load: a reply
     // without a name shows it again rather than a name an earlier load showed.
     std::optional<QString> m_openerTitle;

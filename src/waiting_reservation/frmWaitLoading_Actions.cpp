@@ -151,9 +151,5 @@ void frmWaitLoading::ShowSavedEdit(const wait_edit::SavedEntry& saved)
 {
     Label5->setText(PartySizeText::Read(saved.party).LongForm());
     Label7->setText(saved.together ? waiting_detail::kMustSitTogether : waiting_detail::kMaySitApart);
-    if (const std::optional<menu_lines::MenuLines> lines = menu_lines::ReadOrderTokenRows(saved.tokens)) {
-        L1->clearSelection();
-        Label14->clear();
-        menu_lines::FillMenuLines(L1, Label14, *lines);
-    }
+    if (const std::optional<menu_lines::MenuLines> lines = menu_lines::ReadOrderTokenRows(saved.tokens)) ShowLines(*lines);
 }

@@ -81,9 +81,12 @@ void frmWaitLoading::ShowWaitingDetail(const waiting_detail::WaitingDetail& d)
     eh.on(7, [&] { lbl좌석->setText(d.seat); });
     eh.on(8, [&] { Label5->setText(d.party); });
     eh.on(9, [&] { Label7->setText(d.together); });
-    eh.on(10, [&] {
-        L1->clearSelection();
-        Label14->clear();
-        menu_lines::FillMenuLines(L1, Label14, d.lines);
-    });
+    eh.on(10, [&] { ShowLines(d.lines); });
+}
+
+void frmWaitLoading::ShowLines(const menu_lines::MenuLines& lines)
+{
+    L1->clearSelection();
+    Label14->clear();
+    menu_lines::FillMenuLines(L1, Label14, lines);
 }

@@ -64,7 +64,9 @@ void AddWaiting(OtherLists& l, const QDateTime& at, const QString& state, const 
     l.waiting.push_back(e);
 }
 
-void Seed(OtherLists& l, const QDateTime& now)
+} // namespace
+
+void SeedLists(OtherLists& l, const QDateTime& now)
 {
     const QString waitingStates[] = {"완료", "완료2", "호출", "안내", "대기", "대기", "대기", "취소"};
     for (int i = 0; i < 8; ++i)
@@ -128,10 +130,14 @@ void Seed(OtherLists& l, const QDateTime& now)
     }
 }
 
+namespace {
+
 QString Weekday(const QDate& d) { return QLocale(QLocale::Korean).dayName(d.dayOfWeek(), QLocale::ShortFormat); }
 QString Day(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 
-QString WaitingList(OtherLists& l, const QDateTime& now)
+} // namespace
+
+QString WaitingListAt(OtherLists& l, const QDateTime& now)
 {
     // Parties keep coming while the queue has room.
     if (l.waitingArrivals) {
@@ -164,6 +170,8 @@ QString WaitingList(OtherLists& l, const QDateTime& now)
            Field("acount", QString::number(a)) + Field("hcount", QString::number(h)) +
            Field("fcount", QString::number(f)) + (alert ? QStringLiteral("[알림해라]") : QString()) + records;
 }
+
+namespace {
 
 QString DeliveryTime(const QTime& t)
 {
@@ -240,10 +248,6 @@ T* FindIn(std::vector<T>& items, int num)
 
 } // namespace
 
-void SeedLists(OtherLists& l, const QDateTime& now) { Seed(l, now); }
-
-QString WaitingListAt(OtherLists& l, const QDateTime& now) { return WaitingList(l, now); }
-
 qint64 MinutesLeft(const Delivery& d, const QDateTime& now)
 {
     constexpr int kDeliveryMinutes = 60;
@@ -261,7 +265,7 @@ OtherLists& DemoLists()
 {
     static OtherLists* lists = [] {
         auto* l = new OtherLists;
-        Seed(*l, QDateTime::currentDateTime());
+        SeedLists(*l, QDateTime::currentDateTime());
         return l;
     }();
     return *lists;
@@ -279,7 +283,7 @@ void InstallDemoLists(fakeshop::FakeShopServer& server)
         });
     };
     route(QStringLiteral("/vbPHP/waitorderloadtavrel.php"), [](OtherLists& l, const Request&) {
-        return WaitingList(l, QDateTime::currentDateTime());
+        return WaitingListAt(l, QDateTime::currentDateTime());
     });
     route(QStringLiteral("/vbPHP/deliveryorderloadtavrel.php"), DeliveryList);
     route(QStringLiteral("/vbPHP/zzimorderload.php"), ReservationList);
