@@ -120,12 +120,19 @@ public:
     // day before it on. The deliveries go out as the dates given ("Optionstring1" 3) unless the
     // pickers hold just what the chosen option put there, today's day for "오늘 건" (a server reads
     // the option's own period, not the dates). Within a poll (OnePoll) each is taken once and the
-    // same for every request of the poll (frmMain_Open.cpp).
+    // same for every request of the poll; a request of the poll that goes out on another day than
+    // the period was taken on sends it as the dates given (frmMain_Open.cpp).
     Params DeliveryListParams();
     Params ReservationListParams();
     // A period the board put into a panel's pickers.
     struct PeriodPut {
         QDate from, to;
+    };
+    // A period a poll asks for, as its first request of the panel sent it, and the day it was
+    // taken on.
+    struct TakenPeriod {
+        Params params;
+        QDate on;
     };
     // While one is held, the requests of a loader and of its count poll ask for the same periods:
     // a poll that straddles midnight asks its list and its count for one period. Nested polls
@@ -296,9 +303,9 @@ private:
     // 1 reservations): while they still hold it, the staff have not picked dates of their own.
     std::array<PeriodPut, 2> m_todayPut{};
     // The poll under way (OnePoll) and the periods it asks for (0 delivery, 1 reservations), taken
-    // at its first request of each.
+    // at its first request of each, with the day they were taken on.
     bool m_polling = false;
-    std::array<std::optional<Params>, 2> m_pollPeriod{};
+    std::array<std::optional<TakenPeriod>, 2> m_pollPeriod{};
     // The close under way came from the board's own close mark (its log line names it).
     bool m_closeByMark = false;
 };

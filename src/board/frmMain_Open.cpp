@@ -224,11 +224,10 @@ void ChoosePeriod(int Index, int& choice, const std::array<QRadioButton*, 3>& op
 // again two days, never a run of days that grows for as long as the board stays open (a delivery
 // still open after a whole day on the board is the staff's to look for with "날짜선택"). A clock
 // set back is followed the same way. Dates the staff picked under "오늘 건" stay theirs.
-void FollowToday(int choice, const std::array<platform::DatePicker*, 2>& dates, frmMain::PeriodPut& put,
-                 bool fromDayBefore)
+void FollowToday(const QDate& today, int choice, const std::array<platform::DatePicker*, 2>& dates,
+                 frmMain::PeriodPut& put, bool fromDayBefore)
 {
     if (choice != 0 || !put.to.isValid()) return;
-    const QDate today = platform::Now().date();
     if (!today.isValid() || today == put.to) return;
     if (board::Need(dates[0])->value() != put.from || board::Need(dates[1])->value() != put.to) return;
     PutPeriod(dates, fromDayBefore ? today.addDays(-1) : today, today, put);
@@ -253,18 +252,33 @@ void frmMain::optTerm2_Click(int Index)
 
 namespace {
 
+const QString kChoiceSent = QStringLiteral("Optionstring1");
+constexpr int kToday = 1, kEverything = 2, kDatesGiven = 3;
+
 // "Optionstring1" of a delivery period: the option's own number (1 "오늘 건", 2 "전체") only while
 // the pickers hold what the option put there, "오늘 건"'s being today alone. The server may read an
 // option as its own period whatever the dates say, so any other period - the two days the board
 // carried over midnight, dates the staff picked under any option - goes out as the dates given (3).
 int DeliveryChoiceSent(int choice, const std::array<platform::DatePicker*, 2>& dates, const frmMain::PeriodPut& put)
 {
-    constexpr int kDatesGiven = 3;
     const QDate from = board::Need(dates[0])->value(), to = board::Need(dates[1])->value();
     if (from != put.from || to != put.to) return kDatesGiven;
-    if (choice == 0) return from == to ? 1 : kDatesGiven;
-    if (choice == 1) return 2;
+    if (choice == 0) return from == to ? kToday : kDatesGiven;
+    if (choice == 1) return kEverything;
     return kDatesGiven;
+}
+
+// A period a poll took, for one more of its requests. "오늘 건"'s number means the server's own
+// today when the request arrives, so a request that goes out on another day than the period was
+// taken on (a poll that straddles midnight) sends the same period as the dates given. "전체" names
+// no day and goes out as it is.
+Params SentNow(const frmMain::TakenPeriod& taken)
+{
+    Params period = taken.params;
+    if (platform::Now().date() == taken.on) return period;
+    for (auto& [name, value] : period)
+        if (name == kChoiceSent && value == QString::number(kToday)) value = QString::number(kDatesGiven);
+    return period;
 }
 
 } // namespace
@@ -283,24 +297,26 @@ frmMain::OnePoll::~OnePoll()
 
 Params frmMain::DeliveryListParams()
 {
-    if (m_pollPeriod[0]) return *m_pollPeriod[0];
-    FollowToday(배달기간선택, 배달_기간, m_todayPut[0], true);
-    Params period{{QStringLiteral("Optionstring1"),
-                   QString::number(DeliveryChoiceSent(배달기간선택, 배달_기간, m_todayPut[0]))},
+    if (m_pollPeriod[0]) return SentNow(*m_pollPeriod[0]);
+    // One reading of the clock for the period and the day it is taken on.
+    const QDate today = platform::Now().date();
+    FollowToday(today, 배달기간선택, 배달_기간, m_todayPut[0], true);
+    Params period{{kChoiceSent, QString::number(DeliveryChoiceSent(배달기간선택, 배달_기간, m_todayPut[0]))},
                   {QStringLiteral("Optionstring2"), PickerDate(배달_기간[0])},
                   {QStringLiteral("Optionstring3"), PickerDate(배달_기간[1])}};
-    if (m_polling) m_pollPeriod[0] = period;
+    if (m_polling) m_pollPeriod[0] = TakenPeriod{period, today};
     return period;
 }
 
 Params frmMain::ReservationListParams()
 {
-    if (m_pollPeriod[1]) return *m_pollPeriod[1];
-    FollowToday(예약기간선택, 배달_기간2, m_todayPut[1], false);
+    if (m_pollPeriod[1]) return SentNow(*m_pollPeriod[1]);
+    const QDate today = platform::Now().date();
+    FollowToday(today, 예약기간선택, 배달_기간2, m_todayPut[1], false);
     Params period{{QStringLiteral("day"), PickerDate(배달_기간2[0])},
                   {QStringLiteral("day2"), PickerDate(배달_기간2[1])},
                   {QStringLiteral("select"), QStringLiteral("Y")}};
-    if (m_polling) m_pollPeriod[1] = period;
+    if (m_polling) m_pollPeriod[1] = TakenPeriod{period, today};
     return period;
 }
 

@@ -347,28 +347,39 @@ TEST_F(TodayTest, DatesPickedByHandGoOutAsTheDatesGivenWhateverTheOption)
 }
 
 // One poll asks one period for a list and its count: a poll whose list goes out just before
-// midnight and whose count poll runs just after asks the count for the list's period; the next
-// poll asks both for the new day's.
+// midnight and whose count poll runs just after asks the count for the list's period, "오늘 건" as
+// the dates given (its number would ask for the shop's new day); "전체" names no day and goes out
+// as it is. The next poll asks both for the new day's.
 TEST_F(TodayTest, APollThatStraddlesMidnightAsksItsListAndItsCountForOnePeriod)
 {
-    const QDate day(2026, 12, 10), next = day.addDays(1);
+    const QDate day(2026, 12, 10), next = day.addDays(1), last(2100, 12, 31);
     struct Case {
         const char* name;
         int channel;
         QString path;                 // the channel's list, asked by its loader and by the count poll
+        int option;                   // chosen on both panels just before midnight
         const char *choice, *from, *to;
-        QString firstAsked;           // the poll's choice sent ("" for none)
+        QString listChoice, countChoice;   // the choice each request sent
+        Period asked;                 // by both requests of the poll
         Period nextPoll;              // what the poll after asks for, both requests
     };
     const Case cases[] = {
-        {"deliveries", 2, kDelivery, "Optionstring1", "Optionstring2", "Optionstring3", "1", {day, next}},
-        {"reservations", 3, kZZim, "select", "day", "day2", "Y", {next, next}},
+        {"deliveries, 오늘 건", 2, kDelivery, 0, "Optionstring1", "Optionstring2", "Optionstring3", "1", "3",
+         {day, day}, {day, next}},
+        {"deliveries, 전체", 2, kDelivery, 1, "Optionstring1", "Optionstring2", "Optionstring3", "2", "2",
+         {day, last}, {day, last}},
+        {"reservations", 3, kZZim, 0, "select", "day", "day2", "Y", "Y", {day, day}, {next, next}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         at(day, QTime(23, 59, 59));
         frmMain& b = shown(c.channel);
         chooseToday(b);
+        if (c.option != 0) {
+            QTest::mouseClick(b.optTerm[c.option], Qt::LeftButton);
+            QTest::mouseClick(b.optTerm2[c.option], Qt::LeftButton);
+            forget();
+        }
         // The clock passes midnight once the shop has the list's request.
         const QString path = c.path;
         platform::SetNowForTest([this, path, day, next] {
@@ -377,10 +388,11 @@ TEST_F(TodayTest, APollThatStraddlesMidnightAsksItsListAndItsCountForOnePeriod)
         b.Timer_Refresh_Timer();
         const auto asked = server.requests(c.path);
         ASSERT_EQ(asked.size(), 2u);
+        EXPECT_EQ(asked[0].form[c.choice], c.listChoice);
+        EXPECT_EQ(asked[1].form[c.choice], c.countChoice);
         for (const auto& r : asked) {
-            EXPECT_EQ(r.form[c.choice], c.firstAsked);
-            EXPECT_EQ(r.form[c.from], Text(day));
-            EXPECT_EQ(r.form[c.to], Text(day));
+            EXPECT_EQ(r.form[c.from], Text(c.asked.from));
+            EXPECT_EQ(r.form[c.to], Text(c.asked.to));
         }
 
         // The next poll asks for the new day's period, list and count alike.
