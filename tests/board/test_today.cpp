@@ -319,6 +319,8 @@ TEST_F(TodayTest, DatesPickedByHandGoOutAsTheDatesGivenWhateverTheOption)
         {"전체, from moved back two years", 1,
          [&](frmMain& b) { b.배달_기간[0]->setValue(today.addYears(-2)); }, kGivenDates, today.addYears(-2),
          QDate(2100, 12, 31)},
+        {"전체, to moved back", 1, [&](frmMain& b) { b.배달_기간[1]->setValue(today.addDays(30)); }, kGivenDates,
+         today, today.addDays(30)},
         {"날짜선택 untouched", 2, [](frmMain&) {}, kGivenDates, today, today},
     };
     for (const Case& c : cases) {
