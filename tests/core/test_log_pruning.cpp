@@ -81,6 +81,8 @@ TEST(DailyLogNames, AreARealDateOfSixDigitsThenExactlyTheFamilysSuffix)
         {"260304.log", "", true},
         {"000101.log", "", true},
         {"240229.log", "", true},              // a leap day
+        {"000229.log", "", true},              // 2000 was a leap year, 1900 was not
+        {"010229.log", "", false},
         {"991231_XmlHttp.log", "_XmlHttp", true},
         {"260304_WinHttp_1.log", "_WinHttp_1", true},
         {"2603041.log", "1", true},
