@@ -1,8 +1,9 @@
-// The presses of one double-click belong to one window, at the console's own windows opened as
-// staff open them: a double-click whose first click closes a calendar, a drop-down list or the
-// board's menu, or opens a window under the mouse, leaves the window that lies under its second
-// press alone (nothing goes to the shop, no box comes, nothing moves) and the press is logged; the
-// same press a second later acts. A box answered by a key drops no press after it.
+// The presses of a burst belong to one window, at the console's own windows opened as staff open
+// them: a double-click, or three or four quick presses, whose first click closes a calendar, a
+// drop-down list or the board's menu, or opens a window under the mouse, leaves the window that
+// lies under its later presses alone (nothing goes to the shop, no box comes, nothing moves) and
+// each press is logged; the same press a second later acts. A box answered by a key drops no press
+// after it.
 //
 // The mouse is driven as the window system drives it (WindowMouse): the second press goes to the
 // screen point of the first, on whatever window lies there by then.
@@ -41,6 +42,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -192,16 +194,17 @@ protected:
     std::map<QString, std::function<void(platform::Form&)>> whileShown;
 };
 
-// The second press of a double-click at the screen point of the first, `gap` ms after it, on the
-// control that lies there now: it does nothing and is logged as the rest of a double-click begun
-// on `firstWindow`. The same press a second later acts.
-struct SecondPress {
-    int gap;
+// The later presses of a burst at the screen point of the first, each made `times` ms after the
+// first, on the control that lies there now: none does anything, and each is logged as a press of a
+// burst begun on `firstWindow`, with the time since its first press. The same press a second later
+// acts.
+struct LaterPresses {
+    std::vector<int> times;              // of each press from the first (0) on
     QString firstWindow;                 // as logged: the window the first press landed on
     std::function<int()> acted;          // how often the control beneath has acted
 };
 
-void PressTwice(const SecondPress& s, QWidget* beneath, QPoint at, const QStringList& lines)
+void PressOnInABurst(const LaterPresses& s, QWidget* beneath, QPoint at, const QStringList& lines)
 {
     ASSERT_TRUE(beneath && beneath->isVisible());
     QWidget* window = beneath->window();
@@ -209,15 +212,17 @@ void PressTwice(const SecondPress& s, QWidget* beneath, QPoint at, const QString
     ASSERT_TRUE(hit == beneath || beneath->isAncestorOf(hit))
         << "the press lands on " << (hit ? hit->objectName().toStdString() : std::string("nothing"));
     const int before = s.acted();
-    Mouse::pass(s.gap - 40);   // the first click's release came 40 ms after its press
-    Mouse::press(window, at);
-    Mouse::release(window, at);
-    EXPECT_EQ(s.acted(), before) << "the second press acted";
+    for (std::size_t i = 1; i < s.times.size(); ++i) {
+        Mouse::pass(s.times[i] - s.times[i - 1] - 40);   // each click's release came 40 ms after its press
+        Mouse::click(window, at);
+    }
+    EXPECT_EQ(s.acted(), before) << "a later press acted";
     const QStringList now = testenv::LogEntries(testenv::ReadLog()).filter(kDropped);
-    ASSERT_EQ(now.size(), lines.size() + 1);
-    EXPECT_EQ(now.last(), QString("%1→%2%3%4 누른 뒤 %5ms, 왼쪽 단추)")
-                              .arg(window->objectName(), beneath->objectName(), kDropped, s.firstWindow)
-                              .arg(s.gap));
+    ASSERT_EQ(now.size(), lines.size() + qsizetype(s.times.size()) - 1);
+    for (std::size_t i = 1; i < s.times.size(); ++i)
+        EXPECT_EQ(now[lines.size() + qsizetype(i) - 1], QString("%1→%2%3%4 누른 뒤 %5ms, 왼쪽 단추)")
+                                                           .arg(window->objectName(), beneath->objectName(), kDropped, s.firstWindow)
+                                                           .arg(s.times[i]));
 
     Mouse::pass(1000);
     Mouse::click(window, at);
@@ -238,7 +243,7 @@ struct Row {
 
 } // namespace
 
-TEST_F(DoubleClickWindowsTest, TheSecondPressOnTheWindowUnderItDoesNothingAndIsLoggedTheSameOneASecondLaterActs)
+TEST_F(DoubleClickWindowsTest, TheLaterPressesOfABurstOnTheWindowUnderItDoNothingAndAreLoggedTheSameOneASecondLaterActs)
 {
     // A day of the reservation's calendar lying over "날짜 수정": the 17th, a day it may move to.
     const auto reservationDay = [this](const std::function<void(QWidget*, QPoint)>& press) {
@@ -426,15 +431,20 @@ TEST_F(DoubleClickWindowsTest, TheSecondPressOnTheWindowUnderItDoesNothingAndIsL
          [this] { return int(boxes.size()) > 1 ? 1 : 0; }},
         {"호출 화면 설정 over the settings window's volume", "mnuBoard", settings, slider},
     };
-    for (const int gap : {100, 250}) {
+    // A double-click, and quick bursts whose later presses come within the interval of the one
+    // before, not of the first.
+    const std::vector<std::vector<int>> bursts = {{0, 100}, {0, 250}, {0, 200, 420}, {0, 150, 300, 450}};
+    for (const std::vector<int>& times : bursts) {
         for (const Row& r : rows) {
-            SCOPED_TRACE(std::string(r.name) + ", " + std::to_string(gap) + " ms");
+            std::string trace = r.name;
+            for (const int t : times) trace += " " + std::to_string(t);
+            SCOPED_TRACE(trace + " ms");
             // Far from any press before.
             Mouse::pass(10000);
             bool pressed = false;
             r.scene([&](QWidget* beneath, QPoint at) {
                 pressed = true;
-                PressTwice({gap, r.firstWindow, r.acted}, beneath, at, droppedLines());
+                PressOnInABurst({times, r.firstWindow, r.acted}, beneath, at, droppedLines());
             });
             EXPECT_TRUE(pressed);
             platform::Forms::clear();
