@@ -22,8 +22,10 @@
 #include "points/ServedPointSell.h"
 #include "points/frmMemberSavingUSE.h"
 #include "points/frmPointSell.h"
+#include "support/LongDoubleClick.h"
 #include "support/WindowMouse.h"
 #include "takeout_delivery/TakeoutReplies.h"
+#include "takeout_delivery/frmCommentLoading.h"
 #include "takeout_delivery/frmTOLoading.h"
 #include "waiting_reservation/ReservationReplies.h"
 #include "waiting_reservation/WaitingReplies.h"
@@ -86,13 +88,25 @@ QModelIndex EntryOver(const QAbstractItemView* view, const QWidget* control, boo
 // The arrow of a date picker, where a click opens its calendar.
 QPoint ArrowOf(const QWidget* picker) { return Mouse::screenPoint(picker, QPoint(picker->width() - 8, picker->height() / 2)); }
 
-// Answers the real message boxes that open from now on, each by a key as staff press it in the box
-// (found from a timer that runs inside the box's own modal loop), and records their texts.
-class KeyAnswers {
+// Deals with the real message boxes that open from now on, each as `answer` does (found from a
+// timer that runs inside the box's own modal loop, so the box is gone when it returns), and
+// records their texts.
+class BoxAnswers {
 public:
-    explicit KeyAnswers(Qt::Key key) : m_key(key) { schedule(); }
-    ~KeyAnswers() { *m_alive = false; }
+    explicit BoxAnswers(std::function<void(QMessageBox&)> answer) : m_answer(std::move(answer)) { schedule(); }
+    ~BoxAnswers() { *m_alive = false; }
     QStringList texts;
+
+    // Each answered by a key as staff press it in the box.
+    static std::function<void(QMessageBox&)> ByKey(Qt::Key key)
+    {
+        return [key](QMessageBox& box) {
+            QApplication::setActiveWindow(&box);
+            QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, key);
+            // A letter shows its button pressed a moment before it answers.
+            testenv::WaitUntil([&] { return !box.isVisible(); }, 5000);
+        };
+    }
 
 private:
     void schedule()
@@ -103,16 +117,13 @@ private:
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
                     texts << box->text();
-                    QApplication::setActiveWindow(box);
-                    QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, m_key);
-                    // A letter shows its button pressed a moment before it answers.
-                    testenv::WaitUntil([&] { return !box->isVisible(); }, 5000);
+                    m_answer(*box);
                     break;
                 }
             schedule();
         });
     }
-    Qt::Key m_key;
+    std::function<void(QMessageBox&)> m_answer;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
@@ -475,7 +486,7 @@ TEST_F(DoubleClickWindowsTest, AClickRightAfterABoxAnsweredByAKeyActs)
         bool clicked = false;
         openOrder<frmTOLoading>(0, QStringLiteral("frmTOLoading"), [&](frmTOLoading& d) {
             d.Text1->setText(QStringLiteral("곧 나옵니다"));
-            KeyAnswers answers(k.key);
+            BoxAnswers answers(BoxAnswers::ByKey(k.key));
             const QRect send = ScreenRect(d.Command10);   // "메세지 전달"
             Mouse::click(d.Command10, send.topLeft() + QPoint(20, send.height() / 2));
             // Answered Yes: the message went.
@@ -496,5 +507,66 @@ TEST_F(DoubleClickWindowsTest, AClickRightAfterABoxAnsweredByAKeyActs)
         whileShown.clear();
         forget();
         Mouse::pass(1000);
+    }
+}
+
+// A box closed by the window system (its title bar's cross under a window manager: the click goes
+// to the window manager, never to the console) with its cross over the takeout window's "상용구":
+// the rest of a double-click on the cross lands on the button and opens nothing, and is logged; a
+// press on the button when the box stood away from it opens the phrase picker.
+TEST_F(DoubleClickWindowsTest, AfterABoxClosedByTheWindowSystemAPressWhereItStoodDoesNothing)
+{
+    // That close carries no time of the window system's: the program's tick alone weighs the press
+    // after it, so the interval is made longer than any machine takes.
+    testenv::LongDoubleClick longer;
+    const int reading = testenv::LongDoubleClick::kInterval;
+    ASSERT_TRUE(platform::LoadQtKorean());
+    platform::SetMsgBoxHandler({});
+    server.reply(QStringLiteral("/program/commentloading.php"), "");
+    int pickers = 0;
+    const auto closedLines = [] {
+        return testenv::LogEntries(testenv::ReadLog()).filter(QStringLiteral(" ... 창이 닫힌 직후의 마우스 누름 무시 ("));
+    };
+    for (const int gap : {100, 250}) {
+        for (const bool inside : {true, false}) {
+            SCOPED_TRACE(std::to_string(gap) + " ms, " + (inside ? "where the box stood" : "the box away from it"));
+            Mouse::pass(reading);
+            pickers = 0;
+            bool pressed = false;
+            openOrder<frmTOLoading>(0, QStringLiteral("frmTOLoading"), [&](frmTOLoading& d) {
+                whileOpen<frmCommentLoading>(QStringLiteral("frmCommentLoading"), [&](frmCommentLoading&) { ++pickers; });
+                ASSERT_TRUE(d.Command8->isVisible());
+                const QPoint phrases = Mouse::screenPoint(d.Command8);
+                QRect frame;
+                BoxAnswers closes([&](QMessageBox& box) {
+                    // Its cross, at the top-right corner of its frame, over 상용구 or well below it.
+                    const QPoint cross = box.frameGeometry().topRight() + QPoint(-3, 3);
+                    box.move(box.pos() + phrases + (inside ? QPoint() : QPoint(0, 100)) - cross);
+                    frame = box.frameGeometry();
+                    Mouse::pass(reading);   // the staff read it first
+                    testenv::WindowSystemClose(&box);
+                });
+                d.Text1->clear();
+                Mouse::click(d.Command10);   // "메세지 전달" with no message: a box asks for one
+                ASSERT_EQ(closes.texts, QStringList{QStringLiteral("메세지를 작성후 클릭해주세요.")});
+                ASSERT_EQ(frame.contains(phrases), inside);
+                const QStringList dropped = closedLines();
+
+                Mouse::pass(gap);
+                Mouse::click(d.window(), phrases);
+                pressed = true;
+                EXPECT_EQ(pickers, inside ? 0 : 1);
+                const QStringList lines = closedLines();
+                ASSERT_EQ(lines.size(), dropped.size() + (inside ? 1 : 0));
+                if (inside) {
+                    EXPECT_TRUE(lines.last().startsWith("frmTOLoading→Command8 ... 창이 닫힌 직후의 마우스 누름 무시 (QMessageBox 닫힌 뒤 "))
+                        << lines.last().toStdString();
+                }
+            });
+            EXPECT_TRUE(pressed);
+            platform::Forms::clear();
+            whileShown.clear();
+            forget();
+        }
     }
 }
