@@ -1,8 +1,9 @@
 // The rest of a double-click that closed a window lands on the window beneath: a detail window's
 // close mark over the board's, the picker's "선택완료" over "계산 완료", the points window's close
 // mark over the place edit's "수정", an item popup's confirm over a tile. Inside the double-click
-// interval after the close the press does nothing and is logged; the same press later acts. Every
-// end of the board is logged.
+// interval after the close the press does nothing and is logged; the same press later acts. A press
+// far from the click that closed the window is the staff's next act. Every end of the board is
+// logged.
 #include "ServedBoard.h"
 #include "TwentyItemMenu.h"
 #include "core/IgnoredPresses.h"

@@ -1,9 +1,10 @@
 // The rest of a double-click that closed a window: for the double-click interval after a window
 // closes or hides, a press on another window of the program is dropped with its double-click and
-// release and reported; the same press later acts. Keys are not touched, and a window closed by a
-// key drops no press; menus, drop-down lists and a window shown again at once are no close, but
-// the second press of a double-click begun on one of them (or on a control that opened a window
-// under the mouse) belongs to it and is dropped.
+// release and reported (after a close by a click only near the click, after the window system's
+// close only where the window's frame stood); the same press later acts. Keys are not touched,
+// and a window closed by a key drops no press; menus, drop-down lists and a window shown again at
+// once are no close, but the later presses of a burst begun on one of them (or on a control that
+// opened a window under the mouse) belong to it and are dropped.
 #include "platform/ClickLabel.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
