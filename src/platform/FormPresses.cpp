@@ -1,12 +1,14 @@
 #include "platform/FormPresses.h"
 #include "platform/Clock.h"
 #include <QAbstractButton>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyleHints>
 #include <QWidget>
+#include <QWindow>
 #include <optional>
 #include <vector>
 
@@ -52,12 +54,8 @@ public:
             noteKey();
             return false;
         case QEvent::Close:
-            // The window system's close of a window of ours (it comes to the window system's side
-            // of the window) is Alt+F4, or comes from outside the console (a task bar): our windows
-            // have no title bar. It counts as a key - unless a mouse button came just before: a
-            // box's button clicked closes its box through the same way.
-            if (e->spontaneous() && obj->isWindowType() && !(m_buttonTick && Tick() - *m_buttonTick < interval()))
-                noteKey();
+            // The window system's close comes to the window system's side of the window.
+            if (e->spontaneous() && obj->isWindowType()) noteWindowSystemClose(static_cast<QWindow*>(obj));
             return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: return press(obj, static_cast<QMouseEvent*>(e));
@@ -72,31 +70,44 @@ public:
             // goes with it.
             auto* c = static_cast<QContextMenuEvent*>(e);
             if (c->reason() != QContextMenuEvent::Mouse || !qobject_cast<QWidget*>(obj)) return false;
-            return m_held.testFlag(Qt::RightButton) || lastClose(Tick(), c->timestamp()) ? swallow(e) : false;
+            return m_held.testFlag(Qt::RightButton) || lastClose(Tick(), c->timestamp(), QPointF(c->globalPos())) ? swallow(e) : false;
         }
         default: return false;
         }
     }
 
 private:
+    // How a window went, which tells which presses after it are the rest of what closed it.
+    enum class Cause {
+        Program,        // by the program's own steps, no click just before (a countdown, a reply)
+        Click,          // right after a mouse button of the staff's
+        WindowSystem,   // the window system's close (a title bar's cross, or Alt+F4)
+    };
     struct Closed {
         QPointer<QWidget> window;
         QString name;
         std::int64_t at;        // the platform's tick when it went
         quint64 clickedAt;      // the window system's time of the last mouse button before it went; 0 unknown
+        Cause cause;
+        QPointF clickedWhere;   // Click: where on the screen that button was
+        QRect frame;            // WindowSystem: where on the screen its frame stood
     };
-    // The latest press that reached a window: the double-click it may begin.
-    struct Press {
-        QPointer<QWidget> window;   // the window it landed on
+    // The presses made in quick succession at one place: each within the interval and distance
+    // of the one before it, whether or not it was dropped.
+    struct Burst {
+        QPointer<QWidget> window;   // the window its first press landed on, the only one it may press
         QString name;
-        quint64 at = 0;             // the window system's time of it
-        QPointF global;             // where on the screen
+        quint64 began = 0;          // the window system's time of its first press
+        quint64 at = 0;             // ... of its latest press
+        QPointF global;             // where on the screen its latest press was
         Qt::MouseButton button = Qt::NoButton;
+        bool dropped = false;       // its latest press was dropped
     };
     std::vector<Closed> m_closed;        // the latest closes, oldest first
     Qt::MouseButtons m_held;             // buttons whose press was dropped, until they are let go
     quint64 m_lastButtonAt = 0;          // the window system's time of the latest mouse button event
-    std::optional<Press> m_lastPress;
+    QPointF m_lastButtonWhere;           // ... and where on the screen it was
+    std::optional<Burst> m_burst;
     // The staff's latest act was a key (or the window system's close), taken at this tick; cleared
     // by the next mouse button.
     std::optional<std::int64_t> m_keyAt;
@@ -104,7 +115,16 @@ private:
 
     static int interval() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
 
+    // Within the double-click distance, as the platform tells a double-click.
+    static bool near(QPointF a, QPointF b)
+    {
+        const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+        const QPointF d = a - b;
+        return qAbs(d.x()) <= distance && qAbs(d.y()) <= distance;
+    }
+
     void noteKey() { m_keyAt = Tick(); }
+    bool buttonJustBefore() const { return m_buttonTick && Tick() - *m_buttonTick < interval(); }
 
     static bool swallow(QEvent* e)
     {
@@ -112,62 +132,81 @@ private:
         return true;
     }
 
+    static bool isConsoleWindow(const QWidget* w)
+    {
+        const Qt::WindowType type = w->windowType();
+        return type == Qt::Window || type == Qt::Dialog;
+    }
+
+    void remember(Closed c)
+    {
+        m_closed.push_back(std::move(c));
+        if (m_closed.size() > 8) m_closed.erase(m_closed.begin());
+    }
+
+    // The window system's close of a window of ours: a title bar's cross (the console's windows
+    // have none, but a message box has one under a window manager) or Alt+F4, which the console
+    // cannot tell apart. The click on a cross goes to the window manager, not to the program, so
+    // where the window stood is all there is to go by: a press there right after is the rest of a
+    // double-click on the cross, a press elsewhere is the staff's next act. A mouse button just
+    // before is a box's button clicked, which closes its box the same way: the hide that follows
+    // is then a close by a click.
+    void noteWindowSystemClose(QWindow* handle)
+    {
+        if (buttonJustBefore()) return;
+        QWidget* w = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == handle) w = top;
+        if (!w || !w->isVisible() || !isConsoleWindow(w)) return;
+        remember({w, WindowName(w), Tick(), 0, Cause::WindowSystem, {}, handle->frameGeometry()});
+        // Its hide, and what closes with it, went at the staff's hand like a key's close.
+        noteKey();
+    }
+
     // A window of the console (not a menu, a drop-down list or a tool tip) that the program hid:
     // closed, unloaded, or hidden by its own steps. A window the window system hides (minimised)
     // has not gone from under the mouse by a click of the console's own.
     //
     // Nor has a window that went at a key: a box answered by Return, Escape or a letter of its
-    // buttons, a window closed by Alt+F4. The staff did not use the mouse to close it, so their
-    // next press, however soon, is meant for the window it lands on (a click on the window beneath
-    // right after answering a box is the next step of their work). A key counts when it is the
-    // latest of the staff's acts, no mouse button since, and came within the interval before the
-    // close: a window the program closes later by itself (a countdown, a reply that came in) went
-    // from under a mouse that may be on its way to it, and its close counts.
+    // buttons. The staff did not use the mouse to close it, so their next press, however soon, is
+    // meant for the window it lands on (a click on the window beneath right after answering a box
+    // is the next step of their work). A key counts when it is the latest of the staff's acts, no
+    // mouse button since, and came within the interval before the close: a window the program
+    // closes later by itself (a countdown, a reply that came in) went from under a mouse that may
+    // be on its way to it, and its close counts.
     void noteClose(QObject* obj, QEvent* e)
     {
         auto* w = qobject_cast<QWidget*>(obj);
-        if (!w || !w->isWindow() || e->spontaneous()) return;
-        const Qt::WindowType type = w->windowType();
-        if (type != Qt::Window && type != Qt::Dialog) return;
+        if (!w || !w->isWindow() || e->spontaneous() || !isConsoleWindow(w)) return;
         if (m_keyAt && Tick() - *m_keyAt < interval()) return;
-        m_closed.push_back({w, WindowName(w), Tick(), m_lastButtonAt});
-        if (m_closed.size() > 8) m_closed.erase(m_closed.begin());
+        const Cause cause = buttonJustBefore() ? Cause::Click : Cause::Program;
+        remember({w, WindowName(w), Tick(), m_lastButtonAt, cause, m_lastButtonWhere, {}});
     }
 
     // The latest close that the press still belongs to, of a window that has not come back on
     // screen (a window hidden only to be shown again at once has not gone from under the mouse).
     // A press belongs to a close when it is taken within the interval after the close, or when it
-    // was made within the interval after the click that closed it: after a close the program may
-    // work on (a list reloaded while nothing answers the mouse) and take the press from the queue
-    // only later, so the window system's own times of the two presses count as well.
-    const Closed* lastClose(std::int64_t now, quint64 pressedAt) const
+    // was made within the interval after the button before the close: after a close the program
+    // may work on (a list reloaded while nothing answers the mouse) and take the press from the
+    // queue only later, so the window system's own times of the two count as well. After a close
+    // by a click that holds only near the click (a press elsewhere is the staff's next act); after
+    // the window system's close, only where the window's frame stood.
+    const Closed* lastClose(std::int64_t now, quint64 pressedAt, QPointF global) const
     {
         const int within = interval();
         for (auto it = m_closed.rbegin(); it != m_closed.rend(); ++it) {
             if (it->window && it->window->isVisible()) continue;
             const bool taken = now - it->at < within;
             const bool made = it->clickedAt != 0 && pressedAt >= it->clickedAt && pressedAt - it->clickedAt < quint64(within);
-            if (taken || made) return &*it;
+            bool belongs = false;
+            switch (it->cause) {
+            case Cause::Program: belongs = taken || made; break;
+            case Cause::Click: belongs = (taken || made) && near(global, it->clickedWhere); break;
+            case Cause::WindowSystem: belongs = taken && it->frame.contains(global.toPoint()); break;
+            }
+            if (belongs) return &*it;
         }
         return nullptr;
-    }
-
-    // The first press of a double-click this press is the rest of: made within the interval and
-    // distance of it (the window system's times and places, as the platform's own double-click
-    // is told), with the same button, on another window than it landed on. The same press handed
-    // on again (the toolkit gives a press that closed a drop-down list to the window under it)
-    // is no second press.
-    const Press* firstPress(const QMouseEvent* e, const QWidget* window) const
-    {
-        if (!m_lastPress || m_lastPress->button != e->button()) return nullptr;
-        const Press& p = *m_lastPress;
-        const quint64 at = e->timestamp();
-        const QPointF d = e->globalPosition() - p.global;
-        if (at == p.at && d.isNull()) return nullptr;
-        const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
-        const bool soon = at >= p.at && at - p.at < quint64(interval());
-        const bool near = qAbs(d.x()) <= distance && qAbs(d.y()) <= distance;
-        return soon && near && p.window != window ? &p : nullptr;
     }
 
     bool press(QObject* obj, QMouseEvent* e)
@@ -181,31 +220,53 @@ private:
             // The double-click that follows a dropped press belongs to it.
             return swallow(e);
         }
+        QWidget* window = target->window();
+        const quint64 at = e->timestamp();
+        // A press the program made itself carries no time of the window system's: it begins no
+        // burst and goes on none.
+        const bool timed = at != 0;
+        // The same press handed on again: the toolkit gives a press that closed a popup to the
+        // window under it (its position rounded to whole pixels), or a press to a widget once
+        // more as its double-click. It is no press of its own; where it was taken, it acts.
+        if (timed && m_burst && m_burst->at == at && m_burst->button == e->button()) {
+            if (m_burst->dropped) {
+                m_held.setFlag(e->button());
+                return swallow(e);
+            }
+            m_burst->window = window;
+            m_burst->name = WindowName(window);
+            return false;
+        }
         m_keyAt.reset();
         const std::int64_t now = Tick();
         m_buttonTick = now;
-        const Closed* closed = lastClose(now, e->timestamp());
+        m_lastButtonAt = at;
+        m_lastButtonWhere = e->globalPosition();
+
+        const Closed* closed = lastClose(now, at, e->globalPosition());
         // The toolkit hands a widget the second press of a double-click as a double-click event
         // alone: it is weighed as a press.
-        const Press* first = closed ? nullptr : firstPress(e, target->window());
-        m_lastButtonAt = e->timestamp();
-        if (!closed && !first) {
-            // A dropped press begins no double-click of its own: the one after it is weighed
-            // against the press that reached its window.
-            m_lastPress = Press{target->window(), WindowName(target->window()), e->timestamp(), e->globalPosition(), e->button()};
-            return false;
-        }
+        const bool goesOn = timed && m_burst && m_burst->button == e->button() && at >= m_burst->at &&
+                            at - m_burst->at < quint64(interval()) && near(e->globalPosition(), m_burst->global);
+        if (!goesOn) m_burst = Burst{window, WindowName(window), at, at, {}, e->button(), false};
+        Burst& burst = *m_burst;
+        burst.at = at;
+        burst.global = e->globalPosition();
+        const bool otherWindow = burst.window != window;
+        burst.dropped = closed || otherWindow;
+        if (!burst.dropped) return false;
+
         m_held.setFlag(e->button());
         IgnoredPress p;
-        p.window = WindowName(target->window());
+        p.window = WindowName(window);
         p.control = ControlName(target);
         p.button = e->button();
         if (closed) {
             p.closedWindow = closed->name;
             p.sinceMs = now - closed->at;
         } else {
-            p.firstPressWindow = first->name;
-            p.sinceMs = std::int64_t(e->timestamp() - first->at);
+            p.firstPressWindow = burst.name;
+            p.sinceMs = std::int64_t(at - burst.began);
         }
         if (report) {
             try { report(p); } catch (...) {}
@@ -218,6 +279,7 @@ private:
         if (!qobject_cast<QWidget*>(obj)) return false;
         // The release of the click that closes a window comes before the close.
         m_lastButtonAt = e->timestamp();
+        m_lastButtonWhere = e->globalPosition();
         m_keyAt.reset();
         m_buttonTick = Tick();
         if (e->button() == Qt::NoButton || !m_held.testFlag(e->button())) return false;

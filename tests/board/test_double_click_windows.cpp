@@ -1,8 +1,9 @@
-// The presses of one double-click belong to one window, at the console's own windows opened as
-// staff open them: a double-click whose first click closes a calendar, a drop-down list or the
-// board's menu, or opens a window under the mouse, leaves the window that lies under its second
-// press alone (nothing goes to the shop, no box comes, nothing moves) and the press is logged; the
-// same press a second later acts. A box answered by a key drops no press after it.
+// The presses of a burst belong to one window, at the console's own windows opened as staff open
+// them: a double-click, or three or four quick presses, whose first click closes a calendar, a
+// drop-down list or the board's menu, or opens a window under the mouse, leaves the window that
+// lies under its later presses alone (nothing goes to the shop, no box comes, nothing moves) and
+// each press is logged; the same press a second later acts. A box answered by a key drops no press
+// after it.
 //
 // The mouse is driven as the window system drives it (WindowMouse): the second press goes to the
 // screen point of the first, on whatever window lies there by then.
@@ -21,8 +22,10 @@
 #include "points/ServedPointSell.h"
 #include "points/frmMemberSavingUSE.h"
 #include "points/frmPointSell.h"
+#include "support/LongDoubleClick.h"
 #include "support/WindowMouse.h"
 #include "takeout_delivery/TakeoutReplies.h"
+#include "takeout_delivery/frmCommentLoading.h"
 #include "takeout_delivery/frmTOLoading.h"
 #include "waiting_reservation/ReservationReplies.h"
 #include "waiting_reservation/WaitingReplies.h"
@@ -41,6 +44,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -84,13 +88,25 @@ QModelIndex EntryOver(const QAbstractItemView* view, const QWidget* control, boo
 // The arrow of a date picker, where a click opens its calendar.
 QPoint ArrowOf(const QWidget* picker) { return Mouse::screenPoint(picker, QPoint(picker->width() - 8, picker->height() / 2)); }
 
-// Answers the real message boxes that open from now on, each by a key as staff press it in the box
-// (found from a timer that runs inside the box's own modal loop), and records their texts.
-class KeyAnswers {
+// Deals with the real message boxes that open from now on, each as `answer` does (found from a
+// timer that runs inside the box's own modal loop, so the box is gone when it returns), and
+// records their texts.
+class BoxAnswers {
 public:
-    explicit KeyAnswers(Qt::Key key) : m_key(key) { schedule(); }
-    ~KeyAnswers() { *m_alive = false; }
+    explicit BoxAnswers(std::function<void(QMessageBox&)> answer) : m_answer(std::move(answer)) { schedule(); }
+    ~BoxAnswers() { *m_alive = false; }
     QStringList texts;
+
+    // Each answered by a key as staff press it in the box.
+    static std::function<void(QMessageBox&)> ByKey(Qt::Key key)
+    {
+        return [key](QMessageBox& box) {
+            QApplication::setActiveWindow(&box);
+            QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, key);
+            // A letter shows its button pressed a moment before it answers.
+            testenv::WaitUntil([&] { return !box.isVisible(); }, 5000);
+        };
+    }
 
 private:
     void schedule()
@@ -101,16 +117,13 @@ private:
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
                     texts << box->text();
-                    QApplication::setActiveWindow(box);
-                    QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, m_key);
-                    // A letter shows its button pressed a moment before it answers.
-                    testenv::WaitUntil([&] { return !box->isVisible(); }, 5000);
+                    m_answer(*box);
                     break;
                 }
             schedule();
         });
     }
-    Qt::Key m_key;
+    std::function<void(QMessageBox&)> m_answer;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
@@ -192,16 +205,17 @@ protected:
     std::map<QString, std::function<void(platform::Form&)>> whileShown;
 };
 
-// The second press of a double-click at the screen point of the first, `gap` ms after it, on the
-// control that lies there now: it does nothing and is logged as the rest of a double-click begun
-// on `firstWindow`. The same press a second later acts.
-struct SecondPress {
-    int gap;
+// The later presses of a burst at the screen point of the first, each made `times` ms after the
+// first, on the control that lies there now: none does anything, and each is logged as a press of a
+// burst begun on `firstWindow`, with the time since its first press. The same press a second later
+// acts.
+struct LaterPresses {
+    std::vector<int> times;              // of each press from the first (0) on
     QString firstWindow;                 // as logged: the window the first press landed on
     std::function<int()> acted;          // how often the control beneath has acted
 };
 
-void PressTwice(const SecondPress& s, QWidget* beneath, QPoint at, const QStringList& lines)
+void PressOnInABurst(const LaterPresses& s, QWidget* beneath, QPoint at, const QStringList& lines)
 {
     ASSERT_TRUE(beneath && beneath->isVisible());
     QWidget* window = beneath->window();
@@ -209,15 +223,17 @@ void PressTwice(const SecondPress& s, QWidget* beneath, QPoint at, const QString
     ASSERT_TRUE(hit == beneath || beneath->isAncestorOf(hit))
         << "the press lands on " << (hit ? hit->objectName().toStdString() : std::string("nothing"));
     const int before = s.acted();
-    Mouse::pass(s.gap - 40);   // the first click's release came 40 ms after its press
-    Mouse::press(window, at);
-    Mouse::release(window, at);
-    EXPECT_EQ(s.acted(), before) << "the second press acted";
+    for (std::size_t i = 1; i < s.times.size(); ++i) {
+        Mouse::pass(s.times[i] - s.times[i - 1] - 40);   // each click's release came 40 ms after its press
+        Mouse::click(window, at);
+    }
+    EXPECT_EQ(s.acted(), before) << "a later press acted";
     const QStringList now = testenv::LogEntries(testenv::ReadLog()).filter(kDropped);
-    ASSERT_EQ(now.size(), lines.size() + 1);
-    EXPECT_EQ(now.last(), QString("%1→%2%3%4 누른 뒤 %5ms, 왼쪽 단추)")
-                              .arg(window->objectName(), beneath->objectName(), kDropped, s.firstWindow)
-                              .arg(s.gap));
+    ASSERT_EQ(now.size(), lines.size() + qsizetype(s.times.size()) - 1);
+    for (std::size_t i = 1; i < s.times.size(); ++i)
+        EXPECT_EQ(now[lines.size() + qsizetype(i) - 1], QString("%1→%2%3%4 누른 뒤 %5ms, 왼쪽 단추)")
+                                                           .arg(window->objectName(), beneath->objectName(), kDropped, s.firstWindow)
+                                                           .arg(s.times[i]));
 
     Mouse::pass(1000);
     Mouse::click(window, at);
@@ -238,7 +254,7 @@ struct Row {
 
 } // namespace
 
-TEST_F(DoubleClickWindowsTest, TheSecondPressOnTheWindowUnderItDoesNothingAndIsLoggedTheSameOneASecondLaterActs)
+TEST_F(DoubleClickWindowsTest, TheLaterPressesOfABurstOnTheWindowUnderItDoNothingAndAreLoggedTheSameOneASecondLaterActs)
 {
     // A day of the reservation's calendar lying over "날짜 수정": the 17th, a day it may move to.
     const auto reservationDay = [this](const std::function<void(QWidget*, QPoint)>& press) {
@@ -426,15 +442,20 @@ TEST_F(DoubleClickWindowsTest, TheSecondPressOnTheWindowUnderItDoesNothingAndIsL
          [this] { return int(boxes.size()) > 1 ? 1 : 0; }},
         {"호출 화면 설정 over the settings window's volume", "mnuBoard", settings, slider},
     };
-    for (const int gap : {100, 250}) {
+    // A double-click, and quick bursts whose later presses come within the interval of the one
+    // before, not of the first.
+    const std::vector<std::vector<int>> bursts = {{0, 100}, {0, 250}, {0, 200, 420}, {0, 150, 300, 450}};
+    for (const std::vector<int>& times : bursts) {
         for (const Row& r : rows) {
-            SCOPED_TRACE(std::string(r.name) + ", " + std::to_string(gap) + " ms");
+            std::string trace = r.name;
+            for (const int t : times) trace += " " + std::to_string(t);
+            SCOPED_TRACE(trace + " ms");
             // Far from any press before.
             Mouse::pass(10000);
             bool pressed = false;
             r.scene([&](QWidget* beneath, QPoint at) {
                 pressed = true;
-                PressTwice({gap, r.firstWindow, r.acted}, beneath, at, droppedLines());
+                PressOnInABurst({times, r.firstWindow, r.acted}, beneath, at, droppedLines());
             });
             EXPECT_TRUE(pressed);
             platform::Forms::clear();
@@ -465,7 +486,7 @@ TEST_F(DoubleClickWindowsTest, AClickRightAfterABoxAnsweredByAKeyActs)
         bool clicked = false;
         openOrder<frmTOLoading>(0, QStringLiteral("frmTOLoading"), [&](frmTOLoading& d) {
             d.Text1->setText(QStringLiteral("곧 나옵니다"));
-            KeyAnswers answers(k.key);
+            BoxAnswers answers(BoxAnswers::ByKey(k.key));
             const QRect send = ScreenRect(d.Command10);   // "메세지 전달"
             Mouse::click(d.Command10, send.topLeft() + QPoint(20, send.height() / 2));
             // Answered Yes: the message went.
@@ -486,5 +507,66 @@ TEST_F(DoubleClickWindowsTest, AClickRightAfterABoxAnsweredByAKeyActs)
         whileShown.clear();
         forget();
         Mouse::pass(1000);
+    }
+}
+
+// A box closed by the window system (its title bar's cross under a window manager: the click goes
+// to the window manager, never to the console) with its cross over the takeout window's "상용구":
+// the rest of a double-click on the cross lands on the button and opens nothing, and is logged; a
+// press on the button when the box stood away from it opens the phrase picker.
+TEST_F(DoubleClickWindowsTest, AfterABoxClosedByTheWindowSystemAPressWhereItStoodDoesNothing)
+{
+    // That close carries no time of the window system's: the program's tick alone weighs the press
+    // after it, so the interval is made longer than any machine takes.
+    testenv::LongDoubleClick longer;
+    const int reading = testenv::LongDoubleClick::kInterval;
+    ASSERT_TRUE(platform::LoadQtKorean());
+    platform::SetMsgBoxHandler({});
+    server.reply(QStringLiteral("/program/commentloading.php"), "");
+    int pickers = 0;
+    const auto closedLines = [] {
+        return testenv::LogEntries(testenv::ReadLog()).filter(QStringLiteral(" ... 창이 닫힌 직후의 마우스 누름 무시 ("));
+    };
+    for (const int gap : {100, 250}) {
+        for (const bool inside : {true, false}) {
+            SCOPED_TRACE(std::to_string(gap) + " ms, " + (inside ? "where the box stood" : "the box away from it"));
+            Mouse::pass(reading);
+            pickers = 0;
+            bool pressed = false;
+            openOrder<frmTOLoading>(0, QStringLiteral("frmTOLoading"), [&](frmTOLoading& d) {
+                whileOpen<frmCommentLoading>(QStringLiteral("frmCommentLoading"), [&](frmCommentLoading&) { ++pickers; });
+                ASSERT_TRUE(d.Command8->isVisible());
+                const QPoint phrases = Mouse::screenPoint(d.Command8);
+                QRect frame;
+                BoxAnswers closes([&](QMessageBox& box) {
+                    // Its cross, at the top-right corner of its frame, over 상용구 or well below it.
+                    const QPoint cross = box.frameGeometry().topRight() + QPoint(-3, 3);
+                    box.move(box.pos() + phrases + (inside ? QPoint() : QPoint(0, 100)) - cross);
+                    frame = box.frameGeometry();
+                    Mouse::pass(reading);   // the staff read it first
+                    testenv::WindowSystemClose(&box);
+                });
+                d.Text1->clear();
+                Mouse::click(d.Command10);   // "메세지 전달" with no message: a box asks for one
+                ASSERT_EQ(closes.texts, QStringList{QStringLiteral("메세지를 작성후 클릭해주세요.")});
+                ASSERT_EQ(frame.contains(phrases), inside);
+                const QStringList dropped = closedLines();
+
+                Mouse::pass(gap);
+                Mouse::click(d.window(), phrases);
+                pressed = true;
+                EXPECT_EQ(pickers, inside ? 0 : 1);
+                const QStringList lines = closedLines();
+                ASSERT_EQ(lines.size(), dropped.size() + (inside ? 1 : 0));
+                if (inside) {
+                    EXPECT_TRUE(lines.last().startsWith("frmTOLoading→Command8 ... 창이 닫힌 직후의 마우스 누름 무시 (QMessageBox 닫힌 뒤 "))
+                        << lines.last().toStdString();
+                }
+            });
+            EXPECT_TRUE(pressed);
+            platform::Forms::clear();
+            whileShown.clear();
+            forget();
+        }
     }
 }

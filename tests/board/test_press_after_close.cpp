@@ -1,8 +1,9 @@
 // The rest of a double-click that closed a window lands on the window beneath: a detail window's
 // close mark over the board's, the picker's "선택완료" over "계산 완료", the points window's close
 // mark over the place edit's "수정", an item popup's confirm over a tile. Inside the double-click
-// interval after the close the press does nothing and is logged; the same press later acts. Every
-// end of the board is logged.
+// interval after the close the press does nothing and is logged; the same press later acts. A press
+// far from the click that closed the window is the staff's next act. Every end of the board is
+// logged.
 #include "ServedBoard.h"
 #include "TwentyItemMenu.h"
 #include "core/IgnoredPresses.h"
@@ -97,6 +98,16 @@ protected:
         QTest::mouseDClick(w, Qt::LeftButton, {}, at);
         QTest::mouseRelease(w, Qt::LeftButton, {}, at);
     }
+    // The first click of a double-click on a closing control, at a point over the control of the
+    // window beneath (the closing control's middle when none is given): that point of the screen.
+    static QPoint clickOver(QWidget* closing, const QWidget* beneath = nullptr)
+    {
+        const QRect both = beneath ? ScreenRect(closing) & ScreenRect(beneath) : ScreenRect(closing);
+        EXPECT_FALSE(both.isEmpty()) << closing->objectName().toStdString() << " does not lie over "
+                                     << (beneath ? beneath->objectName().toStdString() : std::string());
+        QTest::mouseClick(closing, Qt::LeftButton, {}, closing->mapFromGlobal(both.center()));
+        return both.center();
+    }
     // The main-log lines of presses dropped so far.
     QStringList ignoredLines() const { return testenv::LogEntries(testenv::ReadLog()).filter(kIgnored); }
 
@@ -114,8 +125,8 @@ private:
     std::optional<testenv::LongDoubleClick> m_interval;
 };
 
-// Presses where a closing control stood, on the window that lies there now.
-using Press = std::function<void(const QRect& closedAt, platform::Form& beneath)>;
+// Presses where the click on a closing control went, on the window that lies there now.
+using Press = std::function<void(QPoint clickedAt, platform::Form& beneath)>;
 
 // A window that closes over another, and what the control under its closing control does.
 struct Over {
@@ -124,7 +135,7 @@ struct Over {
     QString beneath;   // the window under it
     QString control;   // the control of the window beneath under the closing control ("" for any)
     // Opens both, closes the upper one by a click of the staff on its control, then presses where
-    // that control stood while the window beneath is shown.
+    // that click went while the window beneath is shown.
     std::function<void(const Press&)> scene;
     // How often the control beneath has acted so far.
     std::function<int()> acted;
@@ -146,10 +157,9 @@ TEST_F(PressAfterCloseTest, APressOnTheWindowBeneathRightAfterACloseDoesNothingA
     const Over cases[] = {
         {"a detail window over the board", "frmTOLoading", "frmMain", "lblTerminate",
          [this](const Press& press) {
-             QRect mark;
+             QPoint mark;
              openOrder([&](frmTOLoading& d) {
-                 mark = ScreenRect(d.lblTerminate);
-                 QTest::mouseClick(d.lblTerminate, Qt::LeftButton);
+                 mark = clickOver(d.lblTerminate, board().lblTerminate);
                  ASSERT_FALSE(d.isLoaded());
              });
              press(mark, board());
@@ -158,11 +168,10 @@ TEST_F(PressAfterCloseTest, APressOnTheWindowBeneathRightAfterACloseDoesNothingA
         {"the menu picker over the takeout window", "frmMenuSelectMain", "frmTOLoading", "Command5",
          [this](const Press& press) {
              openOrder([&](frmTOLoading& d) {
-                 QRect confirm;
+                 QPoint confirm;
                  whilePicker([&](frmMenuSelectMain& p) {
                      p.SetNum_Add_Click(0);
-                     confirm = ScreenRect(p.CmdLabel[7]);
-                     QTest::mouseClick(p.CmdLabel[7], Qt::LeftButton);
+                     confirm = clickOver(p.CmdLabel[7], d.Command5);
                      ASSERT_FALSE(p.isVisible());
                  });
                  QTest::mouseClick(d.Command14, Qt::LeftButton);
@@ -176,20 +185,19 @@ TEST_F(PressAfterCloseTest, APressOnTheWindowBeneathRightAfterACloseDoesNothingA
         {"the points window over the takeout window", "frmMemberSavingUSE", "frmTOLoading", "Command12",
          [this](const Press& press) {
              openOrder([&](frmTOLoading& d) {
-                 QRect mark;
+                 QPoint mark;
                  whileShown[QStringLiteral("frmMemberSavingUSE")] = [&](platform::Form& f) {
                      auto& points = static_cast<frmMemberSavingUSE&>(f);
                      // The close mark of the layout it shows.
                      platform::ClickLabel* m = points.picTerminate[0]->isVisibleTo(points.window())
                                                    ? points.picTerminate[0]
                                                    : points.picTerminate[1];
-                     mark = ScreenRect(m);
-                     QTest::mouseClick(m, Qt::LeftButton);
+                     mark = clickOver(m, d.Command12);
                      ASSERT_FALSE(points.isLoaded());
                  };
                  answers = {platform::vbYes};   // "적립을 하시겠습니까?"
                  QTest::mouseClick(d.Command5, Qt::LeftButton);
-                 ASSERT_FALSE(mark.isEmpty());
+                 ASSERT_FALSE(mark.isNull());
                  ASSERT_TRUE(d.isVisible());
                  press(mark, d);
              });
@@ -197,12 +205,11 @@ TEST_F(PressAfterCloseTest, APressOnTheWindowBeneathRightAfterACloseDoesNothingA
          sent(kPlaceEdit)},
         {"an item popup over the picker", "frmMenuSelectSubA", "frmMenuSelectMain", "",
          [this, &popups](const Press& press) {
-             QRect confirm;
+             QPoint confirm;
              whileShown[QStringLiteral("frmMenuSelectSubA")] = [&](platform::Form& f) {
                  auto& popup = static_cast<frmMenuSelectSub&>(f);
                  if (++popups == 1) {
-                     confirm = ScreenRect(popup.CmdLabel[3]);
-                     QTest::mouseClick(popup.CmdLabel[3], Qt::LeftButton);
+                     confirm = clickOver(popup.CmdLabel[3]);
                  } else {
                      popup.CmdLabel_Click(0);
                  }
@@ -225,19 +232,17 @@ TEST_F(PressAfterCloseTest, APressOnTheWindowBeneathRightAfterACloseDoesNothingA
     for (const Over& c : cases) {
         SCOPED_TRACE(c.name);
         bool pressed = false;
-        c.scene([&](const QRect& closedAt, platform::Form& beneath) {
+        c.scene([&](QPoint clickedAt, platform::Form& beneath) {
             pressed = true;
             ASSERT_EQ(beneath.formName(), c.beneath);
             QWidget* lower = beneath.window();
             QWidget* control = c.control.isEmpty() ? nullptr : lower->findChild<QWidget*>(c.control);
             ASSERT_TRUE(c.control.isEmpty() || control);
-            // Where the closing control stood over the control beneath.
-            const QRect both = control ? closedAt & ScreenRect(control) : closedAt;
-            ASSERT_FALSE(both.isEmpty()) << "nothing of " << c.control.toStdString() << " lies under the closing control";
-            QWidget* hit = lower->childAt(lower->mapFromGlobal(both.center()));
+            // The control beneath where the closing click went.
+            QWidget* hit = lower->childAt(lower->mapFromGlobal(clickedAt));
             ASSERT_NE(hit, nullptr);
             ASSERT_TRUE(!control || hit == control || control->isAncestorOf(hit)) << hit->objectName().toStdString();
-            const QPoint at = hit->mapFromGlobal(both.center());
+            const QPoint at = hit->mapFromGlobal(clickedAt);
             const int before = c.acted();
             const qsizetype linesBefore = ignoredLines().size();
 
@@ -261,6 +266,43 @@ TEST_F(PressAfterCloseTest, APressOnTheWindowBeneathRightAfterACloseDoesNothingA
         later();
         forget();
         ended = 0;
+    }
+}
+
+// A detail window closed by its close mark: the board's close mark under it is where the rest of
+// that double-click lands, but the board's "웨이팅" tab, far from it, is the staff's next act.
+TEST_F(PressAfterCloseTest, AfterAClickThatClosedADetailWindowOnlyAPressNearItIsItsRest)
+{
+    const auto waitingTabPresses = [] {
+        return testenv::LogEntries(testenv::ReadLog()).filter("CMD_Click Start CMD(1) ").size();
+    };
+    for (const bool near : {true, false}) {
+        SCOPED_TRACE(near ? "where the click went" : "the waiting tab, far from it");
+        QPoint mark;
+        openOrder([&](frmTOLoading& d) {
+            mark = clickOver(d.lblTerminate, board().lblTerminate);
+            ASSERT_FALSE(d.isLoaded());
+        });
+        frmMain& b = board();
+        const qsizetype dropped = ignoredLines().size();
+        const qsizetype tabs = waitingTabPresses();
+        platform::AdvanceTickForTest(250);
+        QTest::lastMouseTimestamp += 250;
+        if (near) {
+            QTest::mouseClick(b.lblTerminate, Qt::LeftButton, {}, b.lblTerminate->mapFromGlobal(mark));
+            EXPECT_EQ(ended, 0);
+            ASSERT_EQ(ignoredLines().size(), dropped + 1);
+            EXPECT_TRUE(ignoredLines().last().startsWith("frmMain→lblTerminate" + kIgnored + "frmTOLoading 닫힌 뒤 "))
+                << ignoredLines().last().toStdString();
+        } else {
+            QTest::mouseClick(b.CMD[1], Qt::LeftButton);
+            EXPECT_EQ(waitingTabPresses(), tabs + 1);
+            EXPECT_EQ(ignoredLines().size(), dropped);
+        }
+        platform::Forms::clear();
+        whileShown.clear();
+        later();
+        forget();
     }
 }
 

@@ -1,6 +1,6 @@
-// A press dropped right after a window closed or as the rest of a double-click begun on another
-// window: its main-log line, and the program's start turning
-// the rule on (a test's clean run turns it off again).
+// A press dropped right after a window closed or as a later press of a burst begun on another
+// window: its main-log line, and the program's start turning the rule on (a test's clean run turns
+// it off again).
 #include "core/IgnoredPresses.h"
 #include "core/StartUp.h"
 #include "core/frmLogin.h"

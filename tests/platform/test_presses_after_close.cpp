@@ -1,9 +1,10 @@
 // The rest of a double-click that closed a window: for the double-click interval after a window
 // closes or hides, a press on another window of the program is dropped with its double-click and
-// release and reported; the same press later acts. Keys are not touched, and a window closed by a
-// key drops no press; menus, drop-down lists and a window shown again at once are no close, but
-// the second press of a double-click begun on one of them (or on a control that opened a window
-// under the mouse) belongs to it and is dropped.
+// release and reported (after a close by a click only near the click, after the window system's
+// close only where the window's frame stood); the same press later acts. Keys are not touched,
+// and a window closed by a key drops no press; menus, drop-down lists and a window shown again at
+// once are no close, but the later presses of a burst begun on one of them (or on a control that
+// opened a window under the mouse) belong to it and are dropped.
 #include "platform/ClickLabel.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
@@ -163,16 +164,21 @@ protected:
 
 TEST_F(PressesAfterCloseTest, EveryWayAWindowGoesDropsTheNextPressOnTheWindowBeneath)
 {
-    const std::vector<std::pair<const char*, std::function<void(Over&)>>> ways = {
+    const struct {
+        const char* name;
+        std::function<void(Over&)> go;
+        bool atTheButton;    // the click that closed it went to its button, not its close mark
+        bool byTheProgram;   // no click closed it: a press anywhere beneath is the rest of it
+    } ways[] = {
         {"its close mark", [](Over& o) {
              o.closeOnMark = true;
              QTest::mouseClick(o.mark, Qt::LeftButton);
-         }},
+         }, false, false},
         {"a confirm that hides it", [](Over& o) {
              o.hideOnButton = true;
              QTest::mouseClick(o.button, Qt::LeftButton);
-         }},
-        {"its own steps unload it", [](Over& o) { o.Unload(); }},
+         }, true, false},
+        {"its own steps unload it", [](Over& o) { o.Unload(); }, false, true},
         {"a modal window that returns", [](Over& o) {
              platform::SetShowModalHandler([](platform::Form& f) {
                  auto& shown = static_cast<Over&>(f);
@@ -181,42 +187,53 @@ TEST_F(PressesAfterCloseTest, EveryWayAWindowGoesDropsTheNextPressOnTheWindowBen
              });
              platform::showModal(o);
              platform::SetShowModalHandler({});
-         }},
+         }, false, false},
     };
-    for (const auto& [name, go] : ways) {
-        SCOPED_TRACE(name);
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
         Beneath& b = beneath();
         Over& o = over();
-        go(o);
+        w.go(o);
         ASSERT_FALSE(o.isVisible());
+        // The control beneath where the closing click went (the same place on both windows), and
+        // the other one, well away from it.
+        QWidget* there = w.atTheButton ? static_cast<QWidget*>(b.button) : b.mark;
+        QWidget* elsewhere = w.atTheButton ? static_cast<QWidget*>(b.mark) : b.button;
+        const auto actedThere = [&] { return w.atTheButton ? b.buttons : b.marks; };
+        const auto actedElsewhere = [&] { return w.atTheButton ? b.marks : b.buttons; };
 
-        // The rest of the double-click on the close mark beneath, then a click on its button.
-        RestOfDoubleClick(b.mark);
-        QTest::mouseClick(b.button, Qt::LeftButton);
-        EXPECT_EQ(b.marks, 0);
-        EXPECT_EQ(b.buttons, 0);
-        ASSERT_EQ(ignored.size(), 2u);
+        // The rest of the double-click there, then a click elsewhere: the staff's next act, unless
+        // the program closed the window with no click of theirs.
+        RestOfDoubleClick(there);
+        QTest::mouseClick(elsewhere, Qt::LeftButton);
+        EXPECT_EQ(actedThere(), 0);
+        EXPECT_EQ(actedElsewhere(), w.byTheProgram ? 0 : 1);
+        ASSERT_EQ(ignored.size(), w.byTheProgram ? 2u : 1u);
         EXPECT_EQ(ignored[0].window, "frmBeneath");
-        EXPECT_EQ(ignored[0].control, "lblTerminate");
+        EXPECT_EQ(ignored[0].control, there->objectName());
         EXPECT_EQ(ignored[0].closedWindow, "frmOver");
         EXPECT_EQ(ignored[0].button, Qt::LeftButton);
         EXPECT_GE(ignored[0].sinceMs, 0);
         EXPECT_LT(ignored[0].sinceMs, kInterval);
-        EXPECT_EQ(ignored[1].control, "CMD(1)");
+        if (w.byTheProgram) {
+            EXPECT_EQ(ignored[1].control, elsewhere->objectName());
+        }
+        const std::size_t dropped = ignored.size();
 
         // Still inside the interval, well past the toolkit's own 400 ms; this press's release
         // never comes (let go over another program), which must not hold back the next press.
         pass(kInterval / 2);
-        QTest::mousePress(b.mark, Qt::LeftButton);
-        EXPECT_EQ(ignored.size(), 3u);
+        QTest::mousePress(there, Qt::LeftButton);
+        EXPECT_EQ(ignored.size(), dropped + 1);
 
         // Once the interval has passed the same presses act, and nothing more is reported.
+        const int before = actedElsewhere();
         pass(kInterval - kInterval / 2);
-        QTest::mouseClick(b.mark, Qt::LeftButton);
-        QTest::mouseClick(b.button, Qt::LeftButton);
-        EXPECT_EQ(b.marks, 1);
-        EXPECT_EQ(b.buttons, 1);
-        EXPECT_EQ(ignored.size(), 3u);
+        QTest::mouseClick(there, Qt::LeftButton);
+        QTest::mouseClick(elsewhere, Qt::LeftButton);
+        EXPECT_EQ(actedThere(), 1);
+        EXPECT_EQ(actedElsewhere(), before + 1);
+        EXPECT_EQ(ignored.size(), dropped + 1);
 
         ignored.clear();
         platform::Forms::clear();
@@ -271,11 +288,14 @@ TEST_F(PressesAfterCloseTest, APressTakenLateOrACloseLongAfterTheClickStillGoesW
 TEST_F(PressesAfterCloseTest, AMessageBoxThatClosedOrCameUpWithinTheIntervalTakesNoPress)
 {
     Beneath& b = beneath();
-    // A box answered with a click goes from under the mouse like any window.
+    // A box answered with a click goes from under the mouse like any window: the rest of the
+    // double-click on its button lands on the button beneath it.
     {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Quenal"), QStringLiteral("상태변경완료!"), QMessageBox::Ok);
         box.show();
-        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+        QAbstractButton* ok = box.button(QMessageBox::Ok);
+        box.move(box.pos() + b.button->mapToGlobal(b.button->rect().center()) - ok->mapToGlobal(ok->rect().center()));
+        QTest::mouseClick(ok, Qt::LeftButton);
         ASSERT_FALSE(box.isVisible());
         QTest::mouseClick(b.button, Qt::LeftButton);
         EXPECT_EQ(b.buttons, 0);
@@ -520,9 +540,14 @@ TEST_F(DoubleClickAcrossWindowsTest, TheSecondPressOfADoubleClickBegunOnAnotherW
          },
          [](Beneath& b) { return b.mark; }, "frmBeneath", [](Beneath&) -> Layer& { return platform::Forms::get<Over>(); }},
     };
+    // When each press of a burst is made, from the first: a double-click, and quick bursts whose
+    // later presses come within the interval of the one before, not of the first.
+    const std::vector<std::vector<int>> bursts = {{0, 100}, {0, 250}, {0, 200, 420}, {0, 150, 300, 450}};
     for (const FirstClick& c : cases) {
-        for (const int gap : {100, 250}) {
-            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(gap) + " ms");
+        for (const std::vector<int>& times : bursts) {
+            std::string trace = c.name;
+            for (const int t : times) trace += " " + std::to_string(t);
+            SCOPED_TRACE(trace + " ms");
             ignored.clear();
             chosen = 0;
             Beneath& b = beneath();
@@ -533,7 +558,9 @@ TEST_F(DoubleClickAcrossWindowsTest, TheSecondPressOfADoubleClickBegunOnAnotherW
             Mouse::click(first, at);
             EXPECT_EQ(chosen, 1);
             // The calendar, the list and the menu closed with it.
-            if (first->window() != b.window()) EXPECT_FALSE(first->isVisible());
+            if (first->window() != b.window()) {
+                EXPECT_FALSE(first->isVisible());
+            }
 
             // The window under the mouse now, with its button where the first click went.
             Layer& second = c.second(b);
@@ -542,23 +569,28 @@ TEST_F(DoubleClickAcrossWindowsTest, TheSecondPressOfADoubleClickBegunOnAnotherW
             second.button->raise();
             EventCount count;
             second.button->installEventFilter(&count);
-            Mouse::pass(gap - 40);
-            Mouse::click(second.button, at);
+            for (std::size_t i = 1; i < times.size(); ++i) {
+                Mouse::pass(times[i] - times[i - 1] - 40);   // each click's release came 40 ms after its press
+                Mouse::click(second.button, at);
+            }
             EXPECT_EQ(second.buttons, 0);
             EXPECT_EQ(count.presses + count.doubles + count.releases, 0);
-            ASSERT_EQ(ignored.size(), 1u);
-            EXPECT_EQ(ignored[0].window, second.formName());
-            EXPECT_EQ(ignored[0].control, "CMD(1)");
-            EXPECT_EQ(ignored[0].closedWindow, "");
-            EXPECT_EQ(ignored[0].firstPressWindow, c.firstWindow);
-            EXPECT_EQ(ignored[0].sinceMs, gap);
-            EXPECT_EQ(ignored[0].button, Qt::LeftButton);
+            ASSERT_EQ(ignored.size(), times.size() - 1);
+            for (std::size_t i = 0; i < ignored.size(); ++i) {
+                EXPECT_EQ(ignored[i].window, second.formName());
+                EXPECT_EQ(ignored[i].control, "CMD(1)");
+                EXPECT_EQ(ignored[i].closedWindow, "");
+                EXPECT_EQ(ignored[i].firstPressWindow, c.firstWindow);
+                // From the burst's first press.
+                EXPECT_EQ(ignored[i].sinceMs, times[i + 1]);
+                EXPECT_EQ(ignored[i].button, Qt::LeftButton);
+            }
 
             // The same press a second later acts.
             Mouse::pass(1000);
             Mouse::click(second.button, at);
             EXPECT_EQ(second.buttons, 1);
-            EXPECT_EQ(ignored.size(), 1u);
+            EXPECT_EQ(ignored.size(), times.size() - 1);
             second.button->removeEventFilter(&count);
 
             menu.reset();
@@ -627,10 +659,14 @@ TEST_F(DoubleClickAcrossWindowsTest, PressesAtTheStaffsOwnPaceAct)
 
 TEST_F(DoubleClickAcrossWindowsTest, AWindowClosedByAKeyDropsNoPressAfterIt)
 {
+    // Far longer than any machine takes between a key and the close it makes, or between a close
+    // and the press after it: the outcome depends on the events' times alone.
+    m_interval.emplace();
     const struct {
         const char* name;
         std::function<void(Beneath&)> close;
-        bool dropped;   // the press on the window beneath 200 ms later
+        bool atTheMark;   // the press goes where the window's close mark was, not to the button
+        bool dropped;     // the press on the window beneath 200 ms later
     } cases[] = {
         {"a box answered by Return", [](Beneath&) {
              QMessageBox box(QMessageBox::Question, QStringLiteral("Quenal"), QStringLiteral("포장 취소 하시겠습니까?"),
@@ -639,7 +675,7 @@ TEST_F(DoubleClickAcrossWindowsTest, AWindowClosedByAKeyDropsNoPressAfterIt)
              QTest::keyClick(&box, Qt::Key_Return);
              EXPECT_FALSE(box.isVisible());
              EXPECT_EQ(box.clickedButton(), box.button(QMessageBox::Yes));
-         }, false},
+         }, false, false},
         {"a box answered by a letter of its buttons", [](Beneath&) {
              QMessageBox box(QMessageBox::Question, QStringLiteral("Quenal"), QStringLiteral("메세지를 전달하시겠습니까?"),
                              QMessageBox::Yes | QMessageBox::No);
@@ -650,7 +686,7 @@ TEST_F(DoubleClickAcrossWindowsTest, AWindowClosedByAKeyDropsNoPressAfterIt)
              // The button shows itself pressed a moment first.
              EXPECT_TRUE(testenv::WaitUntil([&] { return !box.isVisible(); }));
              EXPECT_EQ(box.clickedButton(), box.button(QMessageBox::Yes));
-         }, false},
+         }, false, false},
         {"a window closed by Escape", [](Beneath&) {
              Over& o = platform::Forms::get<Over>();
              o.Show();
@@ -658,42 +694,56 @@ TEST_F(DoubleClickAcrossWindowsTest, AWindowClosedByAKeyDropsNoPressAfterIt)
              QApplication::setActiveWindow(o.window());
              QTest::keyClick(o.window(), Qt::Key_Escape);
              EXPECT_FALSE(o.isLoaded());
-         }, false},
-        {"a window closed by Alt+F4", [](Beneath&) {
+         }, false, false},
+        // Alt+F4 is the window system's close: a press away from where the window stood acts.
+        {"a window closed by Alt+F4", [](Beneath& b) {
              Over& o = platform::Forms::get<Over>();
              o.Show();
+             o.window()->setGeometry(QRect(b.window()->geometry().topLeft(), QSize(400, 150)));
+             ASSERT_FALSE(o.window()->frameGeometry().intersects(QRect(b.button->mapToGlobal(QPoint()), b.button->size())));
              testenv::WindowSystemClose(o.window());
              EXPECT_FALSE(o.isLoaded());
-         }, false},
+         }, false, false},
         // Typed into, then closed by a click: the mouse closed it.
-        {"a window typed into and closed by its close mark", [](Beneath&) {
+        {"a window typed into and closed by its close mark", [](Beneath& b) {
              Over& o = platform::Forms::get<Over>();
              o.Show();
+             o.window()->move(b.window()->pos());
              o.closeOnMark = true;
              QTest::keyClicks(o.box, QStringLiteral("010"));
              Mouse::click(o.mark);
              EXPECT_FALSE(o.isLoaded());
-         }, true},
+         }, true, true},
         // The program closes it by itself well after the last key (a countdown).
         {"a window the program closes after a key", [](Beneath&) {
              Over& o = platform::Forms::get<Over>();
              o.Show();
              QTest::keyClicks(o.box, QStringLiteral("010"));
-             Mouse::pass(400);
+             Mouse::pass(testenv::LongDoubleClick::kInterval);
              o.Unload();
-         }, true},
+         }, false, true},
+        // A key the program sends a control is no act of the staff's.
+        {"a window the program closes right after a key of its own", [](Beneath&) {
+             Over& o = platform::Forms::get<Over>();
+             o.Show();
+             for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                 QKeyEvent key(t, Qt::Key_Return, Qt::NoModifier);
+                 QCoreApplication::sendEvent(o.box, &key);
+             }
+             o.Unload();
+         }, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ignored.clear();
+        Mouse::pass(testenv::LongDoubleClick::kInterval);
         Beneath& b = beneath();
         c.close(b);
         Mouse::pass(200);
-        Mouse::click(b.button);
-        EXPECT_EQ(b.buttons, c.dropped ? 0 : 1);
+        Mouse::click(c.atTheMark ? static_cast<QWidget*>(b.mark) : b.button);
+        EXPECT_EQ((c.atTheMark ? b.marks : b.buttons), c.dropped ? 0 : 1);
         EXPECT_EQ(ignored.size(), c.dropped ? 1u : 0u);
         platform::Forms::clear();
-        Mouse::pass(1000);
     }
 }
 
@@ -723,5 +773,144 @@ TEST_F(DoubleClickAcrossWindowsTest, AWindowTheWindowSystemHidesIsNoClose)
     Mouse::pass(100);
     Mouse::click(b.button);
     EXPECT_EQ(b.buttons, 1);
+    EXPECT_TRUE(ignored.empty());
+}
+
+TEST_F(DoubleClickAcrossWindowsTest, AfterAClickThatClosedAWindowOnlyAPressNearItIsItsRest)
+{
+    const int d = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    // Each closes a window lying over the button beneath by a click at the button's middle.
+    const struct {
+        const char* name;
+        QString closed;
+        std::function<void(Beneath&, QPoint)> close;
+    } ways[] = {
+        {"a window's confirm", "frmOver", [](Beneath&, QPoint at) {
+             Over& o = platform::Forms::get<Over>();
+             o.Show();
+             o.window()->move(100, 100);
+             o.hideOnButton = true;
+             Mouse::click(o.button, at);
+             EXPECT_FALSE(o.isVisible());
+         }},
+        {"a box's button", "QMessageBox", [](Beneath&, QPoint at) {
+             QMessageBox box(QMessageBox::Information, QStringLiteral("Quenal"), QStringLiteral("상태변경완료!"), QMessageBox::Ok);
+             box.show();
+             QAbstractButton* ok = box.button(QMessageBox::Ok);
+             box.move(box.pos() + at - Mouse::screenPoint(ok));
+             Mouse::click(ok, at);
+             EXPECT_FALSE(box.isVisible());
+         }},
+    };
+    const struct {
+        QPoint moved;   // from the closing click
+        bool dropped;
+    } presses[] = {{{0, 0}, true}, {{d, -d}, true}, {{d + 1, 0}, false}, {{0, -(d + 1)}, false}};
+    for (const auto& w : ways) {
+        for (const int gap : {100, 250}) {
+            for (const auto& p : presses) {
+                SCOPED_TRACE(std::string(w.name) + ", " + std::to_string(gap) + " ms, moved " + std::to_string(p.moved.x()) +
+                             "," + std::to_string(p.moved.y()));
+                ignored.clear();
+                Beneath& b = beneath();
+                const QPoint at = Mouse::screenPoint(b.button);
+                w.close(b, at);
+                Mouse::pass(gap - 40);
+                Mouse::click(b.button, at + p.moved);
+                EXPECT_EQ(b.buttons, p.dropped ? 0 : 1);
+                ASSERT_EQ(ignored.size(), p.dropped ? 1u : 0u);
+                if (p.dropped) {
+                    EXPECT_EQ(ignored[0].closedWindow, w.closed);
+                    EXPECT_EQ(ignored[0].control, "CMD(1)");
+                }
+                platform::Forms::clear();
+                Mouse::pass(1000);
+            }
+        }
+    }
+}
+
+TEST_F(DoubleClickAcrossWindowsTest, AfterTheWindowSystemsCloseOnlyAPressWhereTheFrameStoodIsItsRest)
+{
+    // The window system's close has no time of its own to weigh the press against: the program's
+    // tick alone tells, so the interval is made longer than any machine takes.
+    m_interval.emplace();
+    // Each stands with the place of a title bar's cross (its frame's top-right corner) over the
+    // button beneath, away from the close mark beneath.
+    const struct {
+        const char* name;
+        QString closed;
+        std::function<QWidget*()> open;
+    } windows[] = {
+        {"a message box", "QMessageBox", [] {
+             auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Quenal"), QStringLiteral("상태변경완료!"),
+                                         QMessageBox::Ok);
+             box->setAttribute(Qt::WA_DeleteOnClose);
+             box->show();
+             return box;
+         }},
+        {"a window of the console", "frmOver", [] {
+             Over& o = platform::Forms::get<Over>();
+             o.Show();
+             o.window()->resize(200, 100);
+             return o.window();
+         }},
+    };
+    for (const auto& w : windows) {
+        for (const int gap : {100, 250}) {
+            for (const bool inside : {true, false}) {
+                SCOPED_TRACE(std::string(w.name) + ", " + std::to_string(gap) + " ms, " + (inside ? "inside" : "outside"));
+                ignored.clear();
+                Mouse::pass(testenv::LongDoubleClick::kInterval);
+                Beneath& b = beneath();
+                QWidget* closing = w.open();
+                const QPoint cross = closing->frameGeometry().topRight() + QPoint(-3, 3);
+                closing->move(closing->pos() + Mouse::screenPoint(b.button) - cross);
+                const QRect frame = closing->frameGeometry();
+                QWidget* pressed = inside ? static_cast<QWidget*>(b.button) : b.mark;
+                const QPoint at = Mouse::screenPoint(pressed);
+                ASSERT_EQ(frame.contains(at), inside);
+                const QPointer<QWidget> gone = closing;
+                testenv::WindowSystemClose(closing);
+                ASSERT_TRUE(!gone || !gone->isVisible());
+                Mouse::pass(gap);
+                Mouse::click(pressed, at);
+                EXPECT_EQ(inside ? b.buttons : b.marks, inside ? 0 : 1);
+                ASSERT_EQ(ignored.size(), inside ? 1u : 0u);
+                if (inside) {
+                    EXPECT_EQ(ignored[0].closedWindow, w.closed);
+                    EXPECT_EQ(ignored[0].control, "CMD(1)");
+                }
+                platform::Forms::clear();
+            }
+        }
+    }
+}
+
+TEST_F(DoubleClickAcrossWindowsTest, ThePressThatClosesAPopupHandedToTheWindowUnderItIsOnePress)
+{
+    // A calendar open over its window; the staff press a button of that window outside it. The
+    // press closes the calendar, and the toolkit hands the same press (its position rounded to
+    // whole pixels) to the button under it, which acts; so does a double-click on it.
+    Beneath& b = beneath();
+    auto* date = new QDateEdit(QDate(2026, 12, 10), b.window());
+    date->setCalendarPopup(true);
+    date->setGeometry(10, 10, 150, 30);
+    date->show();
+    QApplication::setActiveWindow(b.window());
+    Mouse::click(date, Mouse::screenPoint(date, QPoint(140, 15)));
+    ASSERT_TRUE(date->calendarWidget()->isVisible());
+    const QPointF at = QPointF(Mouse::screenPoint(b.button)) + QPointF(0.4, 0.3);
+    ASSERT_FALSE(date->calendarWidget()->window()->frameGeometry().contains(at.toPoint()));
+    Mouse::pass(1000);
+    Mouse::press(b.window(), at);
+    EXPECT_FALSE(date->calendarWidget()->isVisible());
+    Mouse::handOn(b.window(), at);
+    Mouse::pass(40);
+    Mouse::release(b.window(), at);
+    EXPECT_EQ(b.buttons, 1);
+    Mouse::pass(100);
+    Mouse::click(b.window(), at);
+    EXPECT_EQ(b.buttons, 2);
     EXPECT_TRUE(ignored.empty());
 }

@@ -4,6 +4,7 @@
 // path (its double-click, its popups and modal windows). Time is chosen by the test: it moves the
 // window system's clock (shared with QTest's mouse events) and the platform's tick alike.
 #include "platform/Clock.h"
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -28,17 +29,18 @@ public:
     }
 
     // A press or release at a point of the screen, delivered to the window of `on` that lies there
-    // now (a popup that is open takes it wherever it is, as the toolkit decides).
-    static void press(const QWidget* on, QPoint screen, Qt::MouseButton b = Qt::LeftButton)
+    // now (a popup that is open takes it wherever it is, as the toolkit decides). The window system
+    // may tell a point between pixels.
+    static void press(const QWidget* on, QPointF screen, Qt::MouseButton b = Qt::LeftButton)
     {
         send(on, screen, b, QEvent::MouseButtonPress);
     }
-    static void release(const QWidget* on, QPoint screen, Qt::MouseButton b = Qt::LeftButton)
+    static void release(const QWidget* on, QPointF screen, Qt::MouseButton b = Qt::LeftButton)
     {
         send(on, screen, b, QEvent::MouseButtonRelease);
     }
     // A press and its release a moment later.
-    static void click(const QWidget* on, QPoint screen, Qt::MouseButton b = Qt::LeftButton)
+    static void click(const QWidget* on, QPointF screen, Qt::MouseButton b = Qt::LeftButton)
     {
         press(on, screen, b);
         pass(40);
@@ -46,8 +48,25 @@ public:
     }
     static void click(const QWidget* on, Qt::MouseButton b = Qt::LeftButton) { click(on, screenPoint(on), b); }
 
+    // The press just made, handed by the toolkit to the window under the mouse once the popup it
+    // closed has gone: the same press at the same time, its position rounded to whole pixels, as
+    // the toolkit replays it where it can grab the mouse (the offscreen platform cannot).
+    static void handOn(const QWidget* on, QPointF screen, Qt::MouseButton b = Qt::LeftButton)
+    {
+        ASSERT_TRUE(on);
+        QWindow* win = on->window()->windowHandle();
+        ASSERT_TRUE(win);
+        const QPoint global = screen.toPoint();
+        const QPointF local = win->mapFromGlobal(global);
+        QMouseEvent e(QEvent::MouseButtonPress, local, local, global, b, b, Qt::NoModifier);
+        e.setTimestamp(QTest::lastMouseTimestamp);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        QCoreApplication::sendEvent(win, &e);
+        QCoreApplication::processEvents();
+    }
+
 private:
-    static void send(const QWidget* on, QPoint screen, Qt::MouseButton b, QEvent::Type type)
+    static void send(const QWidget* on, QPointF screen, Qt::MouseButton b, QEvent::Type type)
     {
         ASSERT_TRUE(on);
         QPointer<QWindow> win = on->window()->windowHandle();
