@@ -55,6 +55,17 @@ protected:
     {
         return [this, number]() -> DetailForm& { return open<F>(number); };
     }
+    // The window opened with a load that got no answer, waiting for the shop, which now serves the
+    // order; what happened so far forgotten.
+    DetailForm& waiting(const Window& w)
+    {
+        server.reply(w.load, w.reply);
+        server.queue(w.load, {Reply::Close()});
+        DetailForm& f = w.open();
+        EXPECT_TRUE(f.waitingForServer());
+        forget();
+        return f;
+    }
 
     std::vector<Window> windows()
     {
@@ -174,11 +185,7 @@ TEST_F(DetailReloadTest, NoTryRunsInsideTheWindowsOwnRequest)
 {
     for (const Window& w : windows()) {
         SCOPED_TRACE(w.name);
-        server.reply(w.load, w.reply);
-        server.queue(w.load, {Reply::Close()});
-        DetailForm& f = w.open();
-        ASSERT_TRUE(f.waitingForServer());
-        forget();
+        DetailForm& f = waiting(w);
         // The try's own load is the request in flight: a second tick inside it sends nothing.
         whileRequested(w.load, [&] { f.Timer_Reload_Timer(); });
         f.Timer_Reload_Timer();
@@ -222,11 +229,7 @@ TEST_F(DetailReloadTest, ACloseWhileAQuietTryWaitsClosesTheWindowAtOnce)
     for (const Window& w : windows()) {
         SCOPED_TRACE(r.name);
         SCOPED_TRACE(w.name);
-        server.reply(w.load, w.reply);
-        server.queue(w.load, {Reply::Close()});
-        DetailForm& f = w.open();
-        ASSERT_TRUE(f.waitingForServer());
-        forget();
+        DetailForm& f = waiting(w);
         bool closedAtOnce = false;
         whileRequested(w.load, [&] {
             r.close(f);
