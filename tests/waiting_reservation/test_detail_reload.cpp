@@ -1,8 +1,8 @@
 // A detail window whose load did not get the order (no answer, an error page, a page that is not
 // the order) is never left without a way back to the server: it says so once, shows that it waits,
-// loads again by itself at the board's poll interval without a word, keeps what staff typed
-// meanwhile, and the first load that gets the order makes it whole. A close while a try waits
-// closes the window at once. What staff typed while a load waited stays theirs.
+// loads again by itself, each try the board's poll interval after the last, without a word, keeps
+// what staff typed meanwhile, and the first load that gets the order makes it whole. A close while
+// a try waits closes the window at once. What staff typed while a load waited stays theirs.
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
 #include "support/LookGrab.h"
