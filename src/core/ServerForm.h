@@ -110,8 +110,8 @@ public:
     // Runs a click of one of the window's own action controls: ignored while the window's request
     // (or its load, or a read) is in flight (requestInFlight()); nothing it throws reaches Qt.
     void Act(const QString& procedure, const std::function<void()>& action);
-    // The window's own request, load or read waits. Every close is ignored while one of the first
-    // three waits (busy()); a read holds none.
+    // The window's own request, load or read waits. A close is ignored while a request or load
+    // waits (busy()), never for a read (Reading).
     bool requestInFlight() const { return busy() || m_reading > 0; }
 
     // A request whose reply the window may do without: while it waits, the window's own controls and
