@@ -122,6 +122,7 @@ void ServerForm::createControls(platform::FormWindow* w)
 void ServerForm::controlsDestroyed()
 {
     ++m_generation;
+    m_reading = 0;
     lblTitle = nullptr;
     lblTerminate = nullptr;
     picWait = nullptr;
@@ -275,7 +276,7 @@ void ServerForm::UnknownResult(const QString& check)
 
 void ServerForm::Act(const QString& procedure, const std::function<void()>& action)
 {
-    if (busy() || !isLoaded()) return;
+    if (requestInFlight() || !isLoaded()) return;
     Busy busy(*this);
     m_noAnswerSaid = false;
     Guarded(formName(), procedure, action);

@@ -28,7 +28,8 @@ inline const QString NoAnswerText = QStringLiteral("error! 재시도해주세요
 // The order board's form name: the windows over it find it by name, never by its class.
 inline const QString BoardName = QStringLiteral("frmMain");
 // The board's poll interval: the board asks for its lists at it, and a detail window whose last
-// load got no answer loads again at it, so neither asks a struggling server more often.
+// load did not get the order tries again that long after the end of its last try, so neither asks
+// a struggling server more often.
 inline constexpr int PollIntervalMs = 15000;
 
 // What the frame needs to know of a window.
@@ -77,7 +78,8 @@ public:
     QLabel* picShadow = nullptr;
 
     // ---- event procedures ----
-    // The close mark: the window's one close (Close), ignored while its request waits.
+    // The close mark: the window's one close (Close), ignored while its request waits (a read
+    // excepted: Reading).
     void lblTerminate_Click();
 
     // ---- requests ----
@@ -106,10 +108,29 @@ public:
     static void UnknownResult(const QString& check);
 
     // Runs a click of one of the window's own action controls: ignored while the window's request
-    // (or its load) is in flight (busy()), as the window system's close is; nothing it throws
-    // reaches Qt.
+    // (or its load, or a read) is in flight (requestInFlight()); nothing it throws reaches Qt.
     void Act(const QString& procedure, const std::function<void()>& action);
-    bool requestInFlight() const { return busy(); }
+    // The window's own request, load or read waits. A close is ignored while a request or load
+    // waits (busy()), never for a read (Reading).
+    bool requestInFlight() const { return busy() || m_reading > 0; }
+
+    // A request whose reply the window may do without: while it waits, the window's own controls and
+    // ticks do nothing, as in any request, but a close (its close mark, the window system's, the end
+    // of the run) closes the window at once through its close steps, and the reply is dropped: the
+    // code after the wait finds the window gone (Alive) and stops.
+    class Reading {
+    public:
+        explicit Reading(ServerForm& f) : m_f(f), m_gen(f.m_generation) { ++m_f.m_reading; }
+        ~Reading()
+        {
+            if (m_f.m_generation == m_gen) --m_f.m_reading;
+        }
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+    private:
+        ServerForm& m_f;
+        unsigned m_gen;
+    };
 
     // Shows a child window modally over a darkened copy of this window: setup sets the child's
     // members before it shows. Ignored while a request is in flight.
@@ -168,5 +189,6 @@ private:
 
     server_form::Frame m_frame;
     unsigned m_generation = 0;
+    int m_reading = 0;   // reads of this opening in flight
     bool m_noAnswerSaid = false;
 };

@@ -4,6 +4,7 @@
 #include "core/StartUp.h"
 #include "core/WindowUtils.h"
 #include "core/FormControls.h"
+#include "core/Reply.h"
 #include "core/compat.h"
 #include "core/lib_INI.h"
 #include "platform/Dialogs.h"
@@ -11,6 +12,7 @@
 #include "platform/Panel.h"
 #include "platform/PollTimer.h"
 #include "platform/ProgramFolder.h"
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -26,26 +28,31 @@ namespace {
 
 QString configFile() { return detail::ConfigFilePath(); }
 
-// What the staff entered into some inputs, to be put back after a load overwrote it.
+// What the inputs staff type into or choose in hold, in their order.
 class TypedValues {
 public:
     explicit TypedValues(const std::vector<QWidget*>& inputs)
     {
         for (QWidget* w : inputs) m_values.emplace_back(w, valueOf(w));
     }
-    void restore() const
+    // Values the inputs held at another moment, in the same order.
+    TypedValues(const std::vector<QWidget*>& inputs, const QVariantList& values)
     {
-        for (const auto& [w, v] : m_values) setValue(w, v);
+        for (size_t i = 0; i < inputs.size() && qsizetype(i) < values.size(); ++i)
+            m_values.emplace_back(inputs[i], values[qsizetype(i)]);
     }
     // Puts back only the values that differ from `before` (in the same order): what staff changed
-    // since then.
-    void restoreChangedSince(const QVariantList& before) const
+    // since then. Returns the inputs put back.
+    std::vector<QWidget*> restoreChangedSince(const QVariantList& before) const
     {
+        std::vector<QWidget*> restored;
         for (size_t i = 0; i < m_values.size(); ++i) {
             const auto& [w, v] = m_values[i];
-            if (qsizetype(i) < before.size() && before[qsizetype(i)] == v) continue;
+            if (!w || (qsizetype(i) < before.size() && before[qsizetype(i)] == v)) continue;
             setValue(w, v);
+            restored.push_back(w);
         }
+        return restored;
     }
     QVariantList values() const
     {
@@ -56,11 +63,11 @@ public:
 private:
     static void setValue(QWidget* w, const QVariant& v)
     {
-        if (!w) return;
         if (auto* t = qobject_cast<QLineEdit*>(w)) t->setText(v.toString());
         else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setPlainText(v.toString());
         else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex(v.toInt());
         else if (auto* d = qobject_cast<QDateEdit*>(w)) d->setDate(v.toDate());
+        else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setChecked(v.toBool());
     }
     static QVariant valueOf(QWidget* w)
     {
@@ -68,6 +75,7 @@ private:
         if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return m->toPlainText();
         if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentIndex();
         if (auto* d = qobject_cast<QDateEdit*>(w)) return d->date();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->isChecked();
         return {};
     }
     std::vector<std::pair<QPointer<QWidget>, QVariant>> m_values;
@@ -99,11 +107,14 @@ void DetailForm::MakeMenuList(QWidget* parent, const QRect& geometry)
 
 void DetailForm::controlsDestroyed()
 {
-    // The timer went with the window: no reload outlives its opening.
+    // The timer goes with the window, which is deleted once events run again: stopped now, so no
+    // tick of this opening reaches the next one.
+    if (Timer_Reload) Timer_Reload->stop();
     Timer_Reload = nullptr;
     lblWaitServer = nullptr;
     m_waitingForServer = false;
     m_quietLoad = false;
+    m_typedAtReply.reset();
     L1 = nullptr;
     B1 = nullptr;
     m_closeBoxes.clear();
@@ -187,18 +198,15 @@ void DetailForm::waitForServer(bool on)
 
 void DetailForm::Timer_Reload_Timer()
 {
-    // Never inside the window's own request, load or child window: the next tick tries again.
-    if (!m_waitingForServer || busy() || !isLoaded()) return;
+    // Never inside the window's own request, load or child window, nor while its close question is
+    // open: the next tick tries again.
+    if (!m_waitingForServer || requestInFlight() || closing() || !isLoaded()) return;
     Alive alive(*this);
-    Busy busy(*this);
-    const QVariantList filled = m_filled;
-    const TypedValues typed(TypedInputs());
+    // A try only reads: a close while it waits closes the window, and its reply is dropped.
+    Reading reading(*this);
     m_quietLoad = true;
     try { LoadOrder(); } catch (...) {}
-    m_quietLoad = false;
-    if (!alive) return;
-    // Answered: what staff changed while the window waited stays theirs.
-    if (!m_waitingForServer) typed.restoreChangedSince(filled);
+    if (alive) m_quietLoad = false;
 }
 
 void DetailForm::readCloseSetting()
@@ -318,6 +326,7 @@ void DetailForm::LoadOnFirstActivation() { LoadOrder(); }
 
 void DetailForm::LoadUnanswered()
 {
+    m_typedAtReply.reset();
     HideActionPanels();
     waitForServer(true);
     if (!m_quietLoad) NoAnswer();
@@ -325,7 +334,15 @@ void DetailForm::LoadUnanswered()
 
 void DetailForm::LoadAnswered()
 {
-    m_filled = TypedValues(TypedInputs()).values();
+    // The fill has put the order's values in; what staff had changed since the last fill when the
+    // reply came (typing during the wait included) goes back over them and stays theirs.
+    const std::vector<QWidget*> inputs = TypedInputs();
+    const QVariantList filled = TypedValues(inputs).values();
+    std::vector<QWidget*> kept;
+    if (m_typedAtReply) kept = TypedValues(inputs, *m_typedAtReply).restoreChangedSince(m_filled);
+    m_filled = filled;
+    m_typedAtReply.reset();
+    for (QWidget* w : kept) TypedKept(w);
     waitForServer(false);
 }
 
@@ -339,25 +356,30 @@ void DetailForm::TakeAsFilled(const std::vector<QWidget*>& inputs)
 
 QString DetailForm::LoadRequest(const QString& logName, const QString& path, const QString& numberParameter)
 {
-    return Post(logName, path, {{numberParameter, QString::number(g_MemberID)}});
+    Alive alive(*this);
+    m_typedAtReply.reset();
+    const QString reply = Post(logName, path, {{numberParameter, QString::number(g_MemberID)}});
+    // The reply is in hand: what the inputs hold now is what staff typed up to the fill.
+    if (alive) m_typedAtReply = TypedValues(TypedInputs()).values();
+    return reply;
 }
 
-QString DetailForm::LoadReply(const QString& procedure, const QString& path, const QString& numberParameter, int step)
+QString DetailForm::LoadReply(const QString& procedure, const QString& path, const QString& numberParameter,
+                              const QString& stateField, int step)
 {
     QString reply;
     ErrorScope eh(formName(), procedure);
     eh.on(step, [&] { reply = LoadRequest(procedure + QStringLiteral("()"), path, numberParameter); });
+    // A page that does not carry the order's state word is no more the order than no answer.
+    if (TaggedField(reply, stateField).value_or(QString()).isEmpty()) return QString();
     return reply;
 }
 
-bool DetailForm::ReloadKeepingTyped()
+bool DetailForm::Reload()
 {
     Alive alive(*this);
-    const TypedValues kept(TypedInputs());
     try { LoadOrder(); } catch (...) {}
-    if (!alive) return false;
-    kept.restore();
-    return true;
+    return bool(alive);
 }
 
 bool DetailForm::StateChange(const QString& logName, const QString& path, const Params& params, After after,
@@ -371,7 +393,7 @@ bool DetailForm::StateChange(const QString& logName, const QString& path, const 
         // Nothing tells whether the change was made: the window stays and shows what the server
         // holds now, with what the staff typed still in its boxes.
         NoAnswer();
-        if (!alive || !ReloadKeepingTyped()) return false;
+        if (!alive || !Reload()) return false;
         HideWait();
         return true;
     }
@@ -383,10 +405,7 @@ bool DetailForm::StateChange(const QString& logName, const QString& path, const 
     bool open = true;
     switch (after) {
     case After::CloseOrReload: open = CloseOrReload(); break;
-    case After::Reload:
-        try { LoadOrder(); } catch (...) {}
-        open = bool(alive);
-        break;
+    case After::Reload: open = Reload(); break;
     case After::Nothing: break;
     }
     if (!open || !alive) return false;
@@ -403,6 +422,5 @@ bool DetailForm::CloseOrReload()
         return false;
     }
     if (!alive) return false;
-    try { LoadOrder(); } catch (...) {}
-    return bool(alive);
+    return Reload();
 }

@@ -2,8 +2,16 @@
 // The order half of the four order detail windows (takeout, delivery, waiting list, reservations)
 // and of the waiting entry editor, on the core window frame (ServerForm): the order's number, the
 // load of the order on the first activation, the state change and the close-or-reload rule by the
-// window's close setting, and the menu-line list.
+// window's close setting, the way back to the server after a load that did not get the order, and
+// the menu-line list.
 // Each window adds its own fields, buttons and endpoints; where the four differ is DetailTraits.
+//
+// What staff type is theirs until they save it or close the window. Every load that gets the order
+// (the first, a quiet try, the reload after a save or a state change, the load before "계산 완료")
+// clears and fills the window, then puts back into the typed inputs (TypedInputs) what staff had
+// changed since the last fill, as the inputs held it when the reply came in: typing during the wait
+// stays. A load that does not get the order changes no input. After a save the server answered, the
+// inputs it sent count as filled (TakeAsFilled), so the next load shows the shop's values in them.
 #include "core/Http.h"
 #include "core/ServerForm.h"
 #include <QSize>
@@ -75,9 +83,13 @@ public:
     int g_MemberID = 0;
 
     // ---- the way back to the server ----
-    // While the last load got no answer the window loads again by itself at the board's poll
-    // interval, quietly: no box for these tries, the line lblWaitServer saying it waits, all it
-    // shows and what staff typed kept. The first answered load ends it.
+    // While the last load did not get the order (no answer, an error page, a page without the
+    // order's state word) the window loads again by itself, each try the board's poll interval after
+    // the end of the one before, quietly: no box for these tries, the line lblWaitServer saying it
+    // waits, the action panels hidden, all it shows and what staff typed kept. The first load that
+    // gets the order ends it. A try is a read (ServerForm::Reading): a close while it waits closes
+    // the window at once and drops its reply. No try starts inside the window's own request, load or
+    // child window, nor while its close question is open.
     QTimer* Timer_Reload = nullptr;
     QLabel* lblWaitServer = nullptr;
     void Timer_Reload_Timer();
@@ -97,11 +109,12 @@ public:
 
     // ---- the order's requests ----
     // The loader's request: the order number as the one parameter, the two log lines under the
-    // log name (with its "()"), no wait picture of its own. Returns the reply ("" for none).
-    QString LoadRequest(const QString& logName, const QString& path, const QString& numberParameter);
-    // The same under the loader's own error handling: a failure on the way is logged as step
-    // `step` of the procedure (whose name, with "()", is the log name) and gives "".
-    QString LoadReply(const QString& procedure, const QString& path, const QString& numberParameter, int step = 1);
+    // procedure's name with "()", no wait picture of its own, under the loader's own error handling
+    // (a failure on the way is logged as step `step` of the procedure). Returns the reply when it is
+    // the order, i.e. holds a non-empty field `stateField` (the order's state word); "" for anything
+    // else: no answer, an error page, a page of the shop's that is not the order.
+    QString LoadReply(const QString& procedure, const QString& path, const QString& numberParameter,
+                      const QString& stateField, int step = 1);
 
     enum class After {
         CloseOrReload,   // by the close setting
@@ -110,17 +123,16 @@ public:
     };
     // A request that changes the order: ServerOperation, then by `after`. No answer says
     // the no-answer text, keeps the window open and reloads it (the order's state is unknown),
-    // keeping what the staff typed (ReloadKeepingTyped). An answer first runs showSaved, which
+    // which keeps what the staff typed. An answer first runs showSaved, which
     // puts what was sent on screen as a load would show it (the reload after it may get no
     // answer), then shows doneText where there is one. The wait picture stays up through the
     // reload unless dropWaitFirst. Returns false when the window was closed meanwhile.
     bool StateChange(const QString& logName, const QString& path, const Params& params,
                      After after = After::CloseOrReload, bool dropWaitFirst = false,
                      const QString& doneText = {}, const std::function<void()>& showSaved = {});
-    // Loads the order again after a request that got no answer: the inputs the load would
-    // overwrite (TypedInputs) get back what they held, so a failed request loses nothing the staff
-    // typed or chose. False when the window was closed meanwhile.
-    bool ReloadKeepingTyped();
+    // Loads the order again (LoadOrder, nothing it throws passed on); false when the window was
+    // closed meanwhile.
+    bool Reload();
     // The close-or-reload step after a state change; true when the window stays open. A close the
     // window declines (ReadyToClose) reloads instead.
     bool CloseOrReload();
@@ -138,15 +150,19 @@ public:
     QString storedCloseSetting() const;
 
 protected:
-    // The text boxes, lists and date edits the staff type into or choose in that the window's load
-    // overwrites; none by default.
+    // The text boxes, lists, date edits and check boxes the staff type into or choose in that the
+    // window's load overwrites; none by default.
     virtual std::vector<QWidget*> TypedInputs() { return {}; }
-    // A load that got no answer: what the window shows stays, but no action panel is left offering
-    // a change on a state the window does not know; the no-answer text is said (never by a quiet
-    // reload), and the window waits for the server.
+    // A load that did not get the order: what the window shows and holds typed stays, but no action
+    // panel is left offering a change on a state the window does not know; the no-answer text is
+    // said (once per opening or click, never by a quiet try), and the window waits for the server.
     void LoadUnanswered();
-    // An answered load, once the window shows it: the wait for the server ends.
+    // A load that got the order, once the window has filled it: what staff had changed since the
+    // last fill goes back into the typed inputs, and the wait for the server ends.
     void LoadAnswered();
+    // An input that LoadAnswered gave back what staff had put there: a window that keeps more about
+    // an input than its value (the reservation's picked day) keeps that too.
+    virtual void TypedKept(QWidget*) {}
     // After a save the server answered: what these typed inputs hold now is the server's, as if a
     // load had filled them, so an answered reload after a wait shows the server's values in them
     // rather than putting the saved ones back as staff typing.
@@ -168,6 +184,7 @@ protected:
     void Form_Unload() override;
 
 private:
+    QString LoadRequest(const QString& logName, const QString& path, const QString& numberParameter);
     void readCloseSetting();
     void makeReloadControls();
     void waitForServer(bool on);
@@ -177,8 +194,9 @@ private:
     std::vector<QCheckBox*> m_closeBoxes;
     bool m_waitingForServer = false;
     bool m_quietLoad = false;
-    // What the typed inputs held after the last answered fill (or the window's load): a quiet
-    // reload gives back only what staff changed since.
-    // In the order of TypedInputs().
+    // What the typed inputs held after the last fill (or the window's load): what differs from it
+    // is staff's. In the order of TypedInputs().
     QVariantList m_filled;
+    // What the typed inputs held when the last load's reply came in; none once a load has used it.
+    std::optional<QVariantList> m_typedAtReply;
 };

@@ -100,7 +100,8 @@ bool frmDeliveryLoading::Load_배달데이터()
 {
     Alive alive(*this);
     const QString reply =
-        LoadReply(QStringLiteral("Load_배달데이터"), QStringLiteral("/Admin/deliveryorderload.php"), QStringLiteral("deliverynum"));
+        LoadReply(QStringLiteral("Load_배달데이터"), QStringLiteral("/Admin/deliveryorderload.php"), QStringLiteral("deliverynum"),
+                  QStringLiteral("YN"));
     if (!alive) return true;
     if (reply.isEmpty()) {
         LoadUnanswered();

@@ -61,6 +61,8 @@ bool SameLines(const menu_lines::MenuLines& a, const menu_lines::MenuLines& b);
 // Said when "계산 완료" found the order's lines changed at the server: the window shows them now.
 inline const QString LinesChangedText =
     QStringLiteral("다른 곳에서 주문 메뉴가 변경되었습니다.\r\n변경된 메뉴와 합계금액을 확인하신 후 계산 완료를 다시 눌러주세요.");
+// Said when "계산 완료" found the order no longer in progress (another client moved it on).
+inline const QString DealtElsewhereText = QStringLiteral("이미 다른 곳에서 처리된 주문입니다.");
 
 // What the window says and logs of an unsaved menu edit.
 inline const QString UnsavedMarkText =

@@ -130,12 +130,14 @@ bool frmTOLoading::FinishOnServerLines()
     LoadOrder();
     if (!alive) return false;
     const QString head = formName() + QStringLiteral("→Command5_Click ... <보내지 않음>: ");
-    // No answer (said by the load), an error page, a reply without the order's state, or an order
-    // another client moved on: the window shows what it knows, and nothing goes out.
+    // No answer, an error page or a reply without the order's state (said by the load), or an
+    // order another client moved on (said here): the window shows what it knows, and nothing goes
+    // out.
     if (!panelShown(ActionPanel::InProgress) || !Command5->enabledFlag()) {
         HideWait();
-        lib_misc::WriteLog(head + (panelShown(ActionPanel::Closed) ? QStringLiteral("주문이 진행 중이 아님")
-                                                                    : QStringLiteral("주문을 불러오지 못함")));
+        const bool movedOn = !waitingForServer();
+        lib_misc::WriteLog(head + (movedOn ? QStringLiteral("주문이 진행 중이 아님") : QStringLiteral("주문을 불러오지 못함")));
+        if (movedOn) platform::MsgBox(takeout_detail::DealtElsewhereText);
         return false;
     }
     // Another client changed the lines: the staff see them, with their total, before any points.

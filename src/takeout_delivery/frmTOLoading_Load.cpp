@@ -72,11 +72,12 @@ bool frmTOLoading::Load_포장데이터()
     Alive alive(*this);
     StartUp::g_SelectedOrder.clear();
     const QString reply =
-        LoadReply(QStringLiteral("Load_포장데이터"), QStringLiteral("/Admin/TOstateload.php"), QStringLiteral("TONum"), 2);
+        LoadReply(QStringLiteral("Load_포장데이터"), QStringLiteral("/Admin/TOstateload.php"), QStringLiteral("TONum"),
+                  QStringLiteral("YN"), 2);
     if (!alive) return true;
     if (reply.isEmpty()) {
-        // No answer: nothing may be sent on a state the window does not know, the inputs of the
-        // in-progress panel and the menu edit included.
+        // No answer, or not the order: nothing may be sent on a state the window does not know,
+        // the inputs of the in-progress panel and the menu edit included.
         if (Text1) Text1->setEnabled(false);
         if (Command2) Command2->setEnabledFlag(false);
         if (Command5) Command5->setEnabledFlag(false);
@@ -95,9 +96,9 @@ bool frmTOLoading::Load_포장데이터()
 void frmTOLoading::ShowTakeoutDetail(const takeout_detail::TakeoutDetail& d)
 {
     ErrorScope eh(QStringLiteral("frmTOLoading"), QStringLiteral("Load_포장데이터"), ErrorScope::Drop());
-    // Only a reply that names the order's state is the order's: the lists then hold its own
+    // Only a reply that names the order's state comes here: the lists then hold the order's own
     // choice, and may be sent.
-    showFound(!d.YN.isEmpty());
+    showFound(true);
     eh.on(4, [&] {
         회원번호 = d.mnums;
         lblTitle->setText(d.title);

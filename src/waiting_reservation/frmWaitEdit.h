@@ -106,6 +106,7 @@ protected:
     // After a save that got no answer the staff's edit is still only in the editor: a close asks
     // before it drops it (logged).
     bool ReadyToClose(platform::CloseCause cause) override;
+    std::vector<QWidget*> TypedInputs() override;
 
 private:
     void ShowEditEntry(const wait_edit::EditEntry& e);

@@ -28,17 +28,23 @@ bool frmWaitEdit::Load_웨이팅데이터()
 {
     Alive alive(*this);
     const QString reply =
-        LoadReply(QStringLiteral("Load_웨이팅데이터"), QStringLiteral("/Admin/WaittingLoad.php"), QStringLiteral("WaitNum"));
+        LoadReply(QStringLiteral("Load_웨이팅데이터"), QStringLiteral("/Admin/WaittingLoad.php"), QStringLiteral("WaitNum"),
+                  QStringLiteral("personcounts"));
     // The editor may have been closed while the request let window events run.
     if (!alive) return true;
-    if (reply.isEmpty()) {
-        NoAnswer();
+    // No answer, or a reply without the party (not this entry): the editor keeps what it shows and
+    // tries again.
+    const std::optional<wait_edit::EditEntry> e = wait_edit::ReadEditEntry(reply);
+    if (!e) {
+        LoadUnanswered();
         return true;
     }
-    // A reply without the party is not this entry: the editor keeps its design state.
-    if (const std::optional<wait_edit::EditEntry> e = wait_edit::ReadEditEntry(reply)) ShowEditEntry(*e);
+    ShowEditEntry(*e);
+    LoadAnswered();
     return true;
 }
+
+std::vector<QWidget*> frmWaitEdit::TypedInputs() { return {Text8, Text1, Text2, Text4, Text3, Check5, Check6}; }
 
 void frmWaitEdit::ShowEditEntry(const wait_edit::EditEntry& e)
 {

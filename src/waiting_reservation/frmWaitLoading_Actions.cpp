@@ -31,10 +31,8 @@ frmWaitLoading::Sent frmWaitLoading::SendState(const QString& logName, const QSt
         // holds now where it would have reloaded anyway.
         NoAnswer();
         if (!alive) return Sent::WindowGone;
-        if (then == Then::CloseOrReload) {
-            try { LoadOrder(); } catch (...) {}
-        }
-        return alive ? Sent::NoAnswer : Sent::WindowGone;
+        if (then == Then::CloseOrReload && !Reload()) return Sent::WindowGone;
+        return Sent::NoAnswer;
     }
     if (!doneText.isEmpty()) platform::MsgBox(doneText);
     if (!alive) return Sent::WindowGone;

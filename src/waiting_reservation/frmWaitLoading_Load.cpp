@@ -38,7 +38,8 @@ bool frmWaitLoading::Load_웨이팅데이터()
 {
     Alive alive(*this);
     const QString reply =
-        LoadReply(QStringLiteral("Load_웨이팅데이터"), QStringLiteral("/Admin/WaittingLoad.php"), QStringLiteral("WaitNum"));
+        LoadReply(QStringLiteral("Load_웨이팅데이터"), QStringLiteral("/Admin/WaittingLoad.php"), QStringLiteral("WaitNum"),
+                  QStringLiteral("YN"));
     // The window may have been closed while the request let window events run.
     if (!alive) return true;
     if (reply.isEmpty()) {

@@ -164,9 +164,10 @@ public:
     bool Load_예약데이터();
     bool LoadOrder() override { return Load_예약데이터(); }
     void ShowReservationDetail(const zzim_detail::ReservationDetail& d);
-    // Sends a state word with a reason and the table to the server, then by `after` (doneText as
-    // StateChange says it).
-    bool ChangeState(const QString& YNt, const QString& reason, const QString& logName,
+    // Sends a state word with the text of the answer box as its reason (the finish, without one,
+    // sends "완료") and the table to the server, then by `after` (doneText as StateChange says it).
+    // Answered, the answer box and the table count as filled by the server.
+    bool ChangeState(const QString& YNt, QLineEdit* answerBox, const QString& logName,
                      After after = After::CloseOrReload, const QString& doneText = {});
 
     // ---- event procedures ----
@@ -211,6 +212,8 @@ protected:
     // The answers, the table and every edit box: the load empties the answers and puts the
     // server's values into the rest.
     std::vector<QWidget*> TypedInputs() override;
+    // A day staff had picked, given back after a load, is still their pick.
+    void TypedKept(QWidget* input) override;
 
 private:
     // One field save: the request under the button's name, then the reservation loaded again.

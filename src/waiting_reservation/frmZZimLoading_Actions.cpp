@@ -13,13 +13,17 @@ namespace {
 const QString kStatePath = QStringLiteral("/Admin/zzimstatechangeYN.php");
 }
 
-bool frmZZimLoading::ChangeState(const QString& YNt, const QString& reason, const QString& logName, After after,
+bool frmZZimLoading::ChangeState(const QString& YNt, QLineEdit* answerBox, const QString& logName, After after,
                                  const QString& doneText)
 {
+    const QString reason = answerBox ? answerBox->text() : QStringLiteral("완료");
     return StateChange(logName, kStatePath,
                        {{QStringLiteral("zzimnum"), QString::number(g_MemberID)}, {QStringLiteral("YNt"), YNt},
                         {QStringLiteral("reason"), reason}, {QStringLiteral("table"), Text1->text()}},
-                       after, false, doneText);
+                       after, false, doneText, [this, answerBox] {
+                           if (answerBox) TakeAsFilled({answerBox});
+                           TakeAsFilled({Text1});
+                       });
 }
 
 // Each button acts only while its panel shows: a panel is shown by an answered load of this
@@ -28,14 +32,14 @@ bool frmZZimLoading::ChangeState(const QString& YNt, const QString& reason, cons
 void frmZZimLoading::Command4_Click()
 {
     Act(QStringLiteral("Command4_Click"), [this] {
-        if (panelShown(ActionPanel::AcceptReject)) ChangeState(QStringLiteral("Y"), Text2->text(), QStringLiteral("Command4"));
+        if (panelShown(ActionPanel::AcceptReject)) ChangeState(QStringLiteral("Y"), Text2, QStringLiteral("Command4"));
     });
 }
 
 void frmZZimLoading::Command3_Click()
 {
     Act(QStringLiteral("Command3_Click"), [this] {
-        if (panelShown(ActionPanel::AcceptReject)) ChangeState(QStringLiteral("N"), Text2->text(), QStringLiteral("Command3"));
+        if (panelShown(ActionPanel::AcceptReject)) ChangeState(QStringLiteral("N"), Text2, QStringLiteral("Command3"));
     });
 }
 
@@ -43,7 +47,7 @@ void frmZZimLoading::Command22_Click()
 {
     Act(QStringLiteral("Command22_Click"), [this] {
         if (panelShown(ActionPanel::CancelFinish))
-            ChangeState(QStringLiteral("finish"), QStringLiteral("완료"), QStringLiteral("Command22"));
+            ChangeState(QStringLiteral("finish"), nullptr, QStringLiteral("Command22"));
     });
 }
 
@@ -56,12 +60,12 @@ void frmZZimLoading::Command6_Click()
             return;
         }
         if (Check1->isChecked()) {
-            ChangeState(QStringLiteral("noshow"), Text3->text(), QStringLiteral("Command6(1)"));
+            ChangeState(QStringLiteral("noshow"), Text3, QStringLiteral("Command6(1)"));
             return;
         }
         if (platform::MsgBox(QStringLiteral("주문건을 취소하시곘습니까?"), platform::MsgButtons::YesNo) != platform::vbYes)
             return;
-        ChangeState(QStringLiteral("X"), Text3->text(), QStringLiteral("Command6(2)"));
+        ChangeState(QStringLiteral("X"), Text3, QStringLiteral("Command6(2)"));
     });
 }
 
@@ -70,7 +74,7 @@ void frmZZimLoading::Command7_Click()
     Act(QStringLiteral("Command7_Click"), [this] {
         if (!panelShown(ActionPanel::Standby)) return;
         // Back to standby always stays and shows the reservation again.
-        ChangeState(QStringLiteral("S"), Text2->text(), QStringLiteral("Command7"), After::Reload,
+        ChangeState(QStringLiteral("S"), Text2, QStringLiteral("Command7"), After::Reload,
                     QStringLiteral("상태변경완료!"));
     });
 }

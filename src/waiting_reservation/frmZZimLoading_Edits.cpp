@@ -190,6 +190,11 @@ std::vector<QWidget*> frmZZimLoading::TypedInputs()
             Text8, Text9, Text10, Text11, Text12, DTPicker1, Combo3, Combo4};
 }
 
+void frmZZimLoading::TypedKept(QWidget* input)
+{
+    if (input && input == DTPicker1) m_dayPicked = true;
+}
+
 void frmZZimLoading::SaveField(const QString& button, const QString& path, const Params& params, Panel* panel,
                                const std::vector<QWidget*>& saved, const std::function<void()>& showSaved)
 {
@@ -200,15 +205,14 @@ void frmZZimLoading::SaveField(const QString& button, const QString& path, const
         // Nothing tells whether the server took it: say so, show what the server holds, and keep
         // the typed value (and its panel) for another try.
         NoAnswer();
-        if (!alive || !ReloadKeepingTyped()) return;
+        if (!alive || !Reload()) return;
         HideWait();
         return;
     }
     // The server holds it now: shown before the reload, which may get no answer.
     if (showSaved) showSaved();
     TakeAsFilled(saved);
-    try { Load_예약데이터(); } catch (...) {}
-    if (!alive) return;
+    if (!Reload()) return;
     if (panel) {
         panel->hide();
         HideShadow();

@@ -96,7 +96,8 @@ bool frmZZimLoading::Load_예약데이터()
 {
     Alive alive(*this);
     const QString reply =
-        LoadReply(QStringLiteral("Load_예약데이터"), QStringLiteral("/Admin/zzimstateload.php"), QStringLiteral("zzimnum"));
+        LoadReply(QStringLiteral("Load_예약데이터"), QStringLiteral("/Admin/zzimstateload.php"), QStringLiteral("zzimnum"),
+                  QStringLiteral("YN"));
     if (!alive) return true;
     if (reply.isEmpty()) {
         // No answer: everything shown and typed stays, so the staff lose nothing and may retry

@@ -607,7 +607,7 @@ std::vector<Row> Rows()
         MakeRow<DetailRig, frmWaitEdit>(
             "WaitEditorLoad", kWaitLoad,
             [](DetailRig& r) -> frmWaitEdit& { return r.unshown<frmWaitEdit>([](frmWaitEdit& e) { e.g_MemberID = 31; }); },
-            [](DetailRig&, frmWaitEdit& e) { e.Show(); }, Said({kNoAnswer})),
+            [](DetailRig&, frmWaitEdit& e) { e.Show(); }, Said({kNoAnswer}), {Appears("lblWaitServer")}),
         MakeRow<DetailRig, frmWaitEdit>(
             "WaitEditorSave", QStringLiteral("/vbPHP/Waittingorderedit.php"), WaitEditor,
             [yes](DetailRig& r, frmWaitEdit& e) {

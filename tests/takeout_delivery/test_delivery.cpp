@@ -219,12 +219,15 @@ TEST_F(Delivery, LoadWithoutAnAnswerKeepsTheFieldsAndOffersNothing)
     EXPECT_EQ(f.Label13->text(), "28,000원");
     EXPECT_TRUE(f.fra수락거절->isHidden());
     EXPECT_TRUE(f.fra취소->isHidden());
-    // Garbage and a huge reply: a sane window without panels.
+    // Garbage and a huge reply are not the order: a sane window without panels, showing what it
+    // showed, still waiting for the shop.
     for (const QString& bad : {QStringLiteral("<html>500</html>"), QString(5 * 1024 * 1024, QLatin1Char('x'))}) {
         server.reply(kLoad, bad);
         f.Load_배달데이터();
         EXPECT_TRUE(f.fra수락거절->isHidden());
-        EXPECT_EQ(f.L1->rowCount(), 0);
+        EXPECT_EQ(f.L1->rowCount(), 3);
+        EXPECT_EQ(f.Label3->text(), "2026-12-10 14:50");
+        EXPECT_TRUE(f.waitingForServer());
     }
 }
 

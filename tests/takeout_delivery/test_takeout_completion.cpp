@@ -13,6 +13,7 @@
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
 #include "points/frmMemberSavingUSE.h"
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -279,7 +280,11 @@ TEST_F(TakeoutCompletion, TheLoadBeforeTheFinishDecidesWhetherItGoesOut)
         {"a line added", TakeoutReply("접수", {}, kimbap + MenuLine("라면", "1", "4500")), false,
          {takeout_detail::LinesChangedText}, {},
          {"김밥|x 2|12,500원", "  맛 - 매운맛||+500원", "라면|x 1|4,500원", "17,000원"}},
-        {"finished by another client", TakeoutReply("완료", {}, kimbap), false, {}, {}, {}},
+        {"finished by another client", TakeoutReply("완료", {}, kimbap), false, {takeout_detail::DealtElsewhereText}, {},
+         {}},
+        {"put back to waiting by another client", TakeoutReply("대기", {}, kimbap), false,
+         {takeout_detail::DealtElsewhereText}, {}, {}},
+        {"a page that is not the order", "점검 중입니다", false, {kNoAnswerText}, {}, {}},
         {"no answer", fakeshop::Reply::Hang(), false, {kNoAnswerText}, {}, {}},
         {"cut off", fakeshop::Reply::Close(), false, {kNoAnswerText}, {}, {}},
         {"a gateway's error page", fakeshop::Reply(502, "<html>502 Bad Gateway</html>"), false, {kNoAnswerText}, {}, {}},
@@ -308,7 +313,43 @@ TEST_F(TakeoutCompletion, TheLoadBeforeTheFinishDecidesWhetherItGoesOut)
         if (!r.finishes) {
             EXPECT_EQ(listed(f), r.listedAfter.isEmpty() ? before : r.listedAfter);
             EXPECT_EQ(logEntries().filter("frmTOLoading→Command5_Click ... <보내지 않음>: ").size(), 1);
+            // Dealt with elsewhere: the log says why.
+            EXPECT_EQ(logEntries().contains("frmTOLoading→Command5_Click ... <보내지 않음>: 주문이 진행 중이 아님"),
+                      r.messages == QStringList{takeout_detail::DealtElsewhereText});
         }
+        f.Unload();
+        forget();
+    }
+}
+
+// A pay method or place staff chose without "수정" stays theirs through the load before the finish
+// and the reload after it, whether chosen before the press or while that load waits.
+TEST_F(TakeoutCompletion, AChoiceNotYetSavedStandsThroughTheFinish)
+{
+    struct Row {
+        const char* name;
+        bool whileLoading;
+        QComboBox* frmTOLoading::*combo;
+    };
+    const Row rows[] = {
+        {"pay method, before the press", false, &frmTOLoading::Combo1},
+        {"pay method, while the load waits", true, &frmTOLoading::Combo1},
+        {"place, before the press", false, &frmTOLoading::Combo2},
+        {"place, while the load waits", true, &frmTOLoading::Combo2},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        frmTOLoading& f = opened();
+        QComboBox* combo = f.*r.combo;
+        ASSERT_EQ(combo->currentIndex(), 1);   // the order's own: pay "1", place "매장"
+        if (r.whileLoading) whileRequested(kLoad, [combo] { combo->setCurrentIndex(2); });
+        else combo->setCurrentIndex(2);
+        answers = {platform::vbNo};
+        f.Command5_Click();
+        EXPECT_EQ(server.count(kState), 1);
+        EXPECT_EQ(server.count(kLoad), 2);   // before the finish, and the reload after it
+        EXPECT_EQ(boxTexts(), QStringList{kAsk});
+        EXPECT_EQ(combo->currentIndex(), 2);
         f.Unload();
         forget();
     }

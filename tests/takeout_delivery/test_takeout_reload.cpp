@@ -1,6 +1,9 @@
 // The takeout window after a menu edit whose save or reload got no answer: it loads again by itself
-// until the shop answers, and shows what the server took meanwhile.
+// until the shop answers, and shows what the server took meanwhile; its close question holds the
+// tries, and a close while a try waits asks it first.
 #include "takeout_delivery/ServedMenuEdit.h"
+#include "core/CloseUnsaved.h"
+#include "platform/Dialogs.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
 #include <QLabel>
@@ -11,7 +14,26 @@ using fakeshop::Reply;
 
 namespace {
 
-class TakeoutReloadTest : public TakeoutMenuEditTest {};
+class TakeoutReloadTest : public TakeoutMenuEditTest {
+protected:
+    // The window with the staff's edit unsaved (its save and the reload after it got no answer),
+    // waiting for the shop; what happened so far forgotten.
+    frmTOLoading& waitingWithUnsavedEdit()
+    {
+        frmTOLoading& f = window();
+        server.reply(kSave, Reply::Hang());
+        server.queue(kLoad, {Reply::Hang()});
+        picker.inPicker = editToThree;
+        {
+            platform::ScopedHttpLimits limits(shortLimits());
+            f.Command14_Click();
+        }
+        EXPECT_TRUE(f.waitingForServer());
+        EXPECT_TRUE(marked(f));
+        forget();
+        return f;
+    }
+};
 
 } // namespace
 
@@ -118,6 +140,63 @@ TEST_F(TakeoutReloadTest, ASaveTheShopAnsweredShowsEvenWhenItsReloadGetsNoAnswer
         EXPECT_FALSE(f.m_unsavedMenu.has_value());
         EXPECT_TRUE(f.waitingForServer());
         f.Unload();
+        forget();
+    }
+}
+
+// While the close question is open a try that falls due sends nothing; kept open, the window tries
+// again at the next tick.
+TEST_F(TakeoutReloadTest, NoTryRunsWhileTheCloseQuestionIsOpen)
+{
+    frmTOLoading& f = waitingWithUnsavedEdit();
+    int loadsWhileAsked = -1;
+    platform::SetMsgBoxHandler([&](const platform::MsgBoxCall& c) {
+        boxes.push_back(c);
+        f.Timer_Reload_Timer();
+        loadsWhileAsked = loads();
+        return int(platform::vbNo);
+    });
+    f.lblTerminate_Click();
+    ASSERT_EQ(boxTexts(), QStringList{close_unsaved::Question});
+    EXPECT_EQ(loadsWhileAsked, 0);
+    ASSERT_TRUE(f.isLoaded());
+    EXPECT_TRUE(f.waitingForServer());
+    f.Timer_Reload_Timer();
+    EXPECT_EQ(loads(), 1);
+    EXPECT_FALSE(f.waitingForServer());
+    EXPECT_TRUE(marked(f));
+}
+
+// A close while a try waits runs the window's close steps at once: the question about the unsaved
+// edit first. Yes closes, and the try's answer is dropped; No keeps the window, and the answer makes
+// it whole with the edit still marked.
+TEST_F(TakeoutReloadTest, ACloseWhileATryWaitsAsksAboutTheUnsavedEditAtOnce)
+{
+    struct Row {
+        const char* name;
+        int answer;
+        bool closes;
+    };
+    for (const Row& r : {Row{"yes", platform::vbYes, true}, Row{"no", platform::vbNo, false}}) {
+        SCOPED_TRACE(r.name);
+        frmTOLoading& f = waitingWithUnsavedEdit();
+        answers = {r.answer};
+        bool closedAtOnce = false;
+        whileRequested(kLoad, [&] {
+            f.lblTerminate_Click();
+            closedAtOnce = !f.isLoaded();
+        });
+        f.Timer_Reload_Timer();
+        EXPECT_EQ(boxTexts(), QStringList{close_unsaved::Question});
+        EXPECT_EQ(closedAtOnce, r.closes);
+        EXPECT_EQ(loads(), 1);
+        ASSERT_EQ(f.isLoaded(), !r.closes);
+        if (!r.closes) {
+            EXPECT_FALSE(f.waitingForServer());
+            EXPECT_FALSE(f.frLayer[11]->isHidden());
+            EXPECT_TRUE(marked(f));
+            f.Unload();
+        }
         forget();
     }
 }

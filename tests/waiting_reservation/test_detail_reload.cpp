@@ -1,6 +1,8 @@
-// A detail window whose load got no answer is never left without a way back to the server: it
-// says so once, shows that it waits, loads again by itself at the board's poll interval without a
-// word, keeps what staff typed meanwhile, and the first answered load makes it whole.
+// A detail window whose load did not get the order (no answer, an error page, a page that is not
+// the order) is never left without a way back to the server: it says so once, shows that it waits,
+// loads again by itself, each try the board's poll interval after the last, without a word, keeps
+// what staff typed meanwhile, and the first load that gets the order makes it whole. A close while
+// a try waits closes the window at once. What staff typed while a load waited stays theirs.
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
 #include "support/LookGrab.h"
@@ -11,8 +13,10 @@
 #include "takeout_delivery/frmTOLoading.h"
 #include "waiting_reservation/ReservationReplies.h"
 #include "waiting_reservation/WaitingReplies.h"
+#include "waiting_reservation/frmWaitEdit.h"
 #include "waiting_reservation/frmWaitLoading.h"
 #include "waiting_reservation/frmZZimLoading.h"
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -51,6 +55,17 @@ protected:
     {
         return [this, number]() -> DetailForm& { return open<F>(number); };
     }
+    // The window opened with a load that got no answer, waiting for the shop, which now serves the
+    // order; what happened so far forgotten.
+    DetailForm& waiting(const Window& w)
+    {
+        server.reply(w.load, w.reply);
+        server.queue(w.load, {Reply::Close()});
+        DetailForm& f = w.open();
+        EXPECT_TRUE(f.waitingForServer());
+        forget();
+        return f;
+    }
 
     std::vector<Window> windows()
     {
@@ -58,6 +73,7 @@ protected:
         using DE = frmDeliveryLoading;
         using WA = frmWaitLoading;
         using ZZ = frmZZimLoading;
+        using WE = frmWaitEdit;
         return {
             {"takeout", "LOOK_TAKEOUT_WAITS_PNG", "/Admin/TOstateload.php", TakeoutReply("접수"), opener<TO>(42),
              [](DetailForm& f) { return !as<TO>(f).frLayer[11]->isHidden() && !as<TO>(f).Command14->isHidden(); },
@@ -77,21 +93,38 @@ protected:
              [](DetailForm& f) { return !as<ZZ>(f).fra수락거절->isHidden(); },
              [](DetailForm& f) { return as<ZZ>(f).Text4->text(); }, "홍길동",
              [](DetailForm& f) { return as<ZZ>(f).Text2; }},
+            // The editor's count boxes are typed inputs its load fills.
+            {"waiting entry editor", "LOOK_WAITEDIT_WAITS_PNG", kWaitLoad, WaitingReply("대기"), opener<WE>(31),
+             [](DetailForm& f) { return !as<WE>(f).fra남여->isHidden(); },
+             [](DetailForm& f) { return as<WE>(f).Text6->text(); }, "010-3000-1234",
+             [](DetailForm& f) { return as<WE>(f).Text1; }},
         };
     }
 };
 
+// The replies that are not the order: each keeps the window trying.
+struct NotTheOrder {
+    const char* name;
+    Reply reply;
+};
+const NotTheOrder kNotTheOrder[] = {
+    {"no answer", Reply::Close()},
+    {"an error page", Reply(502, "<html><body><h1>502 Bad Gateway</h1></body></html>")},
+    {"a page that is not the order", Reply("점검 중입니다")},
+};
+
 } // namespace
 
-TEST_F(DetailReloadTest, AWindowWhoseLoadGotNoAnswerLoadsAgainQuietlyUntilAnswered)
+TEST_F(DetailReloadTest, AWindowWhoseLoadDidNotGetTheOrderLoadsAgainQuietlyUntilItDoes)
 {
+    for (const NotTheOrder& failure : kNotTheOrder)
     for (const Window& w : windows()) {
+        SCOPED_TRACE(failure.name);
         SCOPED_TRACE(w.name);
         forget();
-        // The opening's load and the first quiet try get no answer (the connection closes), then
-        // the shop answers.
+        // The opening's load and the first quiet try do not get the order, then the shop serves it.
         server.reply(w.load, w.reply);
-        server.queue(w.load, {Reply::Close(), Reply::Close()});
+        server.queue(w.load, {failure.reply, failure.reply});
         DetailForm& f = w.open();
         ASSERT_TRUE(f.isLoaded());
         EXPECT_EQ(server.count(w.load), 1);
@@ -138,10 +171,11 @@ TEST_F(DetailReloadTest, AWindowWhoseLoadGotNoAnswerLoadsAgainQuietlyUntilAnswer
         EXPECT_EQ(server.count(w.load), 3);
 
         // The timer goes with the window: no load outlives the opening.
-        server.queue(w.load, {Reply::Close()});
-        f.Unload();
         QPointer<QTimer> timer = f.Timer_Reload;
-        EXPECT_TRUE(timer.isNull());
+        f.Unload();
+        EXPECT_TRUE(timer.isNull() || !timer->isActive());
+        EXPECT_TRUE(testenv::WaitUntil([&] { return timer.isNull(); }));
+        EXPECT_EQ(server.count(w.load), 3);
     }
 }
 
@@ -151,11 +185,7 @@ TEST_F(DetailReloadTest, NoTryRunsInsideTheWindowsOwnRequest)
 {
     for (const Window& w : windows()) {
         SCOPED_TRACE(w.name);
-        server.reply(w.load, w.reply);
-        server.queue(w.load, {Reply::Close()});
-        DetailForm& f = w.open();
-        ASSERT_TRUE(f.waitingForServer());
-        forget();
+        DetailForm& f = waiting(w);
         // The try's own load is the request in flight: a second tick inside it sends nothing.
         whileRequested(w.load, [&] { f.Timer_Reload_Timer(); });
         f.Timer_Reload_Timer();
@@ -179,5 +209,149 @@ TEST_F(DetailReloadTest, AnAnsweredOpeningDoesNotWait)
         EXPECT_FALSE(f.Timer_Reload->isActive());
         EXPECT_TRUE(w.whole(f));
         f.Unload();
+    }
+}
+
+// A close while a quiet try waits (the close mark, the window system's close) closes the window at
+// once through its close steps; the try's answer, when it comes, is dropped. The window opens again
+// as new.
+TEST_F(DetailReloadTest, ACloseWhileAQuietTryWaitsClosesTheWindowAtOnce)
+{
+    struct Route {
+        const char* name;
+        std::function<void(DetailForm&)> close;
+    };
+    const Route routes[] = {
+        {"the close mark", [](DetailForm& f) { f.lblTerminate_Click(); }},
+        {"the window system's close", [](DetailForm& f) { testenv::WindowSystemClose(f.window()); }},
+    };
+    for (const Route& r : routes)
+    for (const Window& w : windows()) {
+        SCOPED_TRACE(r.name);
+        SCOPED_TRACE(w.name);
+        DetailForm& f = waiting(w);
+        bool closedAtOnce = false;
+        whileRequested(w.load, [&] {
+            r.close(f);
+            closedAtOnce = !f.isLoaded();
+        });
+        f.Timer_Reload_Timer();
+        EXPECT_TRUE(closedAtOnce);
+        EXPECT_FALSE(f.isLoaded());
+        EXPECT_EQ(server.count(w.load), 1);
+        EXPECT_TRUE(boxTexts().isEmpty());
+
+        DetailForm& again = w.open();
+        EXPECT_FALSE(again.waitingForServer());
+        EXPECT_TRUE(w.whole(again));
+        EXPECT_FALSE(again.requestInFlight());
+        again.Unload();
+    }
+}
+
+namespace {
+
+const QString kTakeoutLoad = QStringLiteral("/Admin/TOstateload.php");
+
+// An input a load fills that staff change, with the window's save of it.
+struct Typed {
+    const char* name;
+    QString load;
+    QString served;    // the order as the shop now serves it: another input changed meanwhile
+    std::function<DetailForm&()> open;
+    std::function<void(DetailForm&)> type;   // what staff put there last
+    std::function<QString(DetailForm&)> value;
+    QString typedValue;
+    // Another input the load fills, untouched by staff: it shows what the shop holds now.
+    std::function<QString(DetailForm&)> other;
+    QString otherServed;
+    QString save;
+    std::function<void(DetailForm&)> typeAndSave;   // staff enter another value and save it
+};
+
+class TypedDuringALoadTest : public DetailReloadTest {
+protected:
+    void SetUp() override
+    {
+        DetailReloadTest::SetUp();
+        server.reply(kZZimLoad, ReservationReply("Y"));
+        server.reply(kTakeoutLoad, TakeoutReply("접수"));
+    }
+    std::vector<Typed> inputs()
+    {
+        using TO = frmTOLoading;
+        using ZZ = frmZZimLoading;
+        return {
+            {"takeout pay method", kTakeoutLoad, TakeoutReply("접수", {{"where", "포장"}}), opener<TO>(42),
+             [](DetailForm& f) { as<TO>(f).Combo1->setCurrentIndex(2); },
+             [](DetailForm& f) { return QString::number(as<TO>(f).Combo1->currentIndex()); }, "2",
+             [](DetailForm& f) { return QString::number(as<TO>(f).Combo2->currentIndex()); }, "0",
+             "/Admin/toeditpay.php",
+             [](DetailForm& f) {
+                 as<TO>(f).Combo1->setCurrentIndex(0);
+                 as<TO>(f).Command11_Click();
+             }},
+            {"reservation name", kZZimLoad, ReservationReply("Y", {{"requestoz", "송년회"}}), opener<ZZ>(812),
+             [](DetailForm& f) { as<ZZ>(f).Text4->setText("김철수"); },
+             [](DetailForm& f) { return as<ZZ>(f).Text4->text(); }, "김철수",
+             [](DetailForm& f) { return as<ZZ>(f).Text6->text(); }, "송년회",
+             kZZimEdit,
+             [](DetailForm& f) {
+                 as<ZZ>(f).Text4->setText("이영희");
+                 as<ZZ>(f).Command11_Click();
+             }},
+        };
+    }
+};
+
+} // namespace
+
+// Staff change an input while a quiet try waits for its reply: the answer fills the rest of the
+// window, and the input keeps what staff put there.
+TEST_F(TypedDuringALoadTest, WhatStaffChangeWhileAQuietTryWaitsStands)
+{
+    for (const Typed& t : inputs()) {
+        SCOPED_TRACE(t.name);
+        DetailForm& f = t.open();
+        ASSERT_FALSE(f.waitingForServer());
+        // A reload without an answer: the window waits for the shop.
+        server.queue(t.load, {Reply::Close()});
+        ASSERT_TRUE(f.Reload());
+        ASSERT_TRUE(f.waitingForServer());
+        server.queue(t.load, {t.served});
+        whileRequested(t.load, [&] { t.type(f); });
+        f.Timer_Reload_Timer();
+        EXPECT_FALSE(f.waitingForServer());
+        EXPECT_EQ(t.value(f), t.typedValue);
+        EXPECT_EQ(t.other(f), t.otherServed);
+        f.Unload();
+        forget();
+    }
+}
+
+// A save of the input gets no answer; staff change the input again while the reload after it
+// waits. An answered reload fills the rest of the window and keeps the new value; a reload without
+// an answer changes no input.
+TEST_F(TypedDuringALoadTest, WhatStaffChangeWhileTheReloadAfterAnUnansweredSaveWaitsStands)
+{
+    for (const bool reloadAnswered : {true, false})
+    for (const Typed& t : inputs()) {
+        SCOPED_TRACE(reloadAnswered ? "reload answered" : "reload without an answer");
+        SCOPED_TRACE(t.name);
+        DetailForm& f = t.open();
+        forget();
+        const QString before = t.other(f);
+        server.queue(t.save, {Reply::Close()});
+        server.queue(t.load, {reloadAnswered ? Reply(t.served) : Reply::Close()});
+        whileRequested(t.load, [&] { t.type(f); });
+        t.typeAndSave(f);
+        ASSERT_EQ(server.count(t.save), 1);
+        EXPECT_EQ(server.count(t.load), 1);
+        EXPECT_EQ(boxTexts(), QStringList{kNoAnswer});
+        EXPECT_EQ(f.waitingForServer(), !reloadAnswered);
+        EXPECT_EQ(t.value(f), t.typedValue);
+        EXPECT_EQ(t.other(f), reloadAnswered ? t.otherServed : before);
+        f.Unload();
+        forget();
     }
 }

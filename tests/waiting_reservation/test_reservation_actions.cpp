@@ -35,14 +35,16 @@ TEST_F(ReservationActions, EachButtonSendsItsStateWithItsReasonAndTheTable)
         const char* reason;
         const char* logName;
         const char* message;   // the one message box, "" for none
+        QLineEdit* frmZZimLoading::*sent;   // the answer box sent, emptied by the reload after it
     };
+    using ZZ = frmZZimLoading;
     const Row rows[] = {
-        {"S", &frmZZimLoading::Command4_Click, false, "Y", "수락 답변", "Command4()", ""},
-        {"S", &frmZZimLoading::Command3_Click, false, "N", "수락 답변", "Command3()", ""},
-        {"Y", &frmZZimLoading::Command22_Click, false, "finish", "완료", "Command22()", ""},
-        {"Y", &frmZZimLoading::Command6_Click, true, "noshow", "취소 답변", "Command6(1)", ""},
-        {"Y", &frmZZimLoading::Command6_Click, false, "X", "취소 답변", "Command6(2)", "주문건을 취소하시곘습니까?"},
-        {"X", &frmZZimLoading::Command7_Click, false, "S", "수락 답변", "Command7()", "상태변경완료!"},
+        {"S", &ZZ::Command4_Click, false, "Y", "수락 답변", "Command4()", "", &ZZ::Text2},
+        {"S", &ZZ::Command3_Click, false, "N", "수락 답변", "Command3()", "", &ZZ::Text2},
+        {"Y", &ZZ::Command22_Click, false, "finish", "완료", "Command22()", "", nullptr},
+        {"Y", &ZZ::Command6_Click, true, "noshow", "취소 답변", "Command6(1)", "", &ZZ::Text3},
+        {"Y", &ZZ::Command6_Click, false, "X", "취소 답변", "Command6(2)", "주문건을 취소하시곘습니까?", &ZZ::Text3},
+        {"X", &ZZ::Command7_Click, false, "S", "수락 답변", "Command7()", "상태변경완료!", &ZZ::Text2},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.logName);
@@ -59,6 +61,9 @@ TEST_F(ReservationActions, EachButtonSendsItsStateWithItsReasonAndTheTable)
         EXPECT_EQ(server.count(kZZimLoad), 1);   // the setting is "0": loaded again
         ASSERT_TRUE(f.isLoaded());
         EXPECT_FALSE(f.picWait->isVisible());
+        // The answer sent is the server's now; one not sent stays the staff's.
+        for (QLineEdit* box : {f.Text2, f.Text3})
+            EXPECT_EQ(box->text().isEmpty(), r.sent && box == f.*r.sent) << box->objectName().toStdString();
         f.Unload();
     }
 }

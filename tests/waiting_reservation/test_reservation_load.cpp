@@ -244,7 +244,9 @@ TEST_F(ReservationLoad, ShowsEveryFieldAndAMissingOneShowsEmpty)
     EXPECT_EQ(f.Text4->text(), "");
     EXPECT_EQ(f.Text7->toPlainText(), "");
     EXPECT_EQ(f.m_수정내역, "");
-    EXPECT_EQ(f.Text2->text(), "");   // an answered load empties the answers
+    // Answers staff typed and have not sent stay theirs.
+    EXPECT_EQ(f.Text2->text(), "typed");
+    EXPECT_EQ(f.Text3->text(), "typed");
 }
 
 TEST_F(ReservationLoad, AMemoWithoutBlanksIsShownWholeAndWrapsAnywhere)

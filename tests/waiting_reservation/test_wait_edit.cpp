@@ -494,11 +494,10 @@ TEST_F(WaitEditTest, NothingIsSentForAnEntryThatDidNotLoad)
     struct Row {
         const char* what;
         Reply reply;
-        QStringList loadBoxes;
     };
     const Row rows[] = {
-        {"no answer", Reply::Hang(), {kNoAnswer}},
-        {"no party in the reply", Reply(WaitingReply("대기", {{"personcounts", "-"}})), {}},
+        {"no answer", Reply::Hang()},
+        {"no party in the reply", Reply(WaitingReply("대기", {{"personcounts", "-"}}))},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -511,7 +510,9 @@ TEST_F(WaitEditTest, NothingIsSentForAnEntryThatDidNotLoad)
         if (r.reply.fault != Reply::Fault::None) limits.emplace(shortLimits());
         frmWaitEdit& e = open<frmWaitEdit>(31);
         limits.reset();
-        EXPECT_EQ(boxTexts(), r.loadBoxes);
+        // Said once; the editor waits for the shop.
+        EXPECT_EQ(boxTexts(), QStringList{kNoAnswer});
+        EXPECT_TRUE(e.waitingForServer());
         forget();
         EXPECT_TRUE(e.Check5->isChecked());
         EXPECT_EQ(visiblePanel(e), "");

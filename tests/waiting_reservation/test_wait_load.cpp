@@ -132,15 +132,16 @@ TEST_F(WaitingDetailTest, SettingsAtWindowLoad)
 
 TEST_F(WaitingDetailTest, AnAnsweredLoadReplacesWhatItShowsAndKeepsWhatWasTyped)
 {
-    struct Row { const char* what; QString reply; };
+    // theOrder: the reply holds a state word; one that does not (blanks) is no answer to the load.
+    struct Row { const char* what; QString reply; bool theOrder; };
     QString huge = WaitingReply("호출", {}, QString());
     while (huge.size() < 5 * 1024 * 1024) huge += MenuLine("라면", "1", "4000");
     const std::vector<Row> rows = {
-        {"empty", ""},   // an answer of nothing but blanks still is one
-        {"garbage", "\x01\x02<html>zz]]YN[[<menuliner><mnuname>"},
-        {"unclosed blocks", "names[끝없음 YN[대기 <menuliner>\r\n<mnuname>김밥</mnuname>"},
-        {"lacking a field", WaitingReply("호출", {{"phone", "-"}, {"timeeffect", "-"}, {"SelectTable", "-"}})},
-        {"5 MB", huge},
+        {"blanks", "", false},
+        {"garbage", "\x01\x02<html>zz]]YN[[<menuliner><mnuname>", true},
+        {"unclosed blocks", "names[끝없음 YN[대기 <menuliner>\r\n<mnuname>김밥</mnuname>", true},
+        {"lacking a field", WaitingReply("호출", {{"phone", "-"}, {"timeeffect", "-"}, {"SelectTable", "-"}}), true},
+        {"5 MB", huge, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -158,13 +159,14 @@ TEST_F(WaitingDetailTest, AnAnsweredLoadReplacesWhatItShowsAndKeepsWhatWasTyped)
         EXPECT_EQ(f.txt좌석->text(), "A&B");
         EXPECT_TRUE(f.chk노쇼처리->isChecked());
         EXPECT_EQ(f.cob계산방법->currentIndex(), 1);
-        EXPECT_TRUE(boxes.empty());
-        const auto d = ReadWaitingDetail(r.reply);
+        EXPECT_EQ(boxTexts(), r.theOrder ? QStringList() : QStringList{"error! 재시도해주세요."});
+        // Not the order: the window shows what it showed.
+        const auto d = ReadWaitingDetail(r.theOrder ? r.reply : WaitingReply("대기"));
         EXPECT_EQ(f.Label11->text(), d.phone);
         EXPECT_EQ(f.Label13->text(), d.waited);
         EXPECT_EQ(f.lbl좌석->text(), d.seat) << "a missing field shows nothing, not the last entry's";
         EXPECT_EQ(f.Label14->text(), d.lines.total.value_or(QString()));
-        EXPECT_EQ(f.frLayer[6]->isHidden(), !d.state) << "no state word, no state buttons";
+        EXPECT_EQ(f.frLayer[6]->isHidden(), !r.theOrder) << "no state word, no state buttons";
         // Nameless: the title the window opened with (here no board's), not the last name shown.
         EXPECT_EQ(f.lblTitle->text(), d.names.isEmpty() ? QStringLiteral("???") : d.names);
         f.Unload();
@@ -179,13 +181,15 @@ TEST_F(WaitingDetailTest, AnAnswerWithoutStateOrNameShowsNeitherFromAnEarlierLoa
         const char* title;      // lblTitle
         const char* name;       // Label9
         const char* state;      // Label17
-        bool usable;            // the panels shown and cmd수정 enabled
+        bool usable;            // the panels shown
     };
+    // Without a state word the reply is not the entry: the window shows what it showed, without
+    // its panels, and says so (cmd수정 opens the editor, which loads the entry itself).
     const Row rows[] = {
-        {"no YN", {{"YN", "-"}, {"names", "박보검"}}, "박보검", "박보검", "", false},
+        {"no YN", {{"YN", "-"}, {"names", "박보검"}}, "한가람", "한가람", "대기", false},
         {"no names", {{"names", "-"}}, "보드의 이름", "", "호출", true},
         {"empty names", {{"names", ""}}, "보드의 이름", "", "호출", true},
-        {"neither", {{"names", "-"}, {"YN", "-"}}, "보드의 이름", "", "", false},
+        {"neither", {{"names", "-"}, {"YN", "-"}}, "한가람", "한가람", "대기", false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -205,7 +209,8 @@ TEST_F(WaitingDetailTest, AnAnswerWithoutStateOrNameShowsNeitherFromAnEarlierLoa
         EXPECT_EQ(f.lblTitle->text(), QString::fromUtf8(r.title));
         EXPECT_EQ(f.Label9->text(), QString::fromUtf8(r.name));
         EXPECT_EQ(f.Label17->text(), QString::fromUtf8(r.state));
-        EXPECT_EQ(f.cmd수정->enabledFlag(), r.usable);
+        EXPECT_TRUE(f.cmd수정->enabledFlag());
+        EXPECT_EQ(boxTexts(), r.usable ? QStringList() : QStringList{"error! 재시도해주세요."});
         EXPECT_EQ(!f.frLayer[6]->isHidden(), r.usable);
         EXPECT_EQ(!f.frLayer[11]->isHidden(), r.usable);
         forget();
