@@ -93,8 +93,16 @@ namespace {
 
 // One message-pumping exchange: the whole response when one came in time (any status), nothing
 // when none did. Both public forms share it, so they log alike.
+// What the next message-pumping exchange is abandoned by (AbandonWhen).
+std::function<bool()>& pendingAbandon()
+{
+    static std::function<bool()> gone;
+    return gone;
+}
+
 std::optional<platform::HttpResult> pumpedPost(const QString& url, const QString& body)
 {
+    const std::function<bool()> gone = std::exchange(pendingAbandon(), {});
     try {
         const platform::HttpLimits limits = platform::CurrentHttpLimits();
         const QString logged = MaskPassword(url + body);
@@ -114,6 +122,12 @@ std::optional<platform::HttpResult> pumpedPost(const QString& url, const QString
                 break;
             }
             if (!request) break;
+            if (gone && gone()) {
+                WriteLog(QStringLiteral("GetXmlHttp ... <중단>: 기다리던 창이 닫힘. ") + elapsedSince(start) +
+                             QStringLiteral("ms 걸림. ") + logged,
+                         QStringLiteral("_XmlHttp"));
+                return std::nullopt;
+            }
             if (platform::Tick() - start > limits.waitMs) break;
             platform::Delay(limits.pollMs);
         }
@@ -139,6 +153,9 @@ std::optional<platform::HttpResult> pumpedPost(const QString& url, const QString
 }
 
 } // namespace
+
+AbandonWhen::AbandonWhen(std::function<bool()> gone) { pendingAbandon() = std::move(gone); }
+AbandonWhen::~AbandonWhen() { pendingAbandon() = {}; }
 
 Exchange ExchangeXmlHttp(const QString& url, const QString& body) { return exchangeOf(pumpedPost(url, body)); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Every exchange with the shop's web server: one POST of a form body, answered by a text.
 #include <QString>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -25,6 +26,17 @@ struct Exchange {
 Exchange ExchangeWinHttp(const QString& url, const QString& body, int attempts = 3);
 // Waits while letting window events run, up to the pumping limit.
 Exchange ExchangeXmlHttp(const QString& url, const QString& body);
+
+// While one is held, the next ExchangeXmlHttp to start ends as soon as `gone` says so, as no answer:
+// the one waiting for it has gone (a window closed while its read waited), and nobody is left to
+// take its reply. Only that one exchange: a request something else makes during its wait runs on.
+class AbandonWhen {
+public:
+    explicit AbandonWhen(std::function<bool()> gone);
+    ~AbandonWhen();
+    AbandonWhen(const AbandonWhen&) = delete;
+    AbandonWhen& operator=(const AbandonWhen&) = delete;
+};
 
 // The answer of ExchangeWinHttp; "" for no answer (an error page included).
 QString GetWinHttp(const QString& url, const QString& body);

@@ -117,10 +117,16 @@ public:
     // A request whose reply the window may do without: while it waits, the window's own controls and
     // ticks do nothing, as in any request, but a close (its close mark, the window system's, the end
     // of the run) closes the window at once through its close steps, and the reply is dropped: the
-    // code after the wait finds the window gone (Alive) and stops.
+    // code after the wait finds the window gone (Alive) and stops. The read's request itself ends
+    // with the window, so what opened the window (the board, paused under it) goes on at once
+    // rather than after the request's whole wait.
     class Reading {
     public:
-        explicit Reading(ServerForm& f) : m_f(f), m_gen(f.m_generation) { ++m_f.m_reading; }
+        explicit Reading(ServerForm& f)
+            : m_f(f), m_gen(f.m_generation), m_abandon([&f, gen = f.m_generation] { return f.m_generation != gen; })
+        {
+            ++m_f.m_reading;
+        }
         ~Reading()
         {
             if (m_f.m_generation == m_gen) --m_f.m_reading;
@@ -130,6 +136,7 @@ public:
     private:
         ServerForm& m_f;
         unsigned m_gen;
+        lib_misc::AbandonWhen m_abandon;
     };
 
     // Shows a child window modally over a darkened copy of this window: setup sets the child's

@@ -85,21 +85,28 @@ protected:
     // window waits for the reply (a message-pumping wait: only it lets fn run meanwhile). The
     // server holds the reply back until fn starts, so a busy machine cannot let the reply come
     // first; the window notices a reply only once fn has returned to its wait.
-    void whileRequested(const QString& p, std::function<void()> fn)
+    void whileRequested(const QString& p, std::function<void()> fn) { onceRequested(p, fn, true); }
+    // The same, but the reply stays held while fn runs and after it, until the returned function
+    // is called (or the hold's limit, which marks a hang): what the window does while nothing can
+    // answer it.
+    std::function<void()> whileHeld(const QString& p, std::function<void()> fn) { return onceRequested(p, fn, false); }
+
+    std::function<void()> onceRequested(const QString& p, std::function<void()> fn, bool releaseFirst)
     {
         const int before = server.count(p);
         const std::function<void()> release = server.holdNext(p);
         // Owned by the test: a wait that never came ends with it, never runs into the next test.
         auto* t = new QTimer(m_waits.get());
         t->setInterval(2);
-        QObject::connect(t, &QTimer::timeout, [this, p, before, fn, release, t] {
+        QObject::connect(t, &QTimer::timeout, [this, p, before, fn, release, releaseFirst, t] {
             if (server.count(p) <= before) return;
             t->stop();
             t->deleteLater();
-            release();
+            if (releaseFirst) release();
             fn();
         });
         t->start();
+        return release;
     }
 
     // Short limits where a missing answer is the subject.

@@ -213,8 +213,8 @@ TEST_F(DetailReloadTest, AnAnsweredOpeningDoesNotWait)
 }
 
 // A close while a quiet try waits (the close mark, the window system's close) closes the window at
-// once through its close steps; the try's answer, when it comes, is dropped. The window opens again
-// as new.
+// once through its close steps, and the try's request ends with it, unanswered. The window opens
+// again as new.
 TEST_F(DetailReloadTest, ACloseWhileAQuietTryWaitsClosesTheWindowAtOnce)
 {
     struct Route {
@@ -231,15 +231,19 @@ TEST_F(DetailReloadTest, ACloseWhileAQuietTryWaitsClosesTheWindowAtOnce)
         SCOPED_TRACE(w.name);
         DetailForm& f = waiting(w);
         bool closedAtOnce = false;
-        whileRequested(w.load, [&] {
+        // The shop does not answer until the try has returned: the try's request ends with the
+        // window, so what opened it goes on at once instead of after the request's whole wait.
+        const std::function<void()> answer = whileHeld(w.load, [&] {
             r.close(f);
             closedAtOnce = !f.isLoaded();
         });
         f.Timer_Reload_Timer();
+        answer();
         EXPECT_TRUE(closedAtOnce);
         EXPECT_FALSE(f.isLoaded());
         EXPECT_EQ(server.count(w.load), 1);
         EXPECT_TRUE(boxTexts().isEmpty());
+        EXPECT_EQ(logEntries("_XmlHttp").filter("<중단>: 기다리던 창이 닫힘").size(), 1);
 
         DetailForm& again = w.open();
         EXPECT_FALSE(again.waitingForServer());
