@@ -124,6 +124,14 @@ private:
     }
 
     void noteKey() { m_keyAt = Tick(); }
+    // A mouse button of the staff's, pressed or let go: their latest act, and where and when it was.
+    void noteButton(const QMouseEvent* e)
+    {
+        m_keyAt.reset();
+        m_buttonTick = Tick();
+        m_lastButtonAt = e->timestamp();
+        m_lastButtonWhere = e->globalPosition();
+    }
     bool buttonJustBefore() const { return m_buttonTick && Tick() - *m_buttonTick < interval(); }
 
     static bool swallow(QEvent* e)
@@ -237,12 +245,8 @@ private:
             m_burst->name = WindowName(window);
             return false;
         }
-        m_keyAt.reset();
-        const std::int64_t now = Tick();
-        m_buttonTick = now;
-        m_lastButtonAt = at;
-        m_lastButtonWhere = e->globalPosition();
-
+        noteButton(e);
+        const std::int64_t now = *m_buttonTick;
         const Closed* closed = lastClose(now, at, e->globalPosition());
         // The toolkit hands a widget the second press of a double-click as a double-click event
         // alone: it is weighed as a press.
@@ -278,10 +282,7 @@ private:
     {
         if (!qobject_cast<QWidget*>(obj)) return false;
         // The release of the click that closes a window comes before the close.
-        m_lastButtonAt = e->timestamp();
-        m_lastButtonWhere = e->globalPosition();
-        m_keyAt.reset();
-        m_buttonTick = Tick();
+        noteButton(e);
         if (e->button() == Qt::NoButton || !m_held.testFlag(e->button())) return false;
         m_held.setFlag(e->button(), false);
         return swallow(e);

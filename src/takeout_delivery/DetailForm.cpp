@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTimer>
 #include <QVariant>
 #include <algorithm>
@@ -28,58 +27,47 @@ namespace {
 
 QString configFile() { return detail::ConfigFilePath(); }
 
+QVariant ValueOf(const QWidget* w)
+{
+    if (auto* t = qobject_cast<const QLineEdit*>(w)) return t->text();
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) return m->toPlainText();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentIndex();
+    if (auto* d = qobject_cast<const QDateEdit*>(w)) return d->date();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->isChecked();
+    return {};
+}
+
+void SetValue(QWidget* w, const QVariant& v)
+{
+    if (auto* t = qobject_cast<QLineEdit*>(w)) t->setText(v.toString());
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setPlainText(v.toString());
+    else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex(v.toInt());
+    else if (auto* d = qobject_cast<QDateEdit*>(w)) d->setDate(v.toDate());
+    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setChecked(v.toBool());
+}
+
 // What the inputs staff type into or choose in hold, in their order.
-class TypedValues {
-public:
-    explicit TypedValues(const std::vector<QWidget*>& inputs)
-    {
-        for (QWidget* w : inputs) m_values.emplace_back(w, valueOf(w));
+QVariantList ValuesOf(const std::vector<QWidget*>& inputs)
+{
+    QVariantList out;
+    for (const QWidget* w : inputs) out << ValueOf(w);
+    return out;
+}
+
+// Puts `typed` (what the inputs held at another moment, in their order) back into the inputs where
+// it differs from `filled`: what staff had changed since that fill. Returns the inputs put back.
+std::vector<QWidget*> PutBackChanged(const std::vector<QWidget*>& inputs, const QVariantList& typed,
+                                     const QVariantList& filled)
+{
+    std::vector<QWidget*> restored;
+    for (qsizetype i = 0; i < qsizetype(inputs.size()) && i < typed.size(); ++i) {
+        QWidget* w = inputs[size_t(i)];
+        if (!w || (i < filled.size() && filled[i] == typed[i])) continue;
+        SetValue(w, typed[i]);
+        restored.push_back(w);
     }
-    // Values the inputs held at another moment, in the same order.
-    TypedValues(const std::vector<QWidget*>& inputs, const QVariantList& values)
-    {
-        for (size_t i = 0; i < inputs.size() && qsizetype(i) < values.size(); ++i)
-            m_values.emplace_back(inputs[i], values[qsizetype(i)]);
-    }
-    // Puts back only the values that differ from `before` (in the same order): what staff changed
-    // since then. Returns the inputs put back.
-    std::vector<QWidget*> restoreChangedSince(const QVariantList& before) const
-    {
-        std::vector<QWidget*> restored;
-        for (size_t i = 0; i < m_values.size(); ++i) {
-            const auto& [w, v] = m_values[i];
-            if (!w || (qsizetype(i) < before.size() && before[qsizetype(i)] == v)) continue;
-            setValue(w, v);
-            restored.push_back(w);
-        }
-        return restored;
-    }
-    QVariantList values() const
-    {
-        QVariantList out;
-        for (const auto& [w, v] : m_values) out << v;
-        return out;
-    }
-private:
-    static void setValue(QWidget* w, const QVariant& v)
-    {
-        if (auto* t = qobject_cast<QLineEdit*>(w)) t->setText(v.toString());
-        else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setPlainText(v.toString());
-        else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex(v.toInt());
-        else if (auto* d = qobject_cast<QDateEdit*>(w)) d->setDate(v.toDate());
-        else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setChecked(v.toBool());
-    }
-    static QVariant valueOf(QWidget* w)
-    {
-        if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
-        if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return m->toPlainText();
-        if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentIndex();
-        if (auto* d = qobject_cast<QDateEdit*>(w)) return d->date();
-        if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->isChecked();
-        return {};
-    }
-    std::vector<std::pair<QPointer<QWidget>, QVariant>> m_values;
-};
+    return restored;
+}
 
 } // namespace
 
@@ -157,7 +145,7 @@ void DetailForm::makeReloadControls()
 {
     platform::FormWindow* w = window();
     m_waitingForServer = false;
-    m_filled = TypedValues(TypedInputs()).values();
+    m_filled = ValuesOf(TypedInputs());
     Timer_Reload = new QTimer(w);
     Timer_Reload->setObjectName(QStringLiteral("Timer_Reload"));
     Timer_Reload->setInterval(server_form::PollIntervalMs);
@@ -337,9 +325,9 @@ void DetailForm::LoadAnswered()
     // The fill has put the order's values in; what staff had changed since the last fill when the
     // reply came (typing during the wait included) goes back over them and stays theirs.
     const std::vector<QWidget*> inputs = TypedInputs();
-    const QVariantList filled = TypedValues(inputs).values();
+    const QVariantList filled = ValuesOf(inputs);
     std::vector<QWidget*> kept;
-    if (m_typedAtReply) kept = TypedValues(inputs, *m_typedAtReply).restoreChangedSince(m_filled);
+    if (m_typedAtReply) kept = PutBackChanged(inputs, *m_typedAtReply, m_filled);
     m_filled = filled;
     m_typedAtReply.reset();
     for (QWidget* w : kept) TypedKept(w);
@@ -349,7 +337,7 @@ void DetailForm::LoadAnswered()
 void DetailForm::TakeAsFilled(const std::vector<QWidget*>& inputs)
 {
     const std::vector<QWidget*> all = TypedInputs();
-    const QVariantList now = TypedValues(all).values();
+    const QVariantList now = ValuesOf(all);
     for (size_t i = 0; i < all.size() && qsizetype(i) < m_filled.size(); ++i)
         if (std::find(inputs.begin(), inputs.end(), all[i]) != inputs.end()) m_filled[qsizetype(i)] = now[qsizetype(i)];
 }
@@ -360,7 +348,7 @@ QString DetailForm::LoadRequest(const QString& logName, const QString& path, con
     m_typedAtReply.reset();
     const QString reply = Post(logName, path, {{numberParameter, QString::number(g_MemberID)}});
     // The reply is in hand: what the inputs hold now is what staff typed up to the fill.
-    if (alive) m_typedAtReply = TypedValues(TypedInputs()).values();
+    if (alive) m_typedAtReply = ValuesOf(TypedInputs());
     return reply;
 }
 
