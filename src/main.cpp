@@ -2,6 +2,7 @@
 #include "core/Log.h"
 #include "core/QtMessageLog.h"
 #include "core/StartUp.h"
+#include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
@@ -38,7 +39,7 @@ namespace {
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
     lib_misc::LogQtMessages(true);
     platform::LoadQtKorean();
     // When the display goes away the toolkit says so, then ends the process through exit() at

@@ -9,7 +9,7 @@
 #include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
-#include <optional>
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -34,6 +34,48 @@ QString ControlName(const QWidget* target)
     return {};
 }
 
+bool IsPress(const QEvent* e) { return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick; }
+bool IsMouseButton(const QEvent* e) { return IsPress(e) || e->type() == QEvent::MouseButtonRelease; }
+bool IsKey(const QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut: return true;
+    default: return false;
+    }
+}
+
+// What the application is delivering now, innermost last: the staff's presses and keys, and the
+// events that start work of their own (a timer, a queued call, anything the window system sent),
+// after which what happens is no longer the handling of the input below them.
+struct Delivering {
+    const QEvent* event;
+    enum Kind { Mouse, Key, Other } kind;
+    std::uint64_t burst = 0;   // Mouse: the burst whose press this is, when it acts; 0 none
+};
+
+std::vector<Delivering>& delivering()
+{
+    static std::vector<Delivering> d;
+    return d;
+}
+
+// The input whose handling goes on now, if it is the innermost work under way.
+const Delivering* handlingInput()
+{
+    const auto& d = delivering();
+    if (d.empty() || d.back().kind == Delivering::Other) return nullptr;
+    return &d.back();
+}
+
+bool& readWindowSystemTimes()
+{
+    static bool on = true;
+    return on;
+}
+
 class PressGuard : public QObject {
 public:
     std::function<void(const IgnoredPress&)> report;
@@ -41,98 +83,108 @@ public:
     bool eventFilter(QObject* obj, QEvent* e) override
     {
         switch (e->type()) {
-        case QEvent::Hide: noteClose(obj, e); return false;
+        case QEvent::Show: noteShow(obj, e); return false;
+        case QEvent::Hide: noteHide(obj, e); return false;
+        case QEvent::Close:
+            // The window system's close (a title bar's cross under a window manager, Alt+F4) comes
+            // to the window system's side of the window; its hide follows.
+            if (e->spontaneous() && obj->isWindowType()) m_windowSystemClose = static_cast<QWindow*>(obj);
+            return false;
         case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
             // The staff's keys; the program's own (a key it sends a control) are no act of theirs.
-            if (e->spontaneous()) noteKey();
+            if (e->spontaneous()) noteKey(static_cast<QInputEvent*>(e));
             return false;
         case QEvent::Shortcut:
             // Only the staff's keys reach the shortcuts (a box's "y" answers before any key press
             // is delivered).
-            noteKey();
-            return false;
-        case QEvent::Close:
-            // The window system's close comes to the window system's side of the window.
-            if (e->spontaneous() && obj->isWindowType()) noteWindowSystemClose(static_cast<QWindow*>(obj));
+            m_keyAt = Tick();
             return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: return press(obj, static_cast<QMouseEvent*>(e));
         case QEvent::MouseButtonRelease: return release(obj, static_cast<QMouseEvent*>(e));
         case QEvent::MouseMove: {
-            // A drag that goes on from a dropped press would still select or move what lies under it.
             auto* m = static_cast<QMouseEvent*>(e);
-            return qobject_cast<QWidget*>(obj) && m->buttons().testAnyFlags(m_held) ? swallow(e) : false;
+            if (!qobject_cast<QWidget*>(obj)) return false;
+            if (e->spontaneous() && m->timestamp() != 0) madeAt(m->timestamp());
+            // A drag that goes on from a dropped press would still select or move what lies under it.
+            return m->buttons().testAnyFlags(m_held) ? swallow(e) : false;
         }
         case QEvent::ContextMenu: {
-            // The menu of the right button comes with its press: the press was logged, the menu
-            // goes with it.
+            // The menu of the right button comes with its press: a dropped press takes it along.
             auto* c = static_cast<QContextMenuEvent*>(e);
             if (c->reason() != QContextMenuEvent::Mouse || !qobject_cast<QWidget*>(obj)) return false;
-            return m_held.testFlag(Qt::RightButton) || lastClose(Tick(), c->timestamp(), QPointF(c->globalPos())) ? swallow(e) : false;
+            return m_held.testFlag(Qt::RightButton) ? swallow(e) : false;
         }
         default: return false;
         }
     }
 
+    // A request goes out: the handling of a press of the current burst ends what the burst may do.
+    void requestSending()
+    {
+        const Delivering* d = handlingInput();
+        if (d && d->kind == Delivering::Mouse && m_burst && d->burst == m_burst->id) m_burst->sent = true;
+    }
+
+    WindowSystemClock clock;
+
 private:
-    // How a window went, which tells which presses after it are the rest of what closed it.
-    enum class Cause {
-        Program,        // by the program's own steps, no click just before (a countdown, a reply)
-        Click,          // right after a mouse button of the staff's
-        WindowSystem,   // the window system's close (a title bar's cross, or Alt+F4)
-    };
-    struct Closed {
+    // A window that opened or went, and when; where it stood for one that went.
+    struct Change {
         QPointer<QWidget> window;
         QString name;
-        std::int64_t at;        // the platform's tick when it went
-        quint64 clickedAt;      // the window system's time of the last mouse button before it went; 0 unknown
-        Cause cause;
-        QPointF clickedWhere;   // Click: where on the screen that button was
-        QRect frame;            // WindowSystem: where on the screen its frame stood
+        std::int64_t at;
+        QRect frame;
     };
-    // The presses made in quick succession at one place: each within the interval and distance
-    // of the one before it, whether or not it was dropped.
+    // The presses made in quick succession at one place.
     struct Burst {
-        QPointer<QWidget> window;   // the window its first press landed on, the only one it may press
-        QString name;
-        quint64 began = 0;          // the window system's time of its first press
-        quint64 at = 0;             // ... of its latest press
-        QPointF global;             // where on the screen its latest press was
-        Qt::MouseButton button = Qt::NoButton;
-        bool dropped = false;       // its latest press was dropped
+        std::uint64_t id = 0;
+        quint64 began = 0;              // the window system's time of its first press
+        bool acted = false;             // its first press acted
+        bool sent = false;              // a press of it made the console send a request
+        QPointer<QWidget> control;      // the widget its first press landed on
+        QRect place;                    // where that widget stood on the screen then
+        QString name;                   // the first press's window, and its control, as reported
     };
-    std::vector<Closed> m_closed;        // the latest closes, oldest first
-    Qt::MouseButtons m_held;             // buttons whose press was dropped, until they are let go
-    quint64 m_lastButtonAt = 0;          // the window system's time of the latest mouse button event
-    QPointF m_lastButtonWhere;           // ... and where on the screen it was
+    // The staff's latest mouse press or release: a burst goes on from it.
+    struct Act {
+        quint64 at = 0;
+        QPointF global;
+    };
+    // The latest press seen, to know it when the toolkit hands it on again.
+    struct Seen {
+        quint64 at = 0;
+        Qt::MouseButton button = Qt::NoButton;
+        bool dropped = false;
+    };
+
+    std::vector<Change> m_opened, m_closed;   // the latest of each, oldest first
     std::optional<Burst> m_burst;
-    // The staff's latest act was a key (or the window system's close), taken at this tick; cleared
-    // by the next mouse button.
-    std::optional<std::int64_t> m_keyAt;
-    std::optional<std::int64_t> m_buttonTick;   // the platform's tick at the latest mouse button
+    std::optional<Act> m_lastAct;
+    std::optional<Seen> m_seen;
+    std::uint64_t m_bursts = 0;
+    Qt::MouseButtons m_held;                  // buttons whose press was dropped, until let go
+    std::optional<std::int64_t> m_keyAt;      // the staff's latest act was a key, at this tick
+    QPointer<QWindow> m_windowSystemClose;    // the window the window system just closed
 
     static int interval() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
-
-    // Within the double-click distance, as the platform tells a double-click.
+    static int reach() { return std::max(kReach, QGuiApplication::styleHints()->mouseDoubleClickDistance()); }
     static bool near(QPointF a, QPointF b)
     {
-        const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
         const QPointF d = a - b;
-        return qAbs(d.x()) <= distance && qAbs(d.y()) <= distance;
+        return qAbs(d.x()) <= reach() && qAbs(d.y()) <= reach();
     }
-
-    void noteKey() { m_keyAt = Tick(); }
-    // A mouse button of the staff's, pressed or let go: their latest act, and where and when it was.
-    void noteButton(const QMouseEvent* e)
+    static bool isConsoleWindow(const QWidget* w)
     {
-        m_keyAt.reset();
-        m_buttonTick = Tick();
-        m_lastButtonAt = e->timestamp();
-        m_lastButtonWhere = e->globalPosition();
+        switch (w->windowType()) {
+        case Qt::Window:
+        case Qt::Dialog:
+        case Qt::Popup:
+        case Qt::Tool: return true;
+        default: return false;
+        }
     }
-    bool buttonJustBefore() const { return m_buttonTick && Tick() - *m_buttonTick < interval(); }
+    static QRect placeOf(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
     static bool swallow(QEvent* e)
     {
@@ -140,152 +192,183 @@ private:
         return true;
     }
 
-    static bool isConsoleWindow(const QWidget* w)
+    static void remember(std::vector<Change>& list, Change c)
     {
-        const Qt::WindowType type = w->windowType();
-        return type == Qt::Window || type == Qt::Dialog;
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const Change& o) { return !o.window || o.window == c.window; }),
+                   list.end());
+        list.push_back(std::move(c));
+        if (list.size() > 8) list.erase(list.begin());
     }
 
-    void remember(Closed c)
+    std::int64_t madeAt(quint64 stamp)
     {
-        m_closed.push_back(std::move(c));
-        if (m_closed.size() > 8) m_closed.erase(m_closed.begin());
+        const std::int64_t now = Tick();
+        const std::int64_t made = clock.madeAt(stamp, now);
+        return readWindowSystemTimes() ? made : now;
     }
 
-    // The window system's close of a window of ours: a title bar's cross (the console's windows
-    // have none, but a message box has one under a window manager) or Alt+F4, which the console
-    // cannot tell apart. The click on a cross goes to the window manager, not to the program, so
-    // where the window stood is all there is to go by: a press there right after is the rest of a
-    // double-click on the cross, a press elsewhere is the staff's next act. A mouse button just
-    // before is a box's button clicked, which closes its box the same way: the hide that follows
-    // is then a close by a click.
-    void noteWindowSystemClose(QWindow* handle)
+    void noteKey(const QInputEvent* e)
     {
-        if (buttonJustBefore()) return;
-        QWidget* w = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->windowHandle() == handle) w = top;
-        if (!w || !w->isVisible() || !isConsoleWindow(w)) return;
-        remember({w, WindowName(w), Tick(), 0, Cause::WindowSystem, {}, handle->frameGeometry()});
-        // Its hide, and what closes with it, went at the staff's hand like a key's close.
-        noteKey();
+        m_keyAt = Tick();
+        if (e->timestamp() != 0) madeAt(e->timestamp());
     }
 
-    // A window of the console (not a menu, a drop-down list or a tool tip) that the program hid:
-    // closed, unloaded, or hidden by its own steps. A window the window system hides (minimised)
-    // has not gone from under the mouse by a click of the console's own.
-    //
-    // Nor has a window that went at a key: a box answered by Return, Escape or a letter of its
-    // buttons. The staff did not use the mouse to close it, so their next press, however soon, is
-    // meant for the window it lands on (a click on the window beneath right after answering a box
-    // is the next step of their work). A key counts when it is the latest of the staff's acts, no
-    // mouse button since, and came within the interval before the close: a window the program
-    // closes later by itself (a countdown, a reply that came in) went from under a mouse that may
-    // be on its way to it, and its close counts.
-    void noteClose(QObject* obj, QEvent* e)
+    // The window was closed by a key of the staff's: one being handled now, or their latest act
+    // within the interval (a box's letter shows its button pressed a moment before it answers).
+    bool closedByKey() const
+    {
+        const Delivering* d = handlingInput();
+        if (d) return d->kind == Delivering::Key;
+        return m_keyAt && Tick() - *m_keyAt < interval();
+    }
+
+    void noteShow(QObject* obj, QEvent* e)
     {
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w || !w->isWindow() || e->spontaneous() || !isConsoleWindow(w)) return;
-        if (m_keyAt && Tick() - *m_keyAt < interval()) return;
-        const Cause cause = buttonJustBefore() ? Cause::Click : Cause::Program;
-        remember({w, WindowName(w), Tick(), m_lastButtonAt, cause, m_lastButtonWhere, {}});
+        remember(m_opened, {w, WindowName(w), Tick(), {}});
     }
 
-    // The latest close that the press still belongs to, of a window that has not come back on
-    // screen (a window hidden only to be shown again at once has not gone from under the mouse).
-    // A press belongs to a close when it is taken within the interval after the close, or when it
-    // was made within the interval after the button before the close: after a close the program
-    // may work on (a list reloaded while nothing answers the mouse) and take the press from the
-    // queue only later, so the window system's own times of the two count as well. After a close
-    // by a click that holds only near the click (a press elsewhere is the staff's next act); after
-    // the window system's close, only where the window's frame stood.
-    const Closed* lastClose(std::int64_t now, quint64 pressedAt, QPointF global) const
+    // A window of the console that went: closed, unloaded or hidden by the program, or closed by
+    // the window system. One the window system hides (minimised) has not gone from under the
+    // mouse. Nor is one that a press or a key of the staff's closed a trap: the staff's next press
+    // is then either the rest of that press (its burst) or meant where it lands.
+    void noteHide(QObject* obj, QEvent* e)
+    {
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!w || !w->isWindow() || e->spontaneous() || !isConsoleWindow(w)) return;
+        const bool byWindowSystem = m_windowSystemClose && m_windowSystemClose == w->windowHandle();
+        m_windowSystemClose = nullptr;
+        if (closedByKey()) return;
+        if (!byWindowSystem) {
+            const Delivering* d = handlingInput();
+            if (d && d->kind == Delivering::Mouse) return;
+        }
+        remember(m_closed, {w, WindowName(w), Tick(), w->frameGeometry()});
+    }
+
+    // Why the first press of a burst, made at `made` at `global` on `window`, may not act.
+    std::optional<IgnoredPress> firstPressDrop(QWidget* window, QPointF global, std::int64_t made) const
     {
         const int within = interval();
+        for (auto it = m_opened.rbegin(); it != m_opened.rend(); ++it)
+            if (it->window == window && made - it->at < within)
+                return IgnoredPress{{}, {}, Qt::NoButton, PressDrop::OpenedWindow, it->name, std::max<std::int64_t>(0, made - it->at)};
         for (auto it = m_closed.rbegin(); it != m_closed.rend(); ++it) {
+            // A window hidden only to be shown again at once has not gone from under the mouse.
             if (it->window && it->window->isVisible()) continue;
-            const bool taken = now - it->at < within;
-            const bool made = it->clickedAt != 0 && pressedAt >= it->clickedAt && pressedAt - it->clickedAt < quint64(within);
-            bool belongs = false;
-            switch (it->cause) {
-            case Cause::Program: belongs = taken || made; break;
-            case Cause::Click: belongs = (taken || made) && near(global, it->clickedWhere); break;
-            case Cause::WindowSystem: belongs = taken && it->frame.contains(global.toPoint()); break;
-            }
-            if (belongs) return &*it;
+            if (made - it->at < within && it->frame.contains(global.toPoint()))
+                return IgnoredPress{{}, {}, Qt::NoButton, PressDrop::ClosedWindow, it->name, std::max<std::int64_t>(0, made - it->at)};
         }
-        return nullptr;
+        return std::nullopt;
+    }
+
+    // Why a later press of the burst, on `target`, may not act.
+    std::optional<IgnoredPress> laterPressDrop(QWidget* target, quint64 at) const
+    {
+        const Burst& b = *m_burst;
+        const std::int64_t since = std::int64_t(at - b.began);
+        const auto drop = [&](PressDrop why) { return IgnoredPress{{}, {}, Qt::NoButton, why, b.name, since}; };
+        if (!b.acted) return drop(PressDrop::FirstDropped);
+        if (!b.control || b.control->window() != target->window()) return drop(PressDrop::OtherWindow);
+        if (b.control != target || !b.control->isVisible() || !b.control->isEnabled() || placeOf(b.control) != b.place)
+            return drop(PressDrop::OtherControl);
+        if (b.sent) return drop(PressDrop::AfterRequest);
+        return std::nullopt;
+    }
+
+    // Marks the press being delivered as one of the burst's, so a request made while it is handled
+    // counts for the burst.
+    void handling(const QEvent* e)
+    {
+        auto& d = delivering();
+        if (!d.empty() && d.back().event == e && m_burst) d.back().burst = m_burst->id;
     }
 
     bool press(QObject* obj, QMouseEvent* e)
     {
         auto* target = qobject_cast<QWidget*>(obj);
         if (!target || e->button() == Qt::NoButton) return false;
-        if (e->type() == QEvent::MouseButtonPress) {
-            // A new press: the one dropped before has been let go, whether or not its release came.
-            m_held.setFlag(e->button(), false);
-        } else if (m_held.testFlag(e->button())) {
-            // The double-click that follows a dropped press belongs to it.
-            return swallow(e);
-        }
-        QWidget* window = target->window();
+        if (e->type() == QEvent::MouseButtonPress) m_held.setFlag(e->button(), false);
+        else if (m_held.testFlag(e->button())) return swallow(e);   // the double-click of a dropped press
         const quint64 at = e->timestamp();
-        // A press the program made itself carries no time of the window system's: it begins no
-        // burst and goes on none.
-        const bool timed = at != 0;
-        // The same press handed on again: the toolkit gives a press that closed a popup to the
-        // window under it (its position rounded to whole pixels), or a press to a widget once
-        // more as its double-click. It is no press of its own; where it was taken, it acts.
-        if (timed && m_burst && m_burst->at == at && m_burst->button == e->button()) {
-            if (m_burst->dropped) {
+        // A press the program made itself carries no time of the window system's: no press of the
+        // staff's, it acts, and it begins or continues no burst.
+        if (at == 0 || !e->spontaneous()) return false;
+
+        // The same press handed on: to the parent of a widget that did not take it, as the
+        // double-click that follows it, or to the window under a popup it closed. It is one press.
+        if (m_seen && m_seen->at == at && m_seen->button == e->button()) {
+            if (m_seen->dropped) {
                 m_held.setFlag(e->button());
                 return swallow(e);
             }
-            m_burst->window = window;
-            m_burst->name = WindowName(window);
+            // The popup it closed has gone: the control it now lands on is the one it pressed.
+            if (m_burst && m_burst->began == at && m_burst->control && m_burst->control->window() != target->window()) {
+                m_burst->control = target;
+                m_burst->place = placeOf(target);
+                m_burst->name = pressedName(target);
+            }
+            handling(e);
             return false;
         }
-        noteButton(e);
-        const std::int64_t now = *m_buttonTick;
-        const Closed* closed = lastClose(now, at, e->globalPosition());
-        // The toolkit hands a widget the second press of a double-click as a double-click event
-        // alone: it is weighed as a press.
-        const bool goesOn = timed && m_burst && m_burst->button == e->button() && at >= m_burst->at &&
-                            at - m_burst->at < quint64(interval()) && near(e->globalPosition(), m_burst->global);
-        if (!goesOn) m_burst = Burst{window, WindowName(window), at, at, {}, e->button(), false};
-        Burst& burst = *m_burst;
-        burst.at = at;
-        burst.global = e->globalPosition();
-        const bool otherWindow = burst.window != window;
-        burst.dropped = closed || otherWindow;
-        if (!burst.dropped) return false;
+
+        const std::int64_t now = Tick();
+        const std::int64_t made = madeAt(at);
+        const QPointF global = e->globalPosition();
+        const bool goesOn = m_burst && m_lastAct && at >= m_lastAct->at && at - m_lastAct->at < quint64(interval()) &&
+                            near(global, m_lastAct->global) && at - m_burst->began < quint64(kBurstMs);
+        m_lastAct = Act{at, global};
+        m_keyAt.reset();
+
+        std::optional<IgnoredPress> drop;
+        if (now - made > kLateMs)
+            drop = IgnoredPress{{}, {}, Qt::NoButton, PressDrop::Late, {}, now - made};
+        if (goesOn) {
+            if (!drop) drop = laterPressDrop(target, at);
+        } else {
+            if (!drop) drop = firstPressDrop(target->window(), global, made);
+            m_burst = Burst{++m_bursts, at, !drop, false, target, placeOf(target), pressedName(target)};
+        }
+        m_seen = Seen{at, e->button(), bool(drop)};
+        if (!drop) {
+            handling(e);
+            return false;
+        }
 
         m_held.setFlag(e->button());
-        IgnoredPress p;
-        p.window = WindowName(window);
-        p.control = ControlName(target);
-        p.button = e->button();
-        if (closed) {
-            p.closedWindow = closed->name;
-            p.sinceMs = now - closed->at;
-        } else {
-            p.firstPressWindow = burst.name;
-            p.sinceMs = std::int64_t(at - burst.began);
-        }
+        drop->window = WindowName(target->window());
+        drop->control = ControlName(target);
+        drop->button = e->button();
         if (report) {
-            try { report(p); } catch (...) {}
+            try { report(*drop); } catch (...) {}
         }
         return swallow(e);
+    }
+
+    static QString pressedName(const QWidget* target)
+    {
+        const QString control = ControlName(target);
+        const QString window = WindowName(target->window());
+        return control.isEmpty() ? window : window + QStringLiteral("→") + control;
     }
 
     bool release(QObject* obj, QMouseEvent* e)
     {
         if (!qobject_cast<QWidget*>(obj)) return false;
-        // The release of the click that closes a window comes before the close.
-        noteButton(e);
-        if (e->button() == Qt::NoButton || !m_held.testFlag(e->button())) return false;
-        m_held.setFlag(e->button(), false);
-        return swallow(e);
+        if (e->spontaneous() && e->timestamp() != 0) {
+            // The staff's latest act: the next press of the burst is weighed from it.
+            madeAt(e->timestamp());
+            if (!m_lastAct || e->timestamp() >= m_lastAct->at) m_lastAct = Act{e->timestamp(), e->globalPosition()};
+            m_keyAt.reset();
+        }
+        if (e->button() != Qt::NoButton && m_held.testFlag(e->button())) {
+            m_held.setFlag(e->button(), false);
+            return swallow(e);
+        }
+        // The click a release makes belongs to the burst of its press.
+        if (m_seen && !m_seen->dropped) handling(e);
+        return false;
     }
 };
 
@@ -296,6 +379,24 @@ QPointer<PressGuard>& guard()
 }
 
 } // namespace
+
+std::int64_t WindowSystemClock::madeAt(quint64 stamp, std::int64_t now)
+{
+    const std::int64_t offset = now - std::int64_t(stamp);
+    if (m_offset) {
+        const std::int64_t allowed = *m_offset + (now - m_since) * kDriftPpm / 1000000;
+        if (offset > allowed && offset - allowed <= kRebaseMs) return now - (offset - allowed);
+    }
+    m_offset = offset;
+    m_since = now;
+    return now;
+}
+
+void ReadWindowSystemTimesForTest(bool on)
+{
+    readWindowSystemTimes() = on;
+    if (PressGuard* g = guard()) g->clock.reset();
+}
 
 void IgnorePressesAfterClose(std::function<void(const IgnoredPress&)> onIgnored)
 {
@@ -318,5 +419,26 @@ void IgnorePressesAfterClose(std::function<void(const IgnoredPress&)> onIgnored)
 }
 
 bool PressesAfterCloseIgnored() { return guard() != nullptr; }
+
+void RequestSending()
+{
+    if (PressGuard* g = guard()) g->requestSending();
+}
+
+EventDelivery::EventDelivery(const QEvent* e)
+{
+    Delivering::Kind kind;
+    if (IsMouseButton(e)) kind = Delivering::Mouse;
+    else if (IsKey(e)) kind = e->spontaneous() ? Delivering::Key : Delivering::Other;
+    else if (e->type() == QEvent::Timer || e->type() == QEvent::MetaCall || e->spontaneous()) kind = Delivering::Other;
+    else return;
+    delivering().push_back({e, kind});
+    m_input = true;
+}
+
+EventDelivery::~EventDelivery()
+{
+    if (m_input && !delivering().empty()) delivering().pop_back();
+}
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/Http.h"
 #include "platform/Clock.h"
+#include "platform/FormPresses.h"
 #include <QCoreApplication>
 #include <QHash>
 #include <QThread>
@@ -223,6 +224,10 @@ HttpPost::HttpPost(const QString& url, const QByteArray& body, const HttpLimits&
     : d(std::make_unique<Impl>())
 {
     ++g_requestsInFlight;
+    // A request made while a press is handled is that press's change to the shop: the press rule
+    // lets no later press of its burst act on what the answer shows.
+    if (const QCoreApplication* app = QCoreApplication::instance(); app && QThread::currentThread() == app->thread())
+        RequestSending();
     globalInit();
     d->mode = mode;
     d->limits = limits;

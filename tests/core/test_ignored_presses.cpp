@@ -1,6 +1,5 @@
-// A press dropped right after a window closed or as a later press of a burst begun on another
-// window: its main-log line, and the program's start turning the rule on (a test's clean run turns
-// it off again).
+// A press the press rule dropped: its main-log line for each reason, and the program's start turning
+// the rule on (a test's clean run turns it off again).
 #include "core/IgnoredPresses.h"
 #include "core/StartUp.h"
 #include "core/frmLogin.h"
@@ -26,26 +25,31 @@ protected:
 
 } // namespace
 
-TEST(IgnoredPressLine, SaysWhereThePressLandedWhatClosedAndWhen)
+TEST(IgnoredPressLine, SaysWhereThePressLandedWhyAndWhatItWasWeighedAgainst)
 {
+    using D = platform::PressDrop;
     const struct {
         platform::IgnoredPress press;
         const char* line;
     } cases[] = {
-        {{"frmMain", "lblTerminate", "frmTOLoading", Qt::LeftButton, 35, ""},
+        {{"frmMain", "lblTerminate", Qt::LeftButton, D::ClosedWindow, "frmTOLoading", 35},
          "frmMain→lblTerminate ... 창이 닫힌 직후의 마우스 누름 무시 (frmTOLoading 닫힌 뒤 35ms, 왼쪽 단추)"},
         // On the window's free area: the window alone.
-        {{"frmTOLoading", "", "frmMenuSelectMain", Qt::RightButton, 0, ""},
+        {{"frmTOLoading", "", Qt::RightButton, D::ClosedWindow, "frmMenuSelectMain", 0},
          "frmTOLoading ... 창이 닫힌 직후의 마우스 누름 무시 (frmMenuSelectMain 닫힌 뒤 0ms, 오른쪽 단추)"},
-        {{"QMessageBox", "예(Y)", "frmTOLoading", Qt::MiddleButton, 399, ""},
-         "QMessageBox→예(Y) ... 창이 닫힌 직후의 마우스 누름 무시 (frmTOLoading 닫힌 뒤 399ms, 가운데 단추)"},
-        {{"frmMain", "CMD(5)", "QMessageBox", Qt::BackButton, 1, ""},
-         "frmMain→CMD(5) ... 창이 닫힌 직후의 마우스 누름 무시 (QMessageBox 닫힌 뒤 1ms, 다른 단추)"},
-        // The rest of a double-click begun on another window: the window of its first press.
-        {{"frmZZimLoading", "Command3", "", Qt::LeftButton, 120, "QCalendarPopup"},
+        {{"QMessageBox", "예(Y)", Qt::MiddleButton, D::OpenedWindow, "QMessageBox", 399},
+         "QMessageBox→예(Y) ... 창이 열린 직후의 마우스 누름 무시 (QMessageBox 열린 뒤 399ms, 가운데 단추)"},
+        {{"frmMain", "CMD(5)", Qt::BackButton, D::Late, "", 14250},
+         "frmMain→CMD(5) ... 늦게 받은 마우스 누름 무시 (누른 뒤 14250ms 지나 받음, 다른 단추)"},
+        // A later press of a burst: the burst's first press, with its control where it had one.
+        {{"frmZZimLoading", "Command3", Qt::LeftButton, D::OtherWindow, "QCalendarPopup", 120},
          "frmZZimLoading→Command3 ... 다른 창을 누른 직후의 마우스 누름 무시 (QCalendarPopup 누른 뒤 120ms, 왼쪽 단추)"},
-        {{"frmSetting", "", "", Qt::RightButton, 0, "QMenu"},
-         "frmSetting ... 다른 창을 누른 직후의 마우스 누름 무시 (QMenu 누른 뒤 0ms, 오른쪽 단추)"},
+        {{"frmZZimLoading", "Command22", Qt::LeftButton, D::OtherControl, "frmZZimLoading→Command4", 150},
+         "frmZZimLoading→Command22 ... 다른 곳을 누른 직후의 마우스 누름 무시 (frmZZimLoading→Command4 누른 뒤 150ms, 왼쪽 단추)"},
+        {{"frmWaitLoading", "Command1", Qt::LeftButton, D::AfterRequest, "frmWaitLoading→Command1", 180},
+         "frmWaitLoading→Command1 ... 요청을 보낸 누름에 이어진 마우스 누름 무시 (frmWaitLoading→Command1 누른 뒤 180ms, 왼쪽 단추)"},
+        {{"frmSetting", "", Qt::RightButton, D::FirstDropped, "QMessageBox", 0},
+         "frmSetting ... 무시한 누름에 이어진 마우스 누름 무시 (QMessageBox 누른 뒤 0ms, 오른쪽 단추)"},
     };
     for (const auto& c : cases) EXPECT_EQ(lib_misc::IgnoredPressLine(c.press), QString::fromUtf8(c.line));
 }
@@ -77,8 +81,12 @@ TEST_F(IgnoredPressesTest, TheStartTurnsTheRuleOnAndEachDroppedPressIsInTheMainL
 
     auto& login = platform::Forms::get<frmLogin>();
     ASSERT_TRUE(login.isVisible());
+    // The login window has stood long enough to be read.
+    platform::AdvanceTickForTest(testenv::LongDoubleClick::kInterval);
+    // A window over it, closed by the program, not by a press or key of the staff's.
     auto& over = platform::Forms::get<OverLogin>();
     over.Show();
+    over.window()->move(login.window()->pos());
     over.Unload();
     QTest::mouseClick(login.lblLogin, Qt::LeftButton);
     const QStringList lines = testenv::LogEntries(log()).filter(" ... 창이 닫힌 직후의 마우스 누름 무시 (");

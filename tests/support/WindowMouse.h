@@ -39,6 +39,8 @@ public:
     {
         send(on, screen, b, QEvent::MouseButtonRelease);
     }
+    // The mouse moved to a point of the screen, with the buttons pressed and not yet let go.
+    static void move(const QWidget* on, QPointF screen) { send(on, screen, Qt::NoButton, QEvent::MouseMove); }
     // A press and its release a moment later.
     static void click(const QWidget* on, QPointF screen, Qt::MouseButton b = Qt::LeftButton)
     {
@@ -76,7 +78,7 @@ private:
         // of the press and close the popup it opened, as the application's going inactive does).
         QCoreApplication::processEvents();
         static Qt::MouseButtons held;
-        held.setFlag(b, type == QEvent::MouseButtonPress);
+        if (type != QEvent::MouseMove) held.setFlag(b, type == QEvent::MouseButtonPress);
         qt_handleMouseEvent(win, win->mapFromGlobal(screen), screen, held, b, type, Qt::NoModifier,
                             QTest::lastMouseTimestamp);
         QCoreApplication::processEvents();
