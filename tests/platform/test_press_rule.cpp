@@ -245,7 +245,9 @@ TEST_F(PressRuleTest, ALaterPressOfABurstActsOnlyOnTheVeryControlItsFirstPressAc
                 EXPECT_TRUE(ignored.empty());
             } else {
                 EXPECT_EQ(o.isLoaded() ? o.buttons : 1, 1);
-                if (b.isLoaded()) EXPECT_EQ(b.buttons, 0);
+                if (b.isLoaded()) {
+                    EXPECT_EQ(b.buttons, 0);
+                }
                 ASSERT_EQ(ignored.size(), std::size_t(later));
                 for (int i = 0; i < later; ++i) {
                     EXPECT_EQ(ignored[i].why, *c.why);
