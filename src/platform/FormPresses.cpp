@@ -56,9 +56,10 @@ struct Delivering {
     std::uint64_t burst = 0;   // Mouse: the burst whose press this is, when it acts; 0 none
 };
 
+// Each thread delivers its own events; only the windows' thread's are ever read.
 std::vector<Delivering>& delivering()
 {
-    static std::vector<Delivering> d;
+    thread_local std::vector<Delivering> d;
     return d;
 }
 
