@@ -175,9 +175,10 @@ protected:
 
 } // namespace
 
-// The issue's own steps for each save: edit, press the save, type on while the shop holds its
-// reply, let it go; the input shows the sent value with the keys typed meanwhile, still has the
-// keyboard, and the next save sends all of it.
+// Each save as staff make it: edit, press the save, type on while the shop holds its reply, let it
+// go. The input shows the sent value with the keys typed meanwhile and still has the keyboard (a
+// panel the save closes leaves it with the window, never with an input beneath), and the next save
+// sends all of it.
 TEST_F(TypingAcrossSavesTest, TypingDuringAnInputsOwnSaveStaysAndIsWhatTheNextSaveSends)
 {
     for (const Save& s : saves()) {
@@ -197,9 +198,7 @@ TEST_F(TypingAcrossSavesTest, TypingDuringAnInputsOwnSaveStaysAndIsWhatTheNextSa
         EXPECT_EQ(server.count(s.load), 1);
         EXPECT_FALSE(f.waitingForServer());
         EXPECT_EQ(textOf(input), s.kept);
-        if (!s.panelCloses) {
-            EXPECT_EQ(staffkeys::KeysGoTo(), input);
-        }
+        EXPECT_EQ(staffkeys::KeysGoTo(), s.panelCloses ? static_cast<QWidget*>(f.window()) : input);
 
         const QString next = s.nextPath.isEmpty() ? s.path : s.nextPath;
         server.clearRequests();
