@@ -456,14 +456,11 @@ QString DetailForm::LoadRequest(const QString& logName, const QString& path, con
 {
     Alive alive(*this);
     m_typedAtReply.reset();
-    m_keysAtReply.reset();
     const QString reply = Post(logName, path, {{numberParameter, QString::number(g_MemberID)}});
-    // The reply is in hand: what the inputs hold now is what staff typed up to the fill, and the
-    // input they type in is the one the keys stay with.
-    if (alive) {
-        m_typedAtReply = ValuesOf(TypedInputs());
-        m_keysAtReply = keysNow();
-    }
+    // The reply is in hand: what the inputs hold now is what staff typed up to the fill.
+    if (alive) m_typedAtReply = ValuesOf(TypedInputs());
+    // The input staff type in now is the one the keys stay with through the fill.
+    if (alive) m_keysAtReply = keysNow();
     return reply;
 }
 
