@@ -19,9 +19,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVariant>
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -40,7 +43,7 @@ QVariant ValueOf(const QWidget* w)
 void SetValue(QWidget* w, const QVariant& v)
 {
     if (auto* t = qobject_cast<QLineEdit*>(w)) t->setText(v.toString());
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setPlainText(v.toString());
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) form_controls::ShowText(m, v.toString());
     else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex(v.toInt());
     else if (auto* d = qobject_cast<QDateEdit*>(w)) d->setDate(v.toDate());
     else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setChecked(v.toBool());
@@ -63,10 +66,44 @@ std::vector<QWidget*> PutBackChanged(const std::vector<QWidget*>& inputs, const 
     for (qsizetype i = 0; i < qsizetype(inputs.size()) && i < typed.size(); ++i) {
         QWidget* w = inputs[size_t(i)];
         if (!w || (i < filled.size() && filled[i] == typed[i])) continue;
-        SetValue(w, typed[i]);
+        // An input the fill left as staff had it is not written again: its cursor and a syllable
+        // still being composed in it stay as they are.
+        if (ValueOf(w) != typed[i]) SetValue(w, typed[i]);
         restored.push_back(w);
     }
     return restored;
+}
+
+// Where the cursor of a text input stands and where its selection begins (the cursor itself when
+// nothing is selected); none for other inputs.
+std::optional<std::pair<int, int>> CursorOf(const QWidget* w)
+{
+    if (auto* t = qobject_cast<const QLineEdit*>(w)) {
+        const int cursor = t->cursorPosition();
+        if (!t->hasSelectedText()) return std::pair{cursor, cursor};
+        return std::pair{cursor, cursor == t->selectionStart() ? t->selectionEnd() : t->selectionStart()};
+    }
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) {
+        const QTextCursor c = m->textCursor();
+        return std::pair{c.position(), c.anchor()};
+    }
+    return std::nullopt;
+}
+
+// Puts the cursor and the selection back; an input whose cursor is where it was is not touched,
+// so a syllable being composed in it is not cut short.
+void SetCursor(QWidget* w, int cursor, int anchor)
+{
+    if (CursorOf(w) == std::pair{cursor, anchor}) return;
+    if (auto* t = qobject_cast<QLineEdit*>(w)) {
+        if (anchor == cursor) t->setCursorPosition(cursor);
+        else t->setSelection(anchor, cursor - anchor);
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+        QTextCursor c(m->document());
+        c.setPosition(anchor);
+        c.setPosition(cursor, QTextCursor::KeepAnchor);
+        m->setTextCursor(c);
+    }
 }
 
 } // namespace
@@ -103,6 +140,7 @@ void DetailForm::controlsDestroyed()
     m_waitingForServer = false;
     m_quietLoad = false;
     m_typedAtReply.reset();
+    m_keysAtReply.reset();
     L1 = nullptr;
     B1 = nullptr;
     m_closeBoxes.clear();
@@ -316,6 +354,8 @@ void DetailForm::LoadUnanswered()
 {
     m_typedAtReply.reset();
     HideActionPanels();
+    // Before the box is said: the window's keys are where they belong when it closes.
+    giveKeysBack();
     waitForServer(true);
     if (!m_quietLoad) NoAnswer();
 }
@@ -330,16 +370,86 @@ void DetailForm::LoadAnswered()
     if (m_typedAtReply) kept = PutBackChanged(inputs, *m_typedAtReply, m_filled);
     m_filled = filled;
     m_typedAtReply.reset();
+    giveKeysBack();
     for (QWidget* w : kept) TypedKept(w);
     waitForServer(false);
 }
 
-void DetailForm::TakeAsFilled(const std::vector<QWidget*>& inputs)
+DetailForm::KeysAt DetailForm::keysNow() const
+{
+    KeysAt k;
+    QWidget* win = window();
+    QWidget* w = win ? win->focusWidget() : nullptr;
+    if (!w || w == win) return k;
+    k.input = w;
+    k.value = ValueOf(w);
+    if (const auto c = CursorOf(w)) std::tie(k.cursor, k.anchor) = *c;
+    return k;
+}
+
+void DetailForm::giveKeysBack()
+{
+    const std::optional<KeysAt> k = std::exchange(m_keysAtReply, std::nullopt);
+    QWidget* win = window();
+    if (!k || !k->input || !win) return;
+    QWidget* w = k->input.data();
+    // The toolkit moves the keys off an input that is hidden or disabled, onto the next one, and
+    // never back.
+    if (!w->isVisibleTo(win) || !w->isEnabled()) {
+        // The state the answer names has no place for it: what staff type on reaches no other input.
+        if (QWidget* now = win->focusWidget(); now && now != win) win->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (win->focusWidget() != w) w->setFocus(Qt::OtherFocusReason);
+    // The cursor and the selection belong to the text they were in: a value the fill changed (staff
+    // had not changed it) keeps the cursor the fill left.
+    if (ValueOf(w) == k->value && k->cursor >= 0) SetCursor(w, k->cursor, k->anchor);
+}
+
+DetailForm::SentValues& DetailForm::SentValues::showing(QWidget* input, const QVariant& shown)
+{
+    for (Input& in : m_inputs)
+        if (in.widget == input) in.shown = shown;
+    return *this;
+}
+
+DetailForm::SentValues DetailForm::Sending(const std::vector<QWidget*>& inputs) const
+{
+    SentValues s;
+    for (QWidget* w : inputs)
+        if (w) s.m_inputs.push_back({w, ValueOf(w), std::nullopt});
+    return s;
+}
+
+void DetailForm::TakeAsFilled(const SentValues& sent)
 {
     const std::vector<QWidget*> all = TypedInputs();
-    const QVariantList now = ValuesOf(all);
-    for (size_t i = 0; i < all.size() && qsizetype(i) < m_filled.size(); ++i)
-        if (std::find(inputs.begin(), inputs.end(), all[i]) != inputs.end()) m_filled[qsizetype(i)] = now[qsizetype(i)];
+    for (const SentValues::Input& in : sent.m_inputs) {
+        QWidget* w = in.widget.data();
+        if (!w) continue;
+        const QVariant shown = in.shown.value_or(in.sent);
+        // Rewritten in the server's form only while it holds what went out: what staff typed since
+        // stays as they left it.
+        if (shown != in.sent && ValueOf(w) == in.sent) SetValue(w, shown);
+        const auto it = std::find(all.begin(), all.end(), w);
+        const qsizetype i = it - all.begin();
+        if (it != all.end() && i < m_filled.size()) m_filled[i] = shown;
+    }
+}
+
+void DetailForm::ShowOnly(std::initializer_list<QWidget*> panels, QWidget* shown)
+{
+    // Hidden first, and an input hidden with its panel leaves the keys with the window: the toolkit
+    // would hand them to the next input, a drop-down or the panel coming up.
+    for (QWidget* p : panels) {
+        if (!p || p == shown) continue;
+        QWidget* win = p->window();
+        const QWidget* keys = win->focusWidget();
+        const bool hadKeys = keys && p->isAncestorOf(keys) && !p->isHidden();
+        p->hide();
+        if (hadKeys) win->setFocus(Qt::OtherFocusReason);
+    }
+    if (shown) shown->show();
 }
 
 QString DetailForm::LoadRequest(const QString& logName, const QString& path, const QString& numberParameter)
@@ -349,6 +459,8 @@ QString DetailForm::LoadRequest(const QString& logName, const QString& path, con
     const QString reply = Post(logName, path, {{numberParameter, QString::number(g_MemberID)}});
     // The reply is in hand: what the inputs hold now is what staff typed up to the fill.
     if (alive) m_typedAtReply = ValuesOf(TypedInputs());
+    // The input staff type in now is the one the keys stay with through the fill.
+    if (alive) m_keysAtReply = keysNow();
     return reply;
 }
 

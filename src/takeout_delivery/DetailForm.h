@@ -6,18 +6,25 @@
 // the menu-line list.
 // Each window adds its own fields, buttons and endpoints; where the four differ is DetailTraits.
 //
-// What staff type is theirs until they save it or close the window. Every load that gets the order
-// (the first, a quiet try, the reload after a save or a state change, the load before "계산 완료")
-// clears and fills the window, then puts back into the typed inputs (TypedInputs) what staff had
-// changed since the last fill, as the inputs held it when the reply came in: typing during the wait
-// stays. A load that does not get the order changes no input. After a save the server answered, the
-// inputs it sent count as filled (TakeAsFilled), so the next load shows the shop's values in them.
+// Typing is the staff's from the keystroke. Every load that gets the order (the first, a quiet try,
+// the reload after a save or a state change, the load before "계산 완료") clears and fills the
+// window, then puts back into the typed inputs (TypedInputs) what staff had changed since the last
+// fill, as the inputs held it when the reply came in: typing during the wait stays. A load that does
+// not get the order changes no input. A save counts as filled the values it sent (Sending, then
+// TakeAsFilled once the shop answered), not what its inputs hold when the answer lands: what staff
+// type into an input while its own save waits stays theirs, to save next, and a box the save shows
+// in the server's form (the phone without "-") is rewritten only while it still holds what was sent.
+// No fill takes the keyboard: the input staff are typing in keeps the focus, the cursor and the
+// selection through every answer, so keys typed while it lands go on into that input; where the
+// state the answer names hides or disables it, the keys go to the window, never to another input.
 #include "core/Http.h"
 #include "core/ServerForm.h"
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -158,15 +165,40 @@ protected:
     // said (once per opening or click, never by a quiet try), and the window waits for the server.
     void LoadUnanswered();
     // A load that got the order, once the window has filled it: what staff had changed since the
-    // last fill goes back into the typed inputs, and the wait for the server ends.
+    // last fill goes back into the typed inputs, the input staff were typing in has the keys again,
+    // and the wait for the server ends.
     void LoadAnswered();
     // An input that LoadAnswered gave back what staff had put there: a window that keeps more about
     // an input than its value (the reservation's picked day) keeps that too.
     virtual void TypedKept(QWidget*) {}
-    // After a save the server answered: what these typed inputs hold now is the server's, as if a
-    // load had filled them, so an answered reload after a wait shows the server's values in them
-    // rather than putting the saved ones back as staff typing.
-    void TakeAsFilled(const std::vector<QWidget*>& inputs);
+    // What a save sends from inputs staff type into, as they held it when the save built its
+    // request: taken by Sending beside the request's parameters, before anything lets events run.
+    class SentValues {
+    public:
+        // The value the window shows in `input` once the shop has answered, where that is not what
+        // was sent from it (the phone box shows the number without "-", a seat box is emptied).
+        SentValues& showing(QWidget* input, const QVariant& shown);
+
+    private:
+        friend class DetailForm;
+        struct Input {
+            QPointer<QWidget> widget;
+            QVariant sent;
+            std::optional<QVariant> shown;
+        };
+        std::vector<Input> m_inputs;
+    };
+    SentValues Sending(const std::vector<QWidget*>& inputs) const;
+    // After a save the shop answered: what it sent counts as filled by the server, as if a load had
+    // put it there, so an answered reload shows the server's values in those inputs rather than the
+    // sent ones put back as typing. What staff typed since the save went out differs from it and
+    // stays theirs; an input given a shown value takes it only while it still holds what was sent.
+    void TakeAsFilled(const SentValues& sent);
+    // Shows `shown`, one of `panels`, and hides the others; none shown for nullptr. The panel a
+    // fill shows again is never hidden on the way, so an input in it keeps the focus, the cursor
+    // and an input method's composition; the keys of an input hidden with its panel stay with the
+    // window, never passed to another input.
+    static void ShowOnly(std::initializer_list<QWidget*> panels, QWidget* shown);
     // Makes L1 (and B1 beside it) inside the given panel.
     void MakeMenuList(QWidget* parent, const QRect& geometry);
     // Runs before every close of the window: its close mark, the window system's, the end of the run,
@@ -199,4 +231,18 @@ private:
     QVariantList m_filled;
     // What the typed inputs held when the last load's reply came in; none once a load has used it.
     std::optional<QVariantList> m_typedAtReply;
+    // Where the window's keys went when the last load's reply came in: the input, its value, its
+    // cursor and the other end of its selection (the cursor itself when nothing is selected).
+    struct KeysAt {
+        QPointer<QWidget> input;
+        QVariant value;
+        int cursor = -1;
+        int anchor = -1;
+    };
+    std::optional<KeysAt> m_keysAtReply;
+    KeysAt keysNow() const;
+    // After a fill: the input staff were typing in has the keys again, its cursor and selection
+    // where they were when its value is as it was; an input the fill hid or disabled leaves the
+    // keys with the window.
+    void giveKeysBack();
 };

@@ -159,14 +159,15 @@ void frmTOLoading::showFound(bool found)
         if (b) b->setEnabledFlag(found);
 }
 
-void frmTOLoading::HideActionPanels()
+void frmTOLoading::HideActionPanels() { ShowActionPanel(takeout_detail::ActionPanel::None); }
+
+void frmTOLoading::ShowActionPanel(takeout_detail::ActionPanel panel)
 {
-    for (int i : {10, 11, 12}) {
-        if (Panel* p = frLayer[size_t(i)]) {
-            p->move(70, 610);
-            p->hide();
-        }
-    }
+    for (int i : {10, 11, 12})
+        if (Panel* p = frLayer[size_t(i)]) p->move(70, 610);
+    Panel* shown = panel == takeout_detail::ActionPanel::None ? nullptr : frLayer[size_t(panel)];
+    ShowOnly({frLayer[10], frLayer[11], frLayer[12]}, shown);
+    if (shown) shown->raise();
 }
 
 bool frmTOLoading::panelShown(takeout_detail::ActionPanel p) const

@@ -187,6 +187,8 @@ private:
     bool m_found = false;
     void showFound(bool found);
     bool panelShown(takeout_detail::ActionPanel p) const;
+    // Shows the action panel of a state (raised) and hides the others; none for ActionPanel::None.
+    void ShowActionPanel(takeout_detail::ActionPanel panel);
     // Fills the list and total: the unsaved edit where one stands, marked; else the server's lines
     // when given; else the list stays as it is.
     void ShowMenuLines(const menu_lines::MenuLines* server);

@@ -62,9 +62,10 @@ void frmTOLoading::Command11_Click()
         if (!m_found) return;
         const int entry = Combo1->currentIndex();
         if (entry < 0) return;
+        const SentValues sent = Sending({Combo1});
         StateChange(QStringLiteral("결제방법수정"), QStringLiteral("/Admin/toeditpay.php"),
                     {{QStringLiteral("paytype"), QString::number(entry)}, {QStringLiteral("tonum"), QString::number(g_MemberID)}},
-                    After::Reload, false, {}, [this] { TakeAsFilled({Combo1}); });
+                    After::Reload, false, {}, [this, sent] { TakeAsFilled(sent); });
     });
 }
 
@@ -76,11 +77,12 @@ void frmTOLoading::Command12_Click()
         if (word.isEmpty()) return;
         // The place label then reads as the order's load shows the place: in the list's words.
         const QString shown = Combo2->itemText(Combo2->currentIndex());
+        const SentValues sent = Sending({Combo2});
         StateChange(QStringLiteral("포장여부수정"), QStringLiteral("/Admin/toeditwhere.php"),
                     {{QStringLiteral("wheret"), word}, {QStringLiteral("tonum"), QString::number(g_MemberID)}}, After::Reload,
-                    false, {}, [this, shown] {
+                    false, {}, [this, shown, sent] {
                         Label16->setText(shown);
-                        TakeAsFilled({Combo2});
+                        TakeAsFilled(sent);
                     });
     });
 }

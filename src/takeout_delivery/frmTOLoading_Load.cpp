@@ -115,25 +115,15 @@ void frmTOLoading::ShowTakeoutDetail(const takeout_detail::TakeoutDetail& d)
     eh.on(7, [&] { Combo1->setCurrentIndex(d.pay); });
     eh.on(8, [&] { Label7->setText(d.remain); });
     eh.on(9, [&] { Combo2->setCurrentIndex(d.where); });
+    // Set as the state has them, never disabled or hidden on the way: the message box and the
+    // answer staff are typing in keep the keys.
     eh.on(10, [&] {
-        Text1->setEnabled(false);
-        Command2->setEnabledFlag(false);
-        Command5->setEnabledFlag(false);
+        Text1->setEnabled(d.state.inputs);
+        Command2->setEnabledFlag(d.state.inputs);
+        Command5->setEnabledFlag(d.state.inputs);
     });
-    eh.on(11, [&] { HideActionPanels(); });
+    eh.on(11, [&] { ShowActionPanel(d.state.panel); });
     eh.on(12, [&] { Command14->setVisible(d.state.menuEdit); });
-    eh.on(13, [&] {
-        if (d.state.inputs) {
-            Text1->setEnabled(true);
-            Command2->setEnabledFlag(true);
-            Command5->setEnabledFlag(true);
-        }
-        if (d.state.panel != ActionPanel::None) {
-            platform::Panel* p = frLayer[size_t(d.state.panel)];
-            p->raise();
-            p->show();
-        }
-    });
     // A menu edit the server has not taken is shown in place of the order's lines (and is what
     // the next "메뉴수정" starts from), so it is never lost to a reload.
     const QString dropped = SettleUnsavedMenu(d);

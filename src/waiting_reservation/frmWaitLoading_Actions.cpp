@@ -74,6 +74,9 @@ void frmWaitLoading::cmd입장완료_Click()
         const bool yes = platform::MsgBox(QStringLiteral("호출 메세지를 전송하고, 입장완료 처리 하시겠습니까?"),
                                           platform::MsgButtons::YesNo) == platform::vbYes;
         if (!alive) return;
+        // The seat box is emptied once the window is done with it, unless staff typed another seat
+        // into it meanwhile: that one is theirs.
+        const SentValues seat = Sending({txt좌석}).showing(txt좌석, QString());
         if (yes) {
             Params further;
             if (seats) further.emplace_back(QStringLiteral("table"), txt좌석->text());
@@ -84,7 +87,7 @@ void frmWaitLoading::cmd입장완료_Click()
         } else if (!CloseOrReload()) {
             return;
         }
-        if (seats && txt좌석) txt좌석->clear();
+        if (seats) TakeAsFilled(seat);
     });
 }
 

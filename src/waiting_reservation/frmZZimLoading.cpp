@@ -173,11 +173,7 @@ platform::Panel* frmZZimLoading::actionPanel(ActionPanel p) const
     return nullptr;
 }
 
-void frmZZimLoading::HideActionPanels()
-{
-    for (Panel* p : {fra수락거절, fra취소_계산완료, fra대기})
-        if (p) p->hide();
-}
+void frmZZimLoading::HideActionPanels() { ShowOnly({fra수락거절, fra취소_계산완료, fra대기}, nullptr); }
 
 bool frmZZimLoading::panelShown(ActionPanel p) const
 {

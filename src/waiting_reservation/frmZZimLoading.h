@@ -218,15 +218,15 @@ protected:
 private:
     // One field save: the request under the button's name, then the reservation loaded again.
     // Answered: the window shows what was saved as a load would (showSaved), whatever the reload
-    // then gets, with the inputs `saved` counted as filled by the server; the panel it was sent
-    // from (if any) and the darkening close. No answer: the staff are told, and after the reload
-    // the boxes hold what was typed (the panel stays open), so that the save can be tried again.
+    // then gets, with what was sent from the inputs (`sent`) counted as filled by the server; the
+    // panel it was sent from (if any) and the darkening close. No answer: the staff are told, and
+    // after the reload the boxes hold what was typed (the panel stays open), so that the save can
+    // be tried again.
     void SaveField(const QString& button, const QString& path, const Params& params, platform::Panel* panel,
-                   const std::vector<QWidget*>& saved, const std::function<void()>& showSaved = {});
-    // A "zzimedit" field save of `box`, when its button is usable and the reservation has been
-    // shown.
-    void SaveEdit(platform::PanelButton* button, const QString& field, const QString& value, QWidget* box,
-                  const std::function<void()>& showSaved = {});
+                   const SentValues& sent, const std::function<void()>& showSaved = {});
+    // A "zzimedit" field save of the input `sent` was taken from, when its button is usable and the
+    // reservation has been shown.
+    void SaveEdit(platform::PanelButton* button, const QString& field, const QString& value, const SentValues& sent);
     void SaveParty(platform::PanelButton* button, platform::Panel* page, const PartySizeText& party,
                    const std::vector<QWidget*>& boxes);
     // The reservation's own day in the date panel, as a load that read it shows it.

@@ -17,13 +17,11 @@ bool frmZZimLoading::ChangeState(const QString& YNt, QLineEdit* answerBox, const
                                  const QString& doneText)
 {
     const QString reason = answerBox ? answerBox->text() : QStringLiteral("완료");
+    const SentValues sent = Sending({answerBox, Text1});
     return StateChange(logName, kStatePath,
                        {{QStringLiteral("zzimnum"), QString::number(g_MemberID)}, {QStringLiteral("YNt"), YNt},
                         {QStringLiteral("reason"), reason}, {QStringLiteral("table"), Text1->text()}},
-                       after, false, doneText, [this, answerBox] {
-                           if (answerBox) TakeAsFilled({answerBox});
-                           TakeAsFilled({Text1});
-                       });
+                       after, false, doneText, [this, sent] { TakeAsFilled(sent); });
 }
 
 // Each button acts only while its panel shows: a panel is shown by an answered load of this

@@ -196,7 +196,7 @@ void frmZZimLoading::TypedKept(QWidget* input)
 }
 
 void frmZZimLoading::SaveField(const QString& button, const QString& path, const Params& params, Panel* panel,
-                               const std::vector<QWidget*>& saved, const std::function<void()>& showSaved)
+                               const SentValues& sent, const std::function<void()>& showSaved)
 {
     Alive alive(*this);
     const std::optional<QString> reply = ServerOperation(button, path, params);
@@ -211,17 +211,17 @@ void frmZZimLoading::SaveField(const QString& button, const QString& path, const
     }
     // The server holds it now: shown before the reload, which may get no answer.
     if (showSaved) showSaved();
-    TakeAsFilled(saved);
+    TakeAsFilled(sent);
     if (!Reload()) return;
     if (panel) {
-        panel->hide();
+        // Keys staff type on while it closes reach no input of the window beneath.
+        ShowOnly({panel}, nullptr);
         HideShadow();
     }
     HideWait();
 }
 
-void frmZZimLoading::SaveEdit(PanelButton* button, const QString& field, const QString& value, QWidget* box,
-                              const std::function<void()>& showSaved)
+void frmZZimLoading::SaveEdit(PanelButton* button, const QString& field, const QString& value, const SentValues& sent)
 {
     if (!button) return;
     const QString name = button->objectName();
@@ -230,7 +230,7 @@ void frmZZimLoading::SaveEdit(PanelButton* button, const QString& field, const Q
         SaveField(name, kEditPath,
                   {{QStringLiteral("zzimnum"), QString::number(g_MemberID)}, {QStringLiteral("checks1"), field},
                    {QStringLiteral("checks2"), value}},
-                  nullptr, {box}, showSaved);
+                  nullptr, sent);
     });
 }
 
@@ -238,13 +238,14 @@ void frmZZimLoading::Command10_Click()
 {
     if (!Combo1) return;
     // No entry goes out as no seat style, which a load shows as "미선택".
-    SaveEdit(Command10, QStringLiteral("standshit"), zzim_detail::SeatCode(Combo1->currentIndex()), Combo1,
-             [this] { Combo1->setCurrentIndex(std::max(0, Combo1->currentIndex())); });
+    const int entry = Combo1->currentIndex();
+    SaveEdit(Command10, QStringLiteral("standshit"), zzim_detail::SeatCode(entry),
+             Sending({Combo1}).showing(Combo1, std::max(0, entry)));
 }
 
 void frmZZimLoading::Command11_Click()
 {
-    if (Text4) SaveEdit(Command11, QStringLiteral("requestname"), Text4->text(), Text4);
+    if (Text4) SaveEdit(Command11, QStringLiteral("requestname"), Text4->text(), Sending({Text4}));
 }
 
 // The phone and the requests go out rewritten (no "-", no line breaks): the box then shows them as
@@ -253,24 +254,24 @@ void frmZZimLoading::Command12_Click()
 {
     if (!Text5) return;
     const QString phone = zzim_detail::PhoneValue(Text5->text());
-    SaveEdit(Command12, QStringLiteral("phone"), phone, Text5, [this, phone] { Text5->setText(phone); });
+    SaveEdit(Command12, QStringLiteral("phone"), phone, Sending({Text5}).showing(Text5, phone));
 }
 
 void frmZZimLoading::Command13_Click()
 {
-    if (Text6) SaveEdit(Command13, QStringLiteral("requestoz"), Text6->text(), Text6);
+    if (Text6) SaveEdit(Command13, QStringLiteral("requestoz"), Text6->text(), Sending({Text6}));
 }
 
 void frmZZimLoading::Command15_Click()
 {
     if (!Text7) return;
     const QString memo = zzim_detail::MemoValue(Text7->toPlainText());
-    SaveEdit(Command15, QStringLiteral("memo"), memo, Text7, [this, memo] { ShowText(Text7, memo); });
+    SaveEdit(Command15, QStringLiteral("memo"), memo, Sending({Text7}).showing(Text7, memo));
 }
 
 void frmZZimLoading::Command24_Click()
 {
-    if (Text13) SaveEdit(Command24, QStringLiteral("xytext"), Text13->text(), Text13);
+    if (Text13) SaveEdit(Command24, QStringLiteral("xytext"), Text13->text(), Sending({Text13}));
 }
 
 void frmZZimLoading::Command2_Click()
@@ -284,7 +285,7 @@ void frmZZimLoading::Command2_Click()
         if (!m_found) return;
         SaveField(QStringLiteral("Command2"), QStringLiteral("/Admin/zzimedittable.php"),
                   {{QStringLiteral("zzimnum"), QString::number(g_MemberID)}, {QStringLiteral("table"), Text1->text()}},
-                  nullptr, {Text1});
+                  nullptr, Sending({Text1}));
     });
 }
 
@@ -321,7 +322,7 @@ void frmZZimLoading::SaveParty(PanelButton* button, Panel* page, const PartySize
         SaveField(name, kEditPath,
                   {{QStringLiteral("zzimnum"), QString::number(g_MemberID)},
                    {QStringLiteral("checks1"), QStringLiteral("personcount")}, {QStringLiteral("checks2"), party.Text()}},
-                  fra인원, boxes, [this, &party] { Label20->setText(party.LongForm()); });
+                  fra인원, Sending(boxes), [this, &party] { Label20->setText(party.LongForm()); });
     });
 }
 
@@ -376,8 +377,12 @@ void frmZZimLoading::Command9_Click()
         SaveField(QStringLiteral("Command9"), QStringLiteral("/Admin/zzimedittime.php"),
                   {{QStringLiteral("zzimnum"), QString::number(g_MemberID)},
                    {QStringLiteral("day"), zzim_detail::DayValue(day)}, {QStringLiteral("time"), time}},
-                  fra예약일시, {DTPicker1, Combo3, Combo4}, [this, day, time] {
-                      ShowOwnDay(day);
+                  fra예약일시, Sending({DTPicker1, Combo3, Combo4}), [this, day, time] {
+                      // The reservation's own day now, no pick of the staff's unless they picked
+                      // another since the save went out.
+                      DTPicker1->setKept(day);
+                      m_dayRead = true;
+                      if (DTPicker1->date() == day) m_dayPicked = false;
                       Label5->setText(zzim_detail::DayValue(day) + QLatin1Char(' ') + time);
                   });
     });

@@ -143,11 +143,12 @@ void frmZZimLoading::ShowReservationDetail(const zzim_detail::ReservationDetail&
                 b->setEnabledFlag(true);
         }
         if (platform::Panel* shown = actionPanel(d.state.panel)) {
-            HideActionPanels();
             // Shown where it lies in the window's order, never raised: an edit panel open over the
             // darkening (a reload after a save without an answer) stays above it until it closes.
+            // The panel the state keeps is not hidden on the way: the answer typed in it keeps the
+            // keys.
             shown->move(20, 605);
-            shown->show();
+            ShowOnly({fra수락거절, fra취소_계산완료, fra대기}, shown);
         }
     });
     eh.on(3, [&] {

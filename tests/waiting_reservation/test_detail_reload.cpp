@@ -16,9 +16,11 @@
 #include "waiting_reservation/frmWaitEdit.h"
 #include "waiting_reservation/frmWaitLoading.h"
 #include "waiting_reservation/frmZZimLoading.h"
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
@@ -269,7 +271,7 @@ struct Typed {
     // Another input the load fills, untouched by staff: it shows what the shop holds now.
     std::function<QString(DetailForm&)> other;
     QString otherServed;
-    QString save;
+    QString save;                                   // "" for an input whose save loads nothing after it
     std::function<void(DetailForm&)> typeAndSave;   // staff enter another value and save it
 };
 
@@ -280,11 +282,13 @@ protected:
         DetailReloadTest::SetUp();
         server.reply(kZZimLoad, ReservationReply("Y"));
         server.reply(kTakeoutLoad, TakeoutReply("접수"));
+        server.reply(kWaitLoad, WaitingReply("대기"));
     }
     std::vector<Typed> inputs()
     {
         using TO = frmTOLoading;
         using ZZ = frmZZimLoading;
+        using WE = frmWaitEdit;
         return {
             {"takeout pay method", kTakeoutLoad, TakeoutReply("접수", {{"where", "포장"}}), opener<TO>(42),
              [](DetailForm& f) { as<TO>(f).Combo1->setCurrentIndex(2); },
@@ -304,6 +308,25 @@ protected:
                  as<ZZ>(f).Text4->setText("이영희");
                  as<ZZ>(f).Command11_Click();
              }},
+            // The requests box holds several lines.
+            {"reservation requests", kZZimLoad, ReservationReply("Y", {{"requestoz", "송년회"}}), opener<ZZ>(812),
+             [](DetailForm& f) { as<ZZ>(f).Text7->setPlainText("창가\n금연"); },
+             [](DetailForm& f) { return as<ZZ>(f).Text7->toPlainText(); }, "창가\n금연",
+             [](DetailForm& f) { return as<ZZ>(f).Text6->text(); }, "송년회",
+             kZZimEdit,
+             [](DetailForm& f) {
+                 as<ZZ>(f).Text7->setPlainText("조용한\n자리");
+                 as<ZZ>(f).Command15_Click();
+             }},
+            // The editor's two seat-wish boxes, each the other's opposite: both stay as staff left
+            // them. Its save loads nothing after it.
+            {"waiting entry editor seat wish", kWaitLoad,
+             WaitingReply("대기", {{"personcounts", "<persontype>1</persontype><sexmale>4</sexmale><sexfemale>3</sexfemale>"}}),
+             opener<WE>(31), [](DetailForm& f) { as<WE>(f).Check6->click(); },
+             [](DetailForm& f) {
+                 return QStringLiteral("%1 %2").arg(as<WE>(f).Check5->isChecked()).arg(as<WE>(f).Check6->isChecked());
+             },
+             "0 1", [](DetailForm& f) { return as<WE>(f).Text1->text(); }, "4", QString(), {}},
         };
     }
 };
@@ -340,6 +363,7 @@ TEST_F(TypedDuringALoadTest, WhatStaffChangeWhileTheReloadAfterAnUnansweredSaveW
 {
     for (const bool reloadAnswered : {true, false})
     for (const Typed& t : inputs()) {
+        if (t.save.isEmpty()) continue;
         SCOPED_TRACE(reloadAnswered ? "reload answered" : "reload without an answer");
         SCOPED_TRACE(t.name);
         DetailForm& f = t.open();
