@@ -133,7 +133,9 @@ TEST_F(DetailReloadTest, AWindowWhoseLoadDidNotGetTheOrderLoadsAgainQuietlyUntil
         SCOPED_TRACE(failure.name);
         SCOPED_TRACE(w.name);
         forget();
-        // The opening's load and the first quiet try do not get the order, then the shop serves it.
+        // The opening's load and the first quiet try do not get the order, then the shop serves it
+        // (nothing an earlier row left queued).
+        server.clearRoutes();
         server.reply(w.load, w.reply);
         server.queue(w.load, {failure.reply(w), failure.reply(w)});
         DetailForm& f = w.open();
