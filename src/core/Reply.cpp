@@ -5,7 +5,15 @@
 
 qsizetype FindText(QStringView text, QStringView what, qsizetype from) { return textscan::Find(text, what, from); }
 
-std::optional<QString> TaggedField(QStringView text, const QString& name)
+namespace {
+
+// Where field `name` stands in the text: its value up to the next "name[" (or the end), and where
+// its "]name" cuts that value (-1 when it does not). std::nullopt when the text holds no "name[".
+struct FieldSpan {
+    QStringView value;
+    qsizetype cut;
+};
+std::optional<FieldSpan> SpanOf(QStringView text, const QString& name)
 {
     const QString open = name + QLatin1Char('[');
     const qsizetype at = FindText(text, open);
@@ -13,12 +21,26 @@ std::optional<QString> TaggedField(QStringView text, const QString& name)
     const qsizetype start = at + open.size();
     qsizetype end = FindText(text, open, start);
     if (end < 0) end = text.size();
-    QStringView value = text.mid(start, end - start);
+    const QStringView value = text.mid(start, end - start);
     // Searched within the value only: a missing "]name" must not send the search to the end of a
     // long reply for every field.
-    const qsizetype cut = FindText(value, QString(QLatin1Char(']') + name));
-    if (cut >= 0) value = value.left(cut);
-    return value.toString();
+    return FieldSpan{value, FindText(value, QString(QLatin1Char(']') + name))};
+}
+
+} // namespace
+
+std::optional<QString> TaggedField(QStringView text, const QString& name)
+{
+    const std::optional<FieldSpan> f = SpanOf(text, name);
+    if (!f) return std::nullopt;
+    return (f->cut >= 0 ? f->value.left(f->cut) : f->value).toString();
+}
+
+FieldStanding StandingOf(QStringView text, const QString& name)
+{
+    const std::optional<FieldSpan> f = SpanOf(text, name);
+    if (!f) return FieldStanding::Missing;
+    return f->cut >= 0 ? FieldStanding::Closed : FieldStanding::Open;
 }
 
 std::optional<QString> TaggedField(const QString& text, const QString& name)

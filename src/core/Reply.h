@@ -17,6 +17,12 @@
 std::optional<QString> TaggedField(const QString& text, const QString& name);
 std::optional<QString> TaggedField(QStringView text, const QString& name);
 
+// How a field stands in a text, read as TaggedField reads it: missing (no "name["), open (its
+// "]name" is not within the value TaggedField takes: a reply cut short inside the field), or
+// closed.
+enum class FieldStanding { Missing, Open, Closed };
+FieldStanding StandingOf(QStringView text, const QString& name);
+
 // The first place at or after `from` where `what` stands in `text`, as QStringView::indexOf finds
 // it (exact, case-sensitive), -1 when nowhere. Fast over long replies: the search looks at several
 // characters of `what` at once and compares the whole only where those match.

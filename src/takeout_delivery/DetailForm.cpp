@@ -4,6 +4,7 @@
 #include "core/StartUp.h"
 #include "core/WindowUtils.h"
 #include "core/FormControls.h"
+#include "core/Log.h"
 #include "core/Reply.h"
 #include "core/compat.h"
 #include "core/lib_INI.h"
@@ -465,14 +466,18 @@ QString DetailForm::LoadRequest(const QString& logName, const QString& path, con
 }
 
 QString DetailForm::LoadReply(const QString& procedure, const QString& path, const QString& numberParameter,
-                              const QString& stateField, int step)
+                              const detail::OrderFields& fields, int step)
 {
     QString reply;
     ErrorScope eh(formName(), procedure);
     eh.on(step, [&] { reply = LoadRequest(procedure + QStringLiteral("()"), path, numberParameter); });
-    // A page that does not carry the order's state word is no more the order than no answer.
-    if (TaggedField(reply, stateField).value_or(QString()).isEmpty()) return QString();
-    return reply;
+    if (reply.isEmpty()) return QString();
+    // A page that does not carry the order's state word, or a reply cut short, is no more the
+    // order than no answer.
+    const detail::Wholeness whole = detail::WholeOrder(reply, fields);
+    if (whole.whole()) return reply;
+    lib_misc::WriteLog(formName() + QStringLiteral("→") + procedure + QStringLiteral(" ... <주문 아님>: ") + whole.text());
+    return QString();
 }
 
 bool DetailForm::Reload()

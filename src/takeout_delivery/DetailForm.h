@@ -19,6 +19,7 @@
 // state the answer names hides or disables it, the keys go to the window, never to another input.
 #include "core/Http.h"
 #include "core/ServerForm.h"
+#include "takeout_delivery/WholeOrder.h"
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -91,12 +92,12 @@ public:
 
     // ---- the way back to the server ----
     // While the last load did not get the order (no answer, an error page, a page without the
-    // order's state word) the window loads again by itself, each try the board's poll interval after
-    // the end of the one before, quietly: no box for these tries, the line lblWaitServer saying it
-    // waits, the action panels hidden, all it shows and what staff typed kept. The first load that
-    // gets the order ends it. A try is a read (ServerForm::Reading): a close while it waits closes
-    // the window at once and drops its reply. No try starts inside the window's own request, load or
-    // child window, nor while its close question is open.
+    // order's state word, a reply cut short) the window loads again by itself, each try the board's
+    // poll interval after the end of the one before, quietly: no box for these tries, the line
+    // lblWaitServer saying it waits, the action panels hidden, all it shows and what staff typed
+    // kept. The first load that gets the order ends it. A try is a read (ServerForm::Reading): a
+    // close while it waits closes the window at once and drops its reply. No try starts inside the
+    // window's own request, load or child window, nor while its close question is open.
     QTimer* Timer_Reload = nullptr;
     QLabel* lblWaitServer = nullptr;
     void Timer_Reload_Timer();
@@ -118,10 +119,11 @@ public:
     // The loader's request: the order number as the one parameter, the two log lines under the
     // procedure's name with "()", no wait picture of its own, under the loader's own error handling
     // (a failure on the way is logged as step `step` of the procedure). Returns the reply when it is
-    // the order, i.e. holds a non-empty field `stateField` (the order's state word); "" for anything
-    // else: no answer, an error page, a page of the shop's that is not the order.
+    // the order whole (detail::WholeOrder against the window's `fields`); "" for anything else: no
+    // answer, an error page, a page of the shop's that is not the order, a reply cut short. An
+    // answer that is not the order is logged with what it lacks.
     QString LoadReply(const QString& procedure, const QString& path, const QString& numberParameter,
-                      const QString& stateField, int step = 1);
+                      const detail::OrderFields& fields, int step = 1);
 
     enum class After {
         CloseOrReload,   // by the close setting

@@ -42,6 +42,8 @@ struct DeliveryDetail {
     QString YN;
 };
 DeliveryDetail ReadDeliveryDetail(const QString& reply);
+// What a load's reply must hold to be the order whole (defined beside the loader).
+extern const detail::OrderFields LoadFields;
 
 // The minutes box's own rule: the decimal text of the leading number ("045" 45, "4.50" 4.5,
 // "12분" 12, "" 0).

@@ -96,12 +96,21 @@ void frmDeliveryLoading::HideActionPanels()
     if (fra취소) fra취소->hide();
 }
 
+// Every field the window fills, except the time left, which a whole order may lack; "mnums" and
+// "phone" are not read here.
+const detail::OrderFields delivery_detail::LoadFields{
+    QStringLiteral("YN"),
+    {"regdate", "memo", "type1", "type2", "deliverytime", "deliveryregdate", "address", "addressPlus", "paytype",
+     "DeliverySetting1", "deliverytip", "totalprice"},
+    {"timeeffect"},
+};
+
 bool frmDeliveryLoading::Load_배달데이터()
 {
     Alive alive(*this);
     const QString reply =
         LoadReply(QStringLiteral("Load_배달데이터"), QStringLiteral("/Admin/deliveryorderload.php"), QStringLiteral("deliverynum"),
-                  QStringLiteral("YN"));
+                  delivery_detail::LoadFields);
     if (!alive) return true;
     if (reply.isEmpty()) {
         LoadUnanswered();

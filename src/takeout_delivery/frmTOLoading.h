@@ -47,6 +47,8 @@ struct TakeoutDetail {
     menu_lines::MenuLines lines;
 };
 TakeoutDetail ReadTakeoutDetail(const QString& reply);
+// What a load's reply must hold to be the order whole (defined beside the loader).
+extern const detail::OrderFields LoadFields;
 
 // Whether the order as loaded holds the lines of an edit: the same lines as the menu save writes
 // them (names with their counts, quantities, line prices, option groups, titles and prices); the

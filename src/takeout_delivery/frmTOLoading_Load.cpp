@@ -67,13 +67,22 @@ TakeoutDetail ReadTakeoutDetail(const QString& reply)
 
 using takeout_detail::ActionPanel;
 
+// Every field the window fills, except those a whole order may lack (each still closed where it
+// stands): the car of an order that is not at the drive-through, and the remaining time (with its
+// arrival mark) of an order that has none.
+const detail::OrderFields takeout_detail::LoadFields{
+    QStringLiteral("YN"),
+    {"mnums", "requestname", "regdate", "daytimes", "phone", "CARnumber", "TOWhereYNs", "TOWhereYN", "pay", "where"},
+    {"tocarNumber", "tocarKind", "tocarColor", "timeeffect", "TODTGet"},
+};
+
 bool frmTOLoading::Load_포장데이터()
 {
     Alive alive(*this);
     StartUp::g_SelectedOrder.clear();
     const QString reply =
         LoadReply(QStringLiteral("Load_포장데이터"), QStringLiteral("/Admin/TOstateload.php"), QStringLiteral("TONum"),
-                  QStringLiteral("YN"), 2);
+                  takeout_detail::LoadFields, 2);
     if (!alive) return true;
     if (reply.isEmpty()) {
         // No answer, or not the order: nothing may be sent on a state the window does not know,

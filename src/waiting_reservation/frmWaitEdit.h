@@ -30,6 +30,8 @@ struct EditEntry {
 };
 // None when the reply does not hold "personcounts" anywhere: the load then changes nothing.
 std::optional<EditEntry> ReadEditEntry(const QString& reply);
+// What a load's reply must hold to be the order whole (defined beside the loader).
+extern const detail::OrderFields LoadFields;
 
 // A count box as it is sent: the number the text begins with (blanks skipped, 0 when none) in
 // its shortest decimal form: "007" 7, "3명" 3, "2.50" 2.5, "-1" -1, "abc" 0.

@@ -24,16 +24,24 @@ std::optional<EditEntry> ReadEditEntry(const QString& reply)
 
 } // namespace wait_edit
 
+// The party is the editor's state: without it the reply is not the entry. The seat wish comes
+// after it and is sent back with every save: a reply cut after the party would send "N" for it.
+const detail::OrderFields wait_edit::LoadFields{
+    QStringLiteral("personcounts"),
+    {"phone", "CheckTable"},
+    {},
+};
+
 bool frmWaitEdit::Load_웨이팅데이터()
 {
     Alive alive(*this);
     const QString reply =
         LoadReply(QStringLiteral("Load_웨이팅데이터"), QStringLiteral("/Admin/WaittingLoad.php"), QStringLiteral("WaitNum"),
-                  QStringLiteral("personcounts"));
+                  wait_edit::LoadFields);
     // The editor may have been closed while the request let window events run.
     if (!alive) return true;
-    // No answer, or a reply without the party (not this entry): the editor keeps what it shows and
-    // tries again.
+    // No answer, or a reply without the party or cut short (not this entry): the editor keeps what
+    // it shows and tries again.
     const std::optional<wait_edit::EditEntry> e = wait_edit::ReadEditEntry(reply);
     if (!e) {
         LoadUnanswered();

@@ -38,6 +38,8 @@ struct WaitingDetail {
     menu_lines::MenuLines lines;
 };
 WaitingDetail ReadWaitingDetail(const QString& reply);
+// What a load's reply must hold to be the order whole (defined beside the loader).
+extern const detail::OrderFields LoadFields;
 
 inline const QString kMustSitTogether = QStringLiteral("붙여서 앉아야 돼요.");
 inline const QString kMaySitApart = QStringLiteral("떨어져 앉아도 괜찮아요.");

@@ -34,12 +34,19 @@ WaitingDetail ReadWaitingDetail(const QString& reply)
 
 } // namespace waiting_detail
 
+// Every field the window fills, except the time waited, which a whole entry may lack.
+const detail::OrderFields waiting_detail::LoadFields{
+    QStringLiteral("YN"),
+    {"regdate", "names", "phone", "paytype", "SelectTable", "personcounts", "CheckTable"},
+    {"timeeffect"},
+};
+
 bool frmWaitLoading::Load_웨이팅데이터()
 {
     Alive alive(*this);
     const QString reply =
         LoadReply(QStringLiteral("Load_웨이팅데이터"), QStringLiteral("/Admin/WaittingLoad.php"), QStringLiteral("WaitNum"),
-                  QStringLiteral("YN"));
+                  waiting_detail::LoadFields);
     // The window may have been closed while the request let window events run.
     if (!alive) return true;
     if (reply.isEmpty()) {

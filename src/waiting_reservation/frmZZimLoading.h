@@ -68,6 +68,8 @@ struct ReservationDetail {
     QString requestname, phone, requestoz, memo;   // Text4..Text7 (memo with LF line breaks)
 };
 ReservationDetail ReadReservationDetail(const QString& reply);
+// What a load's reply must hold to be the order whole (defined beside the loader).
+extern const detail::OrderFields LoadFields;
 // The day of a reservation's "day" text in the forms the server writes: "yyyy-MM-dd", "yyyy/MM/dd"
 // or "yyyy.MM.dd"; none for anything else or a day that does not exist.
 std::optional<QDate> DayOfText(const QString& text);

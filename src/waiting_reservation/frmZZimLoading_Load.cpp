@@ -92,12 +92,21 @@ ReservationDetail ReadReservationDetail(const QString& reply)
 
 using zzim_detail::ActionPanel;
 
+// Every field the window fills; the server writes each for every reservation (an empty edit
+// history included).
+const detail::OrderFields zzim_detail::LoadFields{
+    QStringLiteral("YN"),
+    {"time", "day", "regdate", "counts", "yester", "nscount", "changet", "table", "xytext", "standshit", "personcount",
+     "requestname", "phone", "requestoz", "memo"},
+    {},
+};
+
 bool frmZZimLoading::Load_예약데이터()
 {
     Alive alive(*this);
     const QString reply =
         LoadReply(QStringLiteral("Load_예약데이터"), QStringLiteral("/Admin/zzimstateload.php"), QStringLiteral("zzimnum"),
-                  QStringLiteral("YN"));
+                  zzim_detail::LoadFields);
     if (!alive) return true;
     if (reply.isEmpty()) {
         // No answer: everything shown and typed stays, so the staff lose nothing and may retry

@@ -1,13 +1,16 @@
 // One table over the console's request families: each row opens its window on answered requests,
 // as its own folder's fixture does, then sends the one request under test, which the server
 // answers with an error page (status 500, an HTML body holding "완료", "성공" and "있음") or does
-// not answer at all (the connection closed). The staff must not tell the two apart: the same
-// messages, nothing said or shown as done, the window still open, and everything it showed and
-// everything typed as before, but for what the row says no answer changes.
+// not answer at all (the connection closed); a detail window's load is also answered with its
+// order cut short just after the state word (a 200 from a server that failed while writing). The
+// staff must not tell these apart: the same messages, nothing said or shown as done, the window
+// still open, and everything it showed and everything typed as before, but for what the row says
+// no answer changes.
 #include "ServedBoard.h"
 #include "members/ServedRegistration.h"
 #include "points/ServedPointSell.h"
 #include "points/ServedPoints.h"
+#include "takeout_delivery/CutReplies.h"
 #include "takeout_delivery/DeliveryReplies.h"
 #include "takeout_delivery/PickerDriver.h"
 #include "takeout_delivery/TakeoutReplies.h"
@@ -189,7 +192,17 @@ struct Row {
     Matcher<const QStringList&> said;   // what no answer says
     Changes becomes;                     // what no answer changes of the window's look
     QStringList ignored;                 // controls a closed connection may leave otherwise than an error page
+    // A detail window's load: the order it loads and the fields the load reads. That order cut
+    // short is one more fault.
+    QString order;
+    const detail::OrderFields* fields = nullptr;
 };
+Row Loading(Row row, const QString& order, const detail::OrderFields& fields)
+{
+    row.order = order;
+    row.fields = &fields;
+    return row;
+}
 void PrintTo(const Row& r, std::ostream* os) { *os << r.id; }
 
 // A fixture of a test folder run inside a row: set up and torn down by the row's run.
@@ -507,14 +520,19 @@ std::vector<Row> Rows()
         // Takeout: the first load, a load over what the window shows, each state change, each edit.
         // Nothing is offered on a state not known: the message box and the in-progress buttons stay
         // disabled.
-        MakeRow<DetailRig, frmTOLoading>(
-            "TakeoutFirstLoad", kTOLoad,
-            [](DetailRig& r) -> frmTOLoading& { return r.unshown<frmTOLoading>([](frmTOLoading& f) { f.g_MemberID = 501; }); },
-            [](DetailRig&, frmTOLoading& f) { f.Show(); }, Said({kNoAnswer}),
-            {Disabled("Text1"), Disabled("Command2"), Disabled("Command5"), Appears("lblWaitServer")}),
-        TakeoutRow("TakeoutLoad", "접수", kTOLoad, [](DetailRig&, frmTOLoading& f) { f.Load_포장데이터(); }, {kNoAnswer},
-                   {Hidden("frLayer(11)"), Disabled("Text1"), Disabled("Command2"), Disabled("Command5"),
-                    Hidden("Command14"), Appears("lblWaitServer")}),
+        Loading(MakeRow<DetailRig, frmTOLoading>(
+                    "TakeoutFirstLoad", kTOLoad,
+                    [](DetailRig& r) -> frmTOLoading& {
+                        return r.unshown<frmTOLoading>([](frmTOLoading& f) { f.g_MemberID = 501; });
+                    },
+                    [](DetailRig&, frmTOLoading& f) { f.Show(); }, Said({kNoAnswer}),
+                    {Disabled("Text1"), Disabled("Command2"), Disabled("Command5"), Appears("lblWaitServer")}),
+                detailtest::TakeoutReply("접수"), takeout_detail::LoadFields),
+        Loading(TakeoutRow("TakeoutLoad", "접수", kTOLoad, [](DetailRig&, frmTOLoading& f) { f.Load_포장데이터(); },
+                           {kNoAnswer},
+                           {Hidden("frLayer(11)"), Disabled("Text1"), Disabled("Command2"), Disabled("Command5"),
+                            Hidden("Command14"), Appears("lblWaitServer")}),
+                detailtest::TakeoutReply("접수"), takeout_detail::LoadFields),
         TakeoutClick("TakeoutAccept", "대기", &frmTOLoading::Command4_Click),
         TakeoutClick("TakeoutReject", "대기", &frmTOLoading::Command3_Click),
         TakeoutClick("TakeoutPickup", "접수", &frmTOLoading::Command2_Click),
@@ -573,16 +591,18 @@ std::vector<Row> Rows()
                     Shows("Label13", QStringLiteral("18,750원")), Appears("lbl메뉴미저장")}),
 
         // Delivery.
-        MakeRow<DetailRig, frmDeliveryLoading>(
-            "DeliveryFirstLoad", kDeliveryLoad,
-            [](DetailRig& r) -> frmDeliveryLoading& {
-                return r.unshown<frmDeliveryLoading>([](frmDeliveryLoading& f) { f.g_MemberID = 77; });
-            },
-            [](DetailRig&, frmDeliveryLoading& f) { f.Show(); }, Said({kNoAnswer}), {Appears("lblWaitServer")}),
-        MakeRow<DetailRig, frmDeliveryLoading>(
-            "DeliveryLoad", kDeliveryLoad, [](DetailRig& r) -> frmDeliveryLoading& { return Delivery(r, "수락"); },
-            [](DetailRig&, frmDeliveryLoading& f) { f.Load_배달데이터(); }, Said({kNoAnswer}),
-            {Hidden("fra취소"), Appears("lblWaitServer")}),
+        Loading(MakeRow<DetailRig, frmDeliveryLoading>(
+                    "DeliveryFirstLoad", kDeliveryLoad,
+                    [](DetailRig& r) -> frmDeliveryLoading& {
+                        return r.unshown<frmDeliveryLoading>([](frmDeliveryLoading& f) { f.g_MemberID = 77; });
+                    },
+                    [](DetailRig&, frmDeliveryLoading& f) { f.Show(); }, Said({kNoAnswer}), {Appears("lblWaitServer")}),
+                detailtest::DeliveryReply("수락"), delivery_detail::LoadFields),
+        Loading(MakeRow<DetailRig, frmDeliveryLoading>(
+                    "DeliveryLoad", kDeliveryLoad, [](DetailRig& r) -> frmDeliveryLoading& { return Delivery(r, "수락"); },
+                    [](DetailRig&, frmDeliveryLoading& f) { f.Load_배달데이터(); }, Said({kNoAnswer}),
+                    {Hidden("fra취소"), Appears("lblWaitServer")}),
+                detailtest::DeliveryReply("수락"), delivery_detail::LoadFields),
         DeliveryClick("DeliveryAccept", "대기", &frmDeliveryLoading::Command4_Click),
         DeliveryClick("DeliveryReject", "대기", &frmDeliveryLoading::Command3_Click),
         DeliveryClick("DeliveryDepart", "수락", &frmDeliveryLoading::Command2_Click),
@@ -590,24 +610,29 @@ std::vector<Row> Rows()
         DeliveryClick("DeliveryCancel", "수락", &frmDeliveryLoading::Command6_Click),
 
         // The waiting list and its editor.
-        MakeRow<DetailRig, frmWaitLoading>(
-            "WaitingFirstLoad", kWaitLoad,
-            [](DetailRig& r) -> frmWaitLoading& {
-                r.settings("1", "Y");
-                return r.unshown<frmWaitLoading>([](frmWaitLoading& f) { f.g_MemberID = 31; });
-            },
-            [](DetailRig&, frmWaitLoading& f) { f.Show(); }, Said({kNoAnswer}), {Appears("lblWaitServer")}),
-        WaitingRow("WaitingLoad", [](DetailRig&, frmWaitLoading& f) { f.Load_웨이팅데이터(); }, {kNoAnswer}, kWaitLoad,
-                   {Hidden("frLayer(6)"), Hidden("frLayer(11)"), Appears("lblWaitServer")}),
+        Loading(MakeRow<DetailRig, frmWaitLoading>(
+                    "WaitingFirstLoad", kWaitLoad,
+                    [](DetailRig& r) -> frmWaitLoading& {
+                        r.settings("1", "Y");
+                        return r.unshown<frmWaitLoading>([](frmWaitLoading& f) { f.g_MemberID = 31; });
+                    },
+                    [](DetailRig&, frmWaitLoading& f) { f.Show(); }, Said({kNoAnswer}), {Appears("lblWaitServer")}),
+                detailtest::WaitingReply("대기"), waiting_detail::LoadFields),
+        Loading(WaitingRow("WaitingLoad", [](DetailRig&, frmWaitLoading& f) { f.Load_웨이팅데이터(); }, {kNoAnswer},
+                           kWaitLoad, {Hidden("frLayer(6)"), Hidden("frLayer(11)"), Appears("lblWaitServer")}),
+                detailtest::WaitingReply("대기"), waiting_detail::LoadFields),
         WaitingClick("WaitingCall", &frmWaitLoading::Command9_Click),
         WaitingClick("WaitingNotice", &frmWaitLoading::cmd안내_Click),
         WaitingClick("WaitingSeated", &frmWaitLoading::cmd입장완료_Click, "호출 메세지를 전송하고, 입장완료 처리 하시겠습니까?"),
         WaitingClick("WaitingSettled", &frmWaitLoading::cmd계산완료_Click, "계산완료 처리하시겠습니까?"),
         WaitingClick("WaitingCancel", &frmWaitLoading::Command6_Click),
-        MakeRow<DetailRig, frmWaitEdit>(
-            "WaitEditorLoad", kWaitLoad,
-            [](DetailRig& r) -> frmWaitEdit& { return r.unshown<frmWaitEdit>([](frmWaitEdit& e) { e.g_MemberID = 31; }); },
-            [](DetailRig&, frmWaitEdit& e) { e.Show(); }, Said({kNoAnswer}), {Appears("lblWaitServer")}),
+        Loading(MakeRow<DetailRig, frmWaitEdit>(
+                    "WaitEditorLoad", kWaitLoad,
+                    [](DetailRig& r) -> frmWaitEdit& {
+                        return r.unshown<frmWaitEdit>([](frmWaitEdit& e) { e.g_MemberID = 31; });
+                    },
+                    [](DetailRig&, frmWaitEdit& e) { e.Show(); }, Said({kNoAnswer}), {Appears("lblWaitServer")}),
+                detailtest::WaitingReply("대기"), wait_edit::LoadFields),
         MakeRow<DetailRig, frmWaitEdit>(
             "WaitEditorSave", QStringLiteral("/vbPHP/Waittingorderedit.php"), WaitEditor,
             [yes](DetailRig& r, frmWaitEdit& e) {
@@ -621,20 +646,20 @@ std::vector<Row> Rows()
              Appears("lbl미저장")}),
 
         // Reservations: loads, state changes, field edits, the persons and date panels.
-        MakeRow<ReservationRig, frmZZimLoading>(
-            "ReservationFirstLoad", kZZimLoad,
-            [](ReservationRig& r) -> frmZZimLoading& {
-                r.setIni("AutoCancelWait", "1");
-                return r.unshown<frmZZimLoading>([](frmZZimLoading& f) { f.g_MemberID = 812; });
-            },
-            [](ReservationRig&, frmZZimLoading& f) { f.Show(); }, Said({kNoAnswer}), {Appears("lblWaitServer")}),
-        MakeRow<ReservationRig, frmZZimLoading>(
-            "ReservationLoad", kZZimLoad,
-            [](ReservationRig& r) -> frmZZimLoading& {
-                return r.opened(detailtest::ReservationReply("Y"));
-            },
-            [](ReservationRig&, frmZZimLoading& f) { f.Load_예약데이터(); }, Said({kNoAnswer}),
-            {Hidden("fra취소_계산완료"), Appears("lblWaitServer")}),
+        Loading(MakeRow<ReservationRig, frmZZimLoading>(
+                    "ReservationFirstLoad", kZZimLoad,
+                    [](ReservationRig& r) -> frmZZimLoading& {
+                        r.setIni("AutoCancelWait", "1");
+                        return r.unshown<frmZZimLoading>([](frmZZimLoading& f) { f.g_MemberID = 812; });
+                    },
+                    [](ReservationRig&, frmZZimLoading& f) { f.Show(); }, Said({kNoAnswer}), {Appears("lblWaitServer")}),
+                detailtest::ReservationReply("Y"), zzim_detail::LoadFields),
+        Loading(MakeRow<ReservationRig, frmZZimLoading>(
+                    "ReservationLoad", kZZimLoad,
+                    [](ReservationRig& r) -> frmZZimLoading& { return r.opened(detailtest::ReservationReply("Y")); },
+                    [](ReservationRig&, frmZZimLoading& f) { f.Load_예약데이터(); }, Said({kNoAnswer}),
+                    {Hidden("fra취소_계산완료"), Appears("lblWaitServer")}),
+                detailtest::ReservationReply("Y"), zzim_detail::LoadFields),
         ReservationRow("ReservationAccept", "S", detailtest::kZZimState, {}, &frmZZimLoading::Command4_Click),
         ReservationRow("ReservationReject", "S", detailtest::kZZimState, {}, &frmZZimLoading::Command3_Click),
         ReservationRow("ReservationFinish", "Y", detailtest::kZZimState, {}, &frmZZimLoading::Command22_Click),
@@ -784,9 +809,11 @@ class ErrorPages : public ::testing::TestWithParam<Row> {};
 TEST_P(ErrorPages, GiveWhatNoAnswerGives)
 {
     const Row& row = GetParam();
+    std::vector<std::pair<const char*, Reply>> faults = {{"connection closed", Reply::Close()}, {"error page", kErrorPage}};
+    if (row.fields) faults.push_back({"the order cut short", Reply(detailtest::CutAfterValue(row.order, row.fields->state))});
     std::vector<Seen> runs;
-    for (const Reply& fault : {Reply::Close(), kErrorPage}) {
-        SCOPED_TRACE(fault.status == 500 ? "error page" : "connection closed");
+    for (const auto& [name, fault] : faults) {
+        SCOPED_TRACE(name);
         const Seen seen = row.run(fault);
         EXPECT_GE(seen.sent, 1) << "the request under test was not sent";
         EXPECT_THAT(seen.said, row.said);
@@ -795,9 +822,12 @@ TEST_P(ErrorPages, GiveWhatNoAnswerGives)
         EXPECT_THAT(Differences(Expected(seen.before, row), Without(seen.after, row.ignored)), IsEmpty());
         runs.push_back(seen);
     }
-    ASSERT_EQ(runs.size(), 2u);
-    EXPECT_EQ(runs[0].said, runs[1].said);
-    EXPECT_THAT(Differences(Without(runs[0].after, row.ignored), Without(runs[1].after, row.ignored)), IsEmpty());
+    ASSERT_EQ(runs.size(), faults.size());
+    for (size_t i = 1; i < runs.size(); ++i) {
+        SCOPED_TRACE(faults[i].first);
+        EXPECT_EQ(runs[0].said, runs[i].said);
+        EXPECT_THAT(Differences(Without(runs[0].after, row.ignored), Without(runs[i].after, row.ignored)), IsEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ErrorPages, ::testing::ValuesIn(Rows()),

@@ -8,25 +8,29 @@
 
 TEST(Reply, TaggedField)
 {
+    using S = FieldStanding;
     struct Case {
         QString text, name;
         std::optional<QString> value;
+        FieldStanding standing;   // closed only where the value ends at its "]name"
     };
     const Case cases[] = {
-        {"ordernum[12]ordernum", "ordernum", "12"},
-        {"a[]a", "a", ""},
-        {"x[1]xname[김 철수]namey[2]y", "name", "김 철수"},
-        {"a[1]a a[2]a", "a", "1"},                          // the first occurrence
-        {"a[1 a[2]a", "a", "1 "},                           // no "]a" before the next "a[": up to it
-        {"a[open to the end", "a", "open to the end"},
-        {"levelnum[5]levelnum", "num", "5]levelnum"},       // plain text: "num[" is found inside "levelnum["
-        {"tel[010\r\n1234]tel", "tel", "010\r\n1234"},
-        {"nothing here", "a", std::nullopt},
-        {"", "a", std::nullopt},
-        {"a [1]a", "a", std::nullopt},
+        {"ordernum[12]ordernum", "ordernum", "12", S::Closed},
+        {"a[]a", "a", "", S::Closed},
+        {"x[1]xname[김 철수]namey[2]y", "name", "김 철수", S::Closed},
+        {"a[1]a a[2]a", "a", "1", S::Closed},                   // the first occurrence
+        {"a[1 a[2]a", "a", "1 ", S::Open},                      // no "]a" before the next "a[": up to it
+        {"a[open to the end", "a", "open to the end", S::Open},
+        {"YN[접수]Y", "YN", "접수]Y", S::Open},                  // cut inside the closer
+        {"levelnum[5]levelnum", "num", "5]levelnum", S::Open},  // plain text: "num[" is found inside "levelnum["
+        {"tel[010\r\n1234]tel", "tel", "010\r\n1234", S::Closed},
+        {"nothing here", "a", std::nullopt, S::Missing},
+        {"", "a", std::nullopt, S::Missing},
+        {"a [1]a", "a", std::nullopt, S::Missing},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TaggedField(c.text, c.name), c.value) << c.text.toStdString();
+        EXPECT_EQ(StandingOf(c.text, c.name), c.standing) << c.text.toStdString();
         // The record read once for all its fields gives the same, the first occurrence included.
         EXPECT_EQ(TaggedRecord(c.text).field(c.name), c.value) << "indexed: " << c.text.toStdString();
     }

@@ -108,15 +108,13 @@ TEST_F(Delivery, PaymentTipTotalAndDeparture)
     const Row rows[] = {
         {{{"paytype", "0"}}, "현금", "배달팁|x1|3000|main", "28,000원", true},
         {{{"paytype", "2"}, {"DeliverySetting1", "y"}}, "기타", "배달팁|x1|3000|main", "28,000원", false},
-        {{{"paytype", "-1"}, {"DeliverySetting1", "-"}}, "", "배달팁|x1|3000|main", "28,000원", false},
+        {{{"paytype", "-1"}, {"DeliverySetting1", ""}}, "", "배달팁|x1|3000|main", "28,000원", false},
         {{{"paytype", "5"}}, "", "배달팁|x1|3000|main", "28,000원", true},
         {{{"paytype", "x"}}, "", "배달팁|x1|3000|main", "28,000원", true},
         {{{"deliverytip", "0"}}, "카드", "", "25,000원", true},
         {{{"deliverytip", ""}}, "카드", "", "25,000원", true},
-        {{{"deliverytip", "-"}}, "카드", "", "", true},
         // Amounts with grouping commas are read whole.
         {{{"deliverytip", "3,000"}, {"totalprice", "25,000"}}, "카드", "배달팁|x1|3,000|main", "28,000원", true},
-        {{{"totalprice", "-"}}, "카드", "배달팁|x1|3000|main", "", true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.tipRow) + " " + r.total);
@@ -131,6 +129,23 @@ TEST_F(Delivery, PaymentTipTotalAndDeparture)
         EXPECT_EQ(f.Command2->enabledFlag(), r.depart);
         f.Unload();
     }
+}
+
+// Without the tip or the total (a reply the window does not take as the order), the reader adds no
+// tip row and forms no total.
+TEST(DeliveryDetail, NoTipRowOrTotalWithoutTheirFields)
+{
+    using delivery_detail::ReadDeliveryDetail;
+    const auto noTip = ReadDeliveryDetail(DeliveryReply("대기", {{"deliverytip", "-"}}));
+    ASSERT_EQ(noTip.lines.rows.size(), 2u);
+    EXPECT_EQ(noTip.lines.rows.back().kind, "sub");
+    EXPECT_FALSE(noTip.lines.total.has_value());
+    const auto noTotal = ReadDeliveryDetail(DeliveryReply("대기", {{"totalprice", "-"}}));
+    ASSERT_EQ(noTotal.lines.rows.size(), 3u);
+    EXPECT_EQ(noTotal.lines.rows.back().item, "배달팁");
+    EXPECT_FALSE(noTotal.lines.total.has_value());
+    const auto noSetting = ReadDeliveryDetail(DeliveryReply("대기", {{"DeliverySetting1", "-"}}));
+    EXPECT_FALSE(noSetting.departEnabled);
 }
 
 TEST_F(Delivery, StateWordsChooseThePanels)
@@ -168,15 +183,16 @@ TEST_F(Delivery, StateWordsChooseThePanels)
     EXPECT_TRUE(f.fra수락거절->isHidden());
 }
 
-TEST_F(Delivery, AnAnsweredLoadClearsWhatTheReplyLacksAndKeepsTypedText)
+TEST_F(Delivery, AnAnsweredLoadClearsWhatTheReplyLeavesEmptyAndKeepsTypedText)
 {
     frmDeliveryLoading& f = opened(DeliveryReply("대기"));
     f.Text2->setText("곧 갑니다");
     f.Text3->setText("재료 소진");
-    server.reply(kLoad, DeliveryReply("대기", {{"memo", "-"}, {"address", "-"}, {"addressPlus", "-"}, {"paytype", "-"}}, ""));
+    server.reply(kLoad, DeliveryReply("대기", {{"memo", ""}, {"address", ""}, {"addressPlus", ""}, {"paytype", ""}}, ""));
     f.Load_배달데이터();
+    EXPECT_FALSE(f.waitingForServer());
     EXPECT_EQ(f.Label15->text(), "");
-    EXPECT_EQ(f.Label9->text(), "");
+    EXPECT_EQ(f.Label9->text(), " ");
     EXPECT_EQ(f.Combo1->currentIndex(), -1);
     EXPECT_EQ(rowsOf(f.L1), QStringList({"배달팁|x1|3000|main"}));
     EXPECT_EQ(f.Text2->text(), "곧 갑니다");
@@ -200,11 +216,17 @@ TEST_F(Delivery, TheLineBreakWordShowsAsALineBreak)
     }
 }
 
+// The reader takes the first "regdate[", which stands inside "deliveryregdate[" when a reply writes
+// that first: the value then never reaches its "]regdate", so the window does not take such a reply
+// as the order (the server writes "regdate" first).
 TEST_F(Delivery, KeptOddity_DeliveryRegdateBeforeRegdateShowsFromTheFirstMatch)
 {
-    const QString reply = Fields({{"deliveryregdate", "19:00"}, {"regdate", "14:50"}, {"YN", "대기"}});
+    const QString reply = Fields({{"deliveryregdate", "19:00"}}) + DeliveryReply("대기", {{"deliveryregdate", "-"}});
+    EXPECT_EQ(delivery_detail::ReadDeliveryDetail(reply).regdate, "19:00]deliveryregdate");
     frmDeliveryLoading& f = opened(reply);
-    EXPECT_EQ(f.Label3->text(), "19:00]deliveryregdate");
+    EXPECT_TRUE(f.waitingForServer());
+    EXPECT_EQ(f.Label3->text(), "");
+    EXPECT_TRUE(logEntries().contains("frmDeliveryLoading→Load_배달데이터 ... <주문 아님>: regdate 닫히지 않음"));
 }
 
 TEST_F(Delivery, LoadWithoutAnAnswerKeepsTheFieldsAndOffersNothing)

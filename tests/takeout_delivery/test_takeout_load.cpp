@@ -177,9 +177,16 @@ TEST_F(TakeoutLoad, AReloadReplacesEveryOrderFieldAndKeepsTypedTexts)
     f.Text2->setText("수락");
     f.Text3->setText("취소");
     f.L1->selectRow(0);
-    server.reply("/Admin/TOstateload.php", QStringLiteral("YN[대기]YN"));
+    // Another order whole, every field it may leave out left out and the others empty.
+    server.reply("/Admin/TOstateload.php",
+                 TakeoutReply("대기",
+                              {{"mnums", ""}, {"requestname", ""}, {"regdate", ""}, {"daytimes", ""}, {"phone", ""},
+                               {"CARnumber", ""}, {"tocarNumber", "-"}, {"tocarKind", "-"}, {"tocarColor", "-"},
+                               {"TOWhereYN", ""}, {"pay", ""}, {"timeeffect", "-"}, {"TODTGet", "-"}, {"where", ""}},
+                              ""));
     f.Load_포장데이터();
-    EXPECT_EQ(f.lblTitle->text(), "???");
+    EXPECT_FALSE(f.waitingForServer());
+    EXPECT_EQ(f.lblTitle->text(), "");
     EXPECT_EQ(f.회원번호, "");
     for (QLabel* l : {f.Label3, f.Label5, f.Label9, f.Label11, f.Label19, f.Label7, f.Label16, f.Label13})
         EXPECT_EQ(l->text(), "") << l->objectName().toStdString();

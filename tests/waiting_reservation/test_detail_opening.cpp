@@ -9,8 +9,12 @@
 #include "platform/Panel.h"
 #include "support/FakeShopServer.h"
 #include "support/TestEnv.h"
+#include "takeout_delivery/DeliveryReplies.h"
+#include "takeout_delivery/TakeoutReplies.h"
 #include "takeout_delivery/frmDeliveryLoading.h"
 #include "takeout_delivery/frmTOLoading.h"
+#include "waiting_reservation/ReservationReplies.h"
+#include "waiting_reservation/WaitingReplies.h"
 #include "waiting_reservation/frmWaitLoading.h"
 #include "waiting_reservation/frmZZimLoading.h"
 #include <QFile>
@@ -37,21 +41,23 @@ struct Window {
     const char* path;
     const char* numberField;
     const char* logName;
-    const char* reply;
+    QString reply;
     const char* titleAfterLoad;   // the board's title stays where the loader sets none
     int titleWidth;
 };
 
 const std::vector<Window> kWindows = {
     {"frmTOLoading", [] () -> DetailForm& { return platform::Forms::get<frmTOLoading>(); }, "/Admin/TOstateload.php",
-     "TONum", "Load_포장데이터", "requestname[김포장]requestnameYN[접수]YN", "김포장", 155},
+     "TONum", "Load_포장데이터", detailtest::TakeoutReply("접수", {{"requestname", "김포장"}}), "김포장", 155},
     {"frmDeliveryLoading", [] () -> DetailForm& { return platform::Forms::get<frmDeliveryLoading>(); },
-     "/Admin/deliveryorderload.php", "deliverynum", "Load_배달데이터", "requestname[김배달]requestnameYN[대기]YN",
-     "board title", 410},
+     "/Admin/deliveryorderload.php", "deliverynum", "Load_배달데이터",
+     detailtest::Fields({{"requestname", "김배달"}}) + detailtest::DeliveryReply("대기"), "board title", 410},
     {"frmWaitLoading", [] () -> DetailForm& { return platform::Forms::get<frmWaitLoading>(); },
-     "/Admin/WaittingLoad.php", "WaitNum", "Load_웨이팅데이터", "names[김대기]namesYN[대기]YN", "김대기", 155},
+     "/Admin/WaittingLoad.php", "WaitNum", "Load_웨이팅데이터", detailtest::WaitingReply("대기", {{"names", "김대기"}}), "김대기",
+     155},
     {"frmZZimLoading", [] () -> DetailForm& { return platform::Forms::get<frmZZimLoading>(); },
-     "/Admin/zzimstateload.php", "zzimnum", "Load_예약데이터", "names[김예약]namesYN[대기]YN", "board title", 410},
+     "/Admin/zzimstateload.php", "zzimnum", "Load_예약데이터",
+     detailtest::Fields({{"names", "김예약"}}) + detailtest::ReservationReply("대기"), "board title", 410},
 };
 
 } // namespace

@@ -1,11 +1,12 @@
 // A detail window whose load did not get the order (no answer, an error page, a page that is not
-// the order) is never left without a way back to the server: it says so once, shows that it waits,
+// the order, a reply cut short, an empty state word) is never left without a way back to the server: it says so once, shows that it waits,
 // loads again by itself, each try the board's poll interval after the last, without a word, keeps
 // what staff typed meanwhile, and the first load that gets the order makes it whole. A close while
 // a try waits closes the window at once. What staff typed while a load waited stays theirs.
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
 #include "support/LookGrab.h"
+#include "takeout_delivery/CutReplies.h"
 #include "takeout_delivery/DeliveryReplies.h"
 #include "takeout_delivery/ServedDetail.h"
 #include "takeout_delivery/TakeoutReplies.h"
@@ -32,14 +33,15 @@ namespace {
 
 const QString kNoAnswer = QStringLiteral("error! 재시도해주세요.");
 
-// One detail window: its load and the reply of its order, how the board opens it, whether its
-// action panels are back, a field only an answered load fills (with its value), and a box the staff
-// type into while the window waits.
+// One detail window: its load and the reply of its order with the fields its load reads, how the
+// board opens it, whether its action panels are back, a field only an answered load fills (with its
+// value), and a box the staff type into while the window waits.
 struct Window {
     const char* name;
     const char* look;   // the variable naming where its grab while it waits is saved
     QString load;
     QString reply;
+    const detail::OrderFields& fields;
     std::function<DetailForm&()> open;
     std::function<bool(DetailForm&)> whole;
     std::function<QString(DetailForm&)> filled;
@@ -77,26 +79,26 @@ protected:
         using ZZ = frmZZimLoading;
         using WE = frmWaitEdit;
         return {
-            {"takeout", "LOOK_TAKEOUT_WAITS_PNG", "/Admin/TOstateload.php", TakeoutReply("접수"), opener<TO>(42),
+            {"takeout", "LOOK_TAKEOUT_WAITS_PNG", "/Admin/TOstateload.php", TakeoutReply("접수"), takeout_detail::LoadFields, opener<TO>(42),
              [](DetailForm& f) { return !as<TO>(f).frLayer[11]->isHidden() && !as<TO>(f).Command14->isHidden(); },
              [](DetailForm& f) { return as<TO>(f).Label9->text(); }, "홍길동",
              [](DetailForm& f) { return as<TO>(f).Text3; }},
-            {"delivery", "LOOK_DELIVERY_WAITS_PNG", "/Admin/deliveryorderload.php", DeliveryReply("대기"), opener<DE>(7),
+            {"delivery", "LOOK_DELIVERY_WAITS_PNG", "/Admin/deliveryorderload.php", DeliveryReply("대기"), delivery_detail::LoadFields, opener<DE>(7),
              [](DetailForm& f) { return !as<DE>(f).fra수락거절->isHidden(); },
              [](DetailForm& f) { return as<DE>(f).Label3->text(); }, "2026-12-10 14:50",
              [](DetailForm& f) { return as<DE>(f).Text2; }},
-            {"waiting", "LOOK_WAITING_WAITS_PNG", kWaitLoad, WaitingReply("대기"), opener<WA>(31),
+            {"waiting", "LOOK_WAITING_WAITS_PNG", kWaitLoad, WaitingReply("대기"), waiting_detail::LoadFields, opener<WA>(31),
              [](DetailForm& f) { return !as<WA>(f).frLayer[6]->isHidden(); },
              [](DetailForm& f) { return as<WA>(f).Label9->text(); }, "한가람",
              [](DetailForm& f) { return as<WA>(f).Text3; }},
             // The reservation's boxes are typed inputs the load fills: the one staff typed in stays
             // theirs, the others get the reservation's values rather than the blanks they held.
-            {"reservation", "LOOK_RESERVATION_WAITS_PNG", kZZimLoad, ReservationReply("S"), opener<ZZ>(812),
+            {"reservation", "LOOK_RESERVATION_WAITS_PNG", kZZimLoad, ReservationReply("S"), zzim_detail::LoadFields, opener<ZZ>(812),
              [](DetailForm& f) { return !as<ZZ>(f).fra수락거절->isHidden(); },
              [](DetailForm& f) { return as<ZZ>(f).Text4->text(); }, "홍길동",
              [](DetailForm& f) { return as<ZZ>(f).Text2; }},
             // The editor's count boxes are typed inputs its load fills.
-            {"waiting entry editor", "LOOK_WAITEDIT_WAITS_PNG", kWaitLoad, WaitingReply("대기"), opener<WE>(31),
+            {"waiting entry editor", "LOOK_WAITEDIT_WAITS_PNG", kWaitLoad, WaitingReply("대기"), wait_edit::LoadFields, opener<WE>(31),
              [](DetailForm& f) { return !as<WE>(f).fra남여->isHidden(); },
              [](DetailForm& f) { return as<WE>(f).Text6->text(); }, "010-3000-1234",
              [](DetailForm& f) { return as<WE>(f).Text1; }},
@@ -104,29 +106,40 @@ protected:
     }
 };
 
-// The replies that are not the order: each keeps the window trying.
+// The replies that are not the order, made from the window's own: each keeps the window trying.
+// A 200 that is not the order whole leaves a line in the log saying what it lacks.
 struct NotTheOrder {
     const char* name;
-    Reply reply;
+    std::function<Reply(const Window&)> reply;
+    bool answered;   // a 200 the shop sent
 };
-const NotTheOrder kNotTheOrder[] = {
-    {"no answer", Reply::Close()},
-    {"an error page", Reply(502, "<html><body><h1>502 Bad Gateway</h1></body></html>")},
-    {"a page that is not the order", Reply("점검 중입니다")},
-};
+std::vector<NotTheOrder> NotTheOrderReplies()
+{
+    std::vector<NotTheOrder> out = {
+        {"no answer", [](const Window&) { return Reply::Close(); }, false},
+        {"an error page", [](const Window&) { return Reply(502, "<html><body><h1>502 Bad Gateway</h1></body></html>"); },
+         false},
+        {"a page that is not the order", [](const Window&) { return Reply("점검 중입니다"); }, true},
+    };
+    for (const Spoiled& s : SpoiledReplies())
+        out.push_back({s.name, [s](const Window& w) { return Reply(s.make(w.reply, w.fields)); }, true});
+    return out;
+}
 
 } // namespace
 
 TEST_F(DetailReloadTest, AWindowWhoseLoadDidNotGetTheOrderLoadsAgainQuietlyUntilItDoes)
 {
-    for (const NotTheOrder& failure : kNotTheOrder)
+    for (const NotTheOrder& failure : NotTheOrderReplies())
     for (const Window& w : windows()) {
         SCOPED_TRACE(failure.name);
         SCOPED_TRACE(w.name);
         forget();
-        // The opening's load and the first quiet try do not get the order, then the shop serves it.
+        // The opening's load and the first quiet try do not get the order, then the shop serves it
+        // (nothing an earlier row left queued).
+        server.clearRoutes();
         server.reply(w.load, w.reply);
-        server.queue(w.load, {failure.reply, failure.reply});
+        server.queue(w.load, {failure.reply(w), failure.reply(w)});
         DetailForm& f = w.open();
         ASSERT_TRUE(f.isLoaded());
         EXPECT_EQ(server.count(w.load), 1);
@@ -147,12 +160,20 @@ TEST_F(DetailReloadTest, AWindowWhoseLoadDidNotGetTheOrderLoadsAgainQuietlyUntil
         EXPECT_EQ(f.Timer_Reload->interval(), server_form::PollIntervalMs);
         EXPECT_FALSE(w.whole(f));
         EXPECT_EQ(w.filled(f), "");
+        const QString notTheOrder = f.formName() + QStringLiteral("→Load_");
+        auto notTheOrderLines = [&] {
+            return logEntries().filter(notTheOrder).filter(QStringLiteral(" ... <주문 아님>: ")).size();
+        };
+        EXPECT_EQ(notTheOrderLines(), failure.answered ? 1 : 0);
 
         // Staff type while the window waits; a try without an answer says nothing.
         w.typed(f)->setText("잠시만 기다려 주세요");
         f.Timer_Reload_Timer();
         EXPECT_EQ(server.count(w.load), 2);
         EXPECT_EQ(boxTexts(), QStringList{kNoAnswer});
+        EXPECT_FALSE(w.whole(f));
+        EXPECT_EQ(w.filled(f), "");
+        EXPECT_EQ(notTheOrderLines(), failure.answered ? 2 : 0);
         EXPECT_TRUE(f.waitingForServer());
         EXPECT_TRUE(f.lblWaitServer->isVisible());
         EXPECT_TRUE(f.Timer_Reload->isActive());

@@ -1,15 +1,21 @@
 // Every control that sends something from the five detail windows (takeout, delivery, waiting
-// entry, waiting entry editor, reservation), pressed after the window's load failed: the shop gets
-// nothing but loads, and the window stands.
+// entry, waiting entry editor, reservation), pressed after the window's load failed (no answer, an
+// error page, a page that is not the order, the order cut short): the shop gets nothing but loads,
+// and the window stands.
 #include "menu/frmMenuSelectMain.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
+#include "takeout_delivery/CutReplies.h"
+#include "takeout_delivery/DeliveryReplies.h"
 #include "takeout_delivery/ServedDetail.h"
+#include "takeout_delivery/TakeoutReplies.h"
 #include "takeout_delivery/frmCommentLoading.h"
 #include "takeout_delivery/frmDeliveryLoading.h"
 #include "takeout_delivery/frmTOLoading.h"
 #include "waiting_reservation/frmWaitEdit.h"
 #include "waiting_reservation/frmWaitLoading.h"
+#include "waiting_reservation/ReservationReplies.h"
+#include "waiting_reservation/WaitingReplies.h"
 #include "waiting_reservation/frmZZimLoading.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,9 +43,14 @@ struct Press {
     std::function<void(platform::Form&)> press;
 };
 
+// A window with its load, the whole reply of an order in a state whose panel offers the presses
+// (spoiled by a test), and the fields of each load that reads that reply: the waiting entry's
+// editor, opened over it, loads the same one.
 struct Window {
     const char* name;
     QString load;
+    QString order;
+    std::vector<const detail::OrderFields*> fields;
     std::function<platform::Form&()> form;
     std::vector<Press> presses;
 };
@@ -60,7 +71,8 @@ std::vector<Window> Windows()
     using WE = frmWaitEdit;
     using ZZ = frmZZimLoading;
     return {
-        {"takeout", "/Admin/TOstateload.php", [] () -> platform::Form& { return platform::Forms::get<TO>(); },
+        {"takeout", "/Admin/TOstateload.php", detailtest::TakeoutReply("접수"), {&takeout_detail::LoadFields},
+         [] () -> platform::Form& { return platform::Forms::get<TO>(); },
          {
              On<TO>("Command4 포장 수락", [](TO& f) { f.Text2->setText("네"); f.Command4_Click(); }),
              On<TO>("Command3 포장 거절", [](TO& f) { f.Text2->setText("재료 소진"); f.Command3_Click(); }),
@@ -82,7 +94,8 @@ std::vector<Window> Windows()
              }),
              On<TO>("Command10 메세지 전달 (typed)", [](TO& f) { f.Text1->setText("5분 뒤 도착"); f.Command10_Click(); }),
          }},
-        {"delivery", "/Admin/deliveryorderload.php", [] () -> platform::Form& { return platform::Forms::get<DE>(); },
+        {"delivery", "/Admin/deliveryorderload.php", detailtest::DeliveryReply("수락"), {&delivery_detail::LoadFields},
+         [] () -> platform::Form& { return platform::Forms::get<DE>(); },
          {
              On<DE>("Command4 배달 수락", [](DE& f) { f.Text1->setText("40"); f.Text2->setText("네"); f.Command4_Click(); }),
              On<DE>("Command3 배달 거절", [](DE& f) { f.Command3_Click(); }),
@@ -90,7 +103,9 @@ std::vector<Window> Windows()
              On<DE>("Command5 배달 완료", [](DE& f) { f.Command5_Click(); }),
              On<DE>("Command6 배달 취소", [](DE& f) { f.Text3->setText("주소 불명"); f.Command6_Click(); }),
          }},
-        {"waiting entry", "/Admin/WaittingLoad.php", [] () -> platform::Form& { return platform::Forms::get<WA>(); },
+        {"waiting entry", "/Admin/WaittingLoad.php", detailtest::WaitingReply("호출"),
+         {&waiting_detail::LoadFields, &wait_edit::LoadFields},
+         [] () -> platform::Form& { return platform::Forms::get<WA>(); },
          {
              On<WA>("Command9 호출", [](WA& f) { f.Command9_Click(); }),
              On<WA>("cmd안내", [](WA& f) { f.cmd안내_Click(); }),
@@ -101,12 +116,14 @@ std::vector<Window> Windows()
              // The editor over it (its own load fails alike): see the modal handler.
              On<WA>("cmd수정, then the editor's 수  정 and 메뉴 선택", [](WA& f) { f.cmd수정_Click(); }),
          }},
-        {"waiting entry editor", "/Admin/WaittingLoad.php", [] () -> platform::Form& { return platform::Forms::get<WE>(); },
+        {"waiting entry editor", "/Admin/WaittingLoad.php", detailtest::WaitingReply("호출"), {&wait_edit::LoadFields},
+         [] () -> platform::Form& { return platform::Forms::get<WE>(); },
          {
              On<WE>("CMD(1) 수  정", [](WE& f) { f.Text8->setText("4"); f.Text1->setText("2"); f.CMD_Click(1); }),
              On<WE>("CMD(0) 메뉴 선택, CMD(1) 수  정", [](WE& f) { f.CMD_Click(0); f.CMD_Click(1); }),
          }},
-        {"reservation", "/Admin/zzimstateload.php", [] () -> platform::Form& { return platform::Forms::get<ZZ>(); },
+        {"reservation", "/Admin/zzimstateload.php", detailtest::ReservationReply("Y"), {&zzim_detail::LoadFields},
+         [] () -> platform::Form& { return platform::Forms::get<ZZ>(); },
          {
              On<ZZ>("Command4 예약 수락", [](ZZ& f) { f.Text2->setText("네"); f.Command4_Click(); }),
              On<ZZ>("Command3 예약 거절", [](ZZ& f) { f.Command3_Click(); }),
@@ -200,19 +217,28 @@ TEST_F(FailedLoadSendsTest, NoControlOfAnyDetailWindowSendsAfterAFailedLoad)
     platform::ScopedHttpLimits limits(shortLimits());
     struct Failure {
         const char* name;
-        Reply reply;
+        std::function<Reply(const Window&)> reply;
     };
-    const Failure failures[] = {
-        {"no answer", Reply::Hang()},
-        {"error page 500", Reply(500, "<html><body><h1>500 Internal Server Error</h1></body></html>")},
+    std::vector<Failure> failures = {
+        {"no answer", [](const Window&) { return Reply::Hang(); }},
+        {"error page 500",
+         [](const Window&) { return Reply(500, "<html><body><h1>500 Internal Server Error</h1></body></html>"); }},
         // Answered, but not with the order: no state word, no party.
-        {"a page that names no order", Reply("<html><body>로그인이 필요합니다</body></html>")},
+        {"a page that names no order", [](const Window&) { return Reply("<html><body>로그인이 필요합니다</body></html>"); }},
     };
+    // Answered with the order of a state whose panel offers the presses, but not whole: nothing
+    // may go out built from the blanks ("계산완료" with an empty table).
+    for (const detailtest::Spoiled& s : detailtest::SpoiledReplies())
+        failures.push_back({s.name, [s](const Window& w) {
+            QString order = w.order;
+            for (const detail::OrderFields* f : w.fields) order = s.make(order, *f);
+            return Reply(order);
+        }});
     const std::vector<Window> windows = Windows();
     for (const Failure& failure : failures) {
         for (const Window& w : windows) {
             SCOPED_TRACE(std::string(w.name) + ", load: " + failure.name);
-            server.reply(w.load, failure.reply);
+            server.reply(w.load, failure.reply(w));
             platform::Form& f = w.form();
             f.Load();
             auto& detail = static_cast<DetailForm&>(f);

@@ -203,7 +203,7 @@ TEST_F(ReservationActions, PhraseButtonsOpenThePickerOfReservations)
 
 TEST_F(ReservationActions, TheHistoryButtonShowsTheKeptHistoryWithoutAReload)
 {
-    frmZZimLoading& f = opened(ReservationReply("S", {{"changet", "-"}}));
+    frmZZimLoading& f = opened(ReservationReply("S", {{"changet", ""}}));
     f.Command23_Click();
     EXPECT_EQ(boxTexts(), QStringList({"수정내역이 없습니다."}));
     EXPECT_FALSE(f.picShadow->isVisible());

@@ -226,7 +226,7 @@ TEST_F(ReservationDatePanel, ADayPickedForAReservationWithoutOneIsSentTheShownOn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        frmZZimLoading& f = opened(ReservationReply("Y", {{"day", "-"}}));
+        frmZZimLoading& f = opened(ReservationReply("Y", {{"day", ""}}));
         f.Command5_Click();
         ASSERT_TRUE(f.fra예약일시->isVisible());
         ASSERT_EQ(f.DTPicker1->date(), shown);

@@ -322,7 +322,7 @@ TEST_F(ReservationEdits, TheDatePanelSendsTheDayAndTheTimeWords)
              f.Combo4->setCurrentIndex(5);
          },
          "&day=2031-12-31&time=오후 12시 50분"},
-        {"no time loaded", {{"time", "-"}}, [](frmZZimLoading&) {}, "&day=2026-12-24&time=오전 0시 00분"},
+        {"no time loaded", {{"time", ""}}, [](frmZZimLoading&) {}, "&day=2026-12-24&time=오전 0시 00분"},
     };
     testenv::UnderEachLocale([&] {
         for (const Case& c : cases) {

@@ -219,7 +219,7 @@ TEST_F(ReservationLoad, MenuTotalCountsMainRowsAsTheyStand)
     }
 }
 
-TEST_F(ReservationLoad, ShowsEveryFieldAndAMissingOneShowsEmpty)
+TEST_F(ReservationLoad, ShowsEveryFieldAndAnEmptyOneShowsEmpty)
 {
     frmZZimLoading& f = opened(ReservationReply("Y"));
     EXPECT_EQ(f.Label3->text(), "2026-12-10 11:20");
@@ -236,10 +236,14 @@ TEST_F(ReservationLoad, ShowsEveryFieldAndAMissingOneShowsEmpty)
     EXPECT_TRUE(f.m_수정내역.startsWith("<checkedit>"));
     f.Text2->setText("typed");
     f.Text3->setText("typed");
-    reload(f, ReservationReply("Y", {{"regdate", "-"}, {"counts", "-"}, {"yester", "-"}, {"nscount", "-"},
-                                     {"changet", "-"}, {"table", "-"}, {"requestname", "-"}, {"memo", "-"},
-                                     {"day", "-"}, {"time", "-"}}));
-    for (QLabel* l : {f.Label3, f.Label5, f.Label7, f.Label9, f.Label29}) EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
+    reload(f, ReservationReply("Y", {{"regdate", ""}, {"counts", ""}, {"yester", ""}, {"nscount", ""},
+                                     {"changet", ""}, {"table", ""}, {"requestname", ""}, {"memo", ""},
+                                     {"day", ""}, {"time", ""}}));
+    EXPECT_FALSE(f.waitingForServer());
+    for (QLabel* l : {f.Label3, f.Label9}) EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
+    EXPECT_EQ(f.Label5->text(), " ");
+    EXPECT_EQ(f.Label7->text(), "회");
+    EXPECT_EQ(f.Label29->text(), "NOSHOW : 회");
     EXPECT_EQ(f.Text1->text(), "");
     EXPECT_EQ(f.Text4->text(), "");
     EXPECT_EQ(f.Text7->toPlainText(), "");
@@ -247,6 +251,20 @@ TEST_F(ReservationLoad, ShowsEveryFieldAndAMissingOneShowsEmpty)
     // Answers staff typed and have not sent stay theirs.
     EXPECT_EQ(f.Text2->text(), "typed");
     EXPECT_EQ(f.Text3->text(), "typed");
+}
+
+// A reply that lacks fields (not the order, for the window) reads them as empty, never as an
+// earlier reservation's.
+TEST(ReservationDetail, AMissingFieldReadsEmpty)
+{
+    const zzim_detail::ReservationDetail d = zzim_detail::ReadReservationDetail(
+        ReservationReply("Y", {{"regdate", "-"}, {"counts", "-"}, {"yester", "-"}, {"nscount", "-"}, {"changet", "-"},
+                               {"table", "-"}, {"requestname", "-"}, {"memo", "-"}, {"day", "-"}, {"time", "-"}}));
+    for (const QString& v : {d.regdate, d.dayAndTime, d.counts, d.yester, d.noshows, d.changet, d.table, d.requestname, d.memo})
+        EXPECT_EQ(v, "");
+    EXPECT_FALSE(d.day.has_value());
+    EXPECT_EQ(d.hour, -1);
+    EXPECT_EQ(d.minute, -1);
 }
 
 TEST_F(ReservationLoad, AMemoWithoutBlanksIsShownWholeAndWrapsAnywhere)
@@ -314,9 +332,11 @@ TEST_F(ReservationLoad, GarbageHugeAndTruncatedRepliesGiveASaneWindow)
     for (auto* p : {f.fra수락거절, f.fra취소_계산완료, f.fra대기}) EXPECT_FALSE(shown(p));
     EXPECT_EQ(f.Combo3->currentText(), "오전 0시");
 
+    // Cut short, it is not the reservation: nothing is offered on it, and the window waits.
     const QString whole = ReservationReply("S");
     reload(f, whole.left(whole.indexOf("requestname")));
-    EXPECT_TRUE(shown(f.fra수락거절));
+    EXPECT_FALSE(shown(f.fra수락거절));
+    EXPECT_TRUE(f.waitingForServer());
     EXPECT_EQ(f.Text4->text(), "");
 
     QString huge = ReservationReply("S", {}, QString());
@@ -325,4 +345,6 @@ TEST_F(ReservationLoad, GarbageHugeAndTruncatedRepliesGiveASaneWindow)
     reload(f, huge);
     EXPECT_GT(f.L1->rowCount(), 1000);
     EXPECT_EQ(f.Text4->text(), "홍길동");
+    EXPECT_TRUE(shown(f.fra수락거절));
+    EXPECT_FALSE(f.waitingForServer());
 }

@@ -160,14 +160,25 @@ TEST_F(WaitEditTest, TheLoadShowsThePanelOfThePartyType)
 
 TEST_F(WaitEditTest, TheSeatWishIsTickedOnlyForCheckTableY)
 {
-    const std::pair<const char*, bool> rows[] = {{"Y", true}, {"N", false}, {"y", false}, {"", false}, {"-", false}};
+    const std::pair<const char*, bool> rows[] = {{"Y", true}, {"N", false}, {"y", false}, {"", false}};
     for (const auto& [value, together] : rows) {
         SCOPED_TRACE(value);
         frmWaitEdit& e = editorOf(WaitingReply("대기", {{"CheckTable", value}}));
+        EXPECT_FALSE(e.waitingForServer());
         EXPECT_EQ(e.Check5->isChecked(), together);
         EXPECT_EQ(e.Check6->isChecked(), !together);
         e.Unload();
     }
+    // Without the field the reader ticks nothing; the editor does not take such a reply as the
+    // entry (its save sends the seat wish back) and waits, its boxes as they stood.
+    const QString without = WaitingReply("대기", {{"CheckTable", "-"}});
+    ASSERT_TRUE(wait_edit::ReadEditEntry(without));
+    EXPECT_FALSE(wait_edit::ReadEditEntry(without)->together);
+    frmWaitEdit& e = editorOf(without);
+    EXPECT_TRUE(e.waitingForServer());
+    EXPECT_TRUE(e.Check5->isChecked());
+    EXPECT_FALSE(e.Check6->isChecked());
+    e.Unload();
 }
 
 TEST_F(WaitEditTest, ExactlyOneSeatBoxIsTickedAfterEveryClick)

@@ -132,15 +132,17 @@ TEST_F(WaitingDetailTest, SettingsAtWindowLoad)
 
 TEST_F(WaitingDetailTest, AnAnsweredLoadReplacesWhatItShowsAndKeepsWhatWasTyped)
 {
-    // theOrder: the reply holds a state word; one that does not (blanks) is no answer to the load.
+    // theOrder: the reply is the entry whole; one that is not (blanks, garbage, cut short, lacking a
+    // field the window fills) is no answer to the load.
     struct Row { const char* what; QString reply; bool theOrder; };
     QString huge = WaitingReply("호출", {}, QString());
     while (huge.size() < 5 * 1024 * 1024) huge += MenuLine("라면", "1", "4000");
     const std::vector<Row> rows = {
         {"blanks", "", false},
-        {"garbage", "\x01\x02<html>zz]]YN[[<menuliner><mnuname>", true},
-        {"unclosed blocks", "names[끝없음 YN[대기 <menuliner>\r\n<mnuname>김밥</mnuname>", true},
-        {"lacking a field", WaitingReply("호출", {{"phone", "-"}, {"timeeffect", "-"}, {"SelectTable", "-"}}), true},
+        {"garbage", "\x01\x02<html>zz]]YN[[<menuliner><mnuname>", false},
+        {"unclosed blocks", "names[끝없음 YN[대기 <menuliner>\r\n<mnuname>김밥</mnuname>", false},
+        {"lacking the time waited", WaitingReply("호출", {{"timeeffect", "-"}}), true},
+        {"lacking fields it fills", WaitingReply("호출", {{"phone", "-"}, {"timeeffect", "-"}, {"SelectTable", "-"}}), false},
         {"5 MB", huge, true},
     };
     for (const Row& r : rows) {
@@ -183,11 +185,12 @@ TEST_F(WaitingDetailTest, AnAnswerWithoutStateOrNameShowsNeitherFromAnEarlierLoa
         const char* state;      // Label17
         bool usable;            // the panels shown
     };
-    // Without a state word the reply is not the entry: the window shows what it showed, without
-    // its panels, and says so (cmd수정 opens the editor, which loads the entry itself).
+    // Without a state word, or without the name, the reply is not the entry: the window shows what
+    // it showed, without its panels, and says so (cmd수정 opens the editor, which loads the entry
+    // itself).
     const Row rows[] = {
         {"no YN", {{"YN", "-"}, {"names", "박보검"}}, "한가람", "한가람", "대기", false},
-        {"no names", {{"names", "-"}}, "보드의 이름", "", "호출", true},
+        {"no names", {{"names", "-"}}, "한가람", "한가람", "대기", false},
         {"empty names", {{"names", ""}}, "보드의 이름", "", "호출", true},
         {"neither", {{"names", "-"}, {"YN", "-"}}, "한가람", "한가람", "대기", false},
     };
