@@ -92,17 +92,10 @@ std::optional<QString> GetWinHttpOnce(const QString& url, const QString& body) {
 namespace {
 
 // One message-pumping exchange: the whole response when one came in time (any status), nothing
-// when none did. Both public forms share it, so they log alike.
-// What the next message-pumping exchange is abandoned by (AbandonWhen).
-std::function<bool()>& pendingAbandon()
+// when none did, or when `gone` said the one waiting for it has gone. Both public forms share it,
+// so they log alike.
+std::optional<platform::HttpResult> pumpedPost(const QString& url, const QString& body, const std::function<bool()>& gone)
 {
-    static std::function<bool()> gone;
-    return gone;
-}
-
-std::optional<platform::HttpResult> pumpedPost(const QString& url, const QString& body)
-{
-    const std::function<bool()> gone = std::exchange(pendingAbandon(), {});
     try {
         const platform::HttpLimits limits = platform::CurrentHttpLimits();
         const QString logged = MaskPassword(url + body);
@@ -154,10 +147,10 @@ std::optional<platform::HttpResult> pumpedPost(const QString& url, const QString
 
 } // namespace
 
-AbandonWhen::AbandonWhen(std::function<bool()> gone) { pendingAbandon() = std::move(gone); }
-AbandonWhen::~AbandonWhen() { pendingAbandon() = {}; }
-
-Exchange ExchangeXmlHttp(const QString& url, const QString& body) { return exchangeOf(pumpedPost(url, body)); }
+Exchange ExchangeXmlHttp(const QString& url, const QString& body, const std::function<bool()>& gone)
+{
+    return exchangeOf(pumpedPost(url, body, gone));
+}
 
 QString GetXmlHttp(const QString& url, const QString& body) { return ExchangeXmlHttp(url, body).answer.value_or(QString()); }
 
@@ -250,14 +243,18 @@ std::optional<QString> postLoggedWith(const QString& label, const QString& path,
 
 } // namespace
 
-QString PostLogged(const QString& label, const QString& path, const Params& params)
+QString PostLogged(const QString& label, const QString& path, const Params& params, const std::function<bool()>& gone)
 {
-    return postLoggedWith(label, path, params, &lib_misc::ExchangeXmlHttp).value_or(QString());
+    return postLoggedWith(label, path, params, [&gone](const QString& url, const QString& body) {
+               return lib_misc::ExchangeXmlHttp(url, body, gone);
+           }).value_or(QString());
 }
 
 std::optional<QString> PostLoggedAnswer(const QString& label, const QString& path, const Params& params)
 {
-    return postLoggedWith(label, path, params, &lib_misc::ExchangeXmlHttp);
+    return postLoggedWith(label, path, params, [](const QString& url, const QString& body) {
+        return lib_misc::ExchangeXmlHttp(url, body);
+    });
 }
 
 QString PostLoggedOnce(const QString& label, const QString& path, const Params& params)
