@@ -2,9 +2,10 @@
 // the order) is never left without a way back to the server: it says so once, shows that it waits,
 // loads again by itself, each try the board's poll interval after the last, without a word, keeps
 // what staff typed meanwhile, and the first load that gets the order makes it whole. A close while
-// a try waits closes the window at once and ends the try's request alone; the window's buttons
-// wait for the try. What staff typed while a load waited stays theirs.
+// a try waits (the end of the run included) closes the window at once and ends the try's request
+// alone; the window's buttons wait for the try. What staff typed while a load waited stays theirs.
 #include "core/Http.h"
+#include "platform/Form.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
 #include "support/LookGrab.h"
@@ -216,24 +217,39 @@ TEST_F(DetailReloadTest, AnAnsweredOpeningDoesNotWait)
     }
 }
 
-// A close while a quiet try waits (the close mark, the window system's close) closes the window at
-// once through its close steps, and the try's request ends with it, unanswered. The window opens
-// again as new.
+// A close while a quiet try waits (the close mark, the window system's close, the end of the run)
+// closes the window at once through its close steps, and the try's request ends with it,
+// unanswered, and says so; at the end of the run that line is written before the program ends. The
+// window opens again as new.
 TEST_F(DetailReloadTest, ACloseWhileAQuietTryWaitsClosesTheWindowAtOnce)
 {
     struct Route {
         const char* name;
         std::function<void(DetailForm&)> close;
+        bool endsTheRun = false;
     };
     const Route routes[] = {
         {"the close mark", [](DetailForm& f) { f.lblTerminate_Click(); }},
         {"the window system's close", [](DetailForm& f) { testenv::WindowSystemClose(f.window()); }},
+        // A stop from outside (TERM, INT, HUP): it reaches the event loop, which the try's wait runs.
+        {"the end of the run",
+         [](DetailForm& f) {
+             platform::Forms::endRun();
+             EXPECT_TRUE(testenv::WaitUntil([&] { return !f.isLoaded(); }));
+         },
+         true},
     };
     for (const Route& r : routes)
     for (const Window& w : windows()) {
         SCOPED_TRACE(r.name);
         SCOPED_TRACE(w.name);
         DetailForm& f = waiting(w);
+        ended = 0;
+        int abandonedAtTheEnd = -1;
+        platform::SetEndProgramHandler([&] {
+            ++ended;
+            abandonedAtTheEnd = logEntries("_XmlHttp").filter(kAbandoned).size();
+        });
         bool closedAtOnce = false;
         // The shop does not answer until the try has returned: the try's request ends with the
         // window, so what opened it goes on at once instead of after the request's whole wait.
@@ -247,7 +263,17 @@ TEST_F(DetailReloadTest, ACloseWhileAQuietTryWaitsClosesTheWindowAtOnce)
         EXPECT_FALSE(f.isLoaded());
         EXPECT_EQ(server.count(w.load), 1);
         EXPECT_TRUE(boxTexts().isEmpty());
-        EXPECT_EQ(logEntries("_XmlHttp").filter("<중단>: 기다리던 창이 닫힘").size(), 1);
+        const QStringList abandoned = logEntries("_XmlHttp").filter(kAbandoned);
+        ASSERT_EQ(abandoned.size(), 1);
+        EXPECT_TRUE(abandoned[0].startsWith("GetXmlHttp ... " + kAbandoned + ". ")) << abandoned[0].toStdString();
+        EXPECT_TRUE(abandoned[0].contains("ms 걸림. " + url(w.load) + "ID=shop&PassWord=****&")) << abandoned[0].toStdString();
+        if (r.endsTheRun) {
+            ASSERT_TRUE(testenv::WaitUntil([&] { return ended > 0; }));
+            EXPECT_EQ(abandonedAtTheEnd, 1);
+        } else {
+            EXPECT_EQ(ended, 0);
+        }
+        platform::SetEndProgramHandler([this] { ++ended; });
 
         DetailForm& again = w.open();
         EXPECT_FALSE(again.waitingForServer());
