@@ -24,6 +24,10 @@ struct Exchange {
 // further calls to it are not sent until window events run again (see platform::NoAnswerThisTurn):
 // each is no answer at once and writes one "<보내지 않음>" line to "_XmlHttp", where attempts are logged.
 Exchange ExchangeWinHttp(const QString& url, const QString& body, int attempts = 3);
+// The same with the body made afresh for every attempt as it goes out (`bodyNow`): a request whose
+// body depends on the day (a poll's period) asks what it means when the attempt is sent, however
+// long the attempts before it took. What bodyNow throws reaches the caller; no attempt follows it.
+Exchange ExchangeWinHttp(const QString& url, const std::function<QString()>& bodyNow, int attempts = 3);
 // Waits while letting window events run, up to the pumping limit. `gone`, when given, is asked at
 // every look while the exchange waits: once it says the one waiting for the reply has gone (a
 // window closed while its read waited), the exchange ends at once as no answer and logs so, and
