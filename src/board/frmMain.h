@@ -120,8 +120,9 @@ public:
     // day before it on. The deliveries go out as the dates given ("Optionstring1" 3) unless the
     // pickers hold just what the chosen option put there, today's day for "오늘 건" (a server reads
     // the option's own period, not the dates). Within a poll (OnePoll) each is taken once and the
-    // same for every request of the poll; a request of the poll that goes out on another day than
-    // the period was taken on sends it as the dates given (frmMain_Open.cpp).
+    // same for every request of the poll, each attempt of one included; a request or attempt of the
+    // poll that goes out on another day than the period was taken on sends it as the dates given
+    // (frmMain_Open.cpp).
     Params DeliveryListParams();
     Params ReservationListParams();
     // A period the board put into a panel's pickers.
@@ -151,17 +152,18 @@ public:
     // Runs the loader of the channel on show (JobNO); any other JobNO loads nothing.
     void LoadCurrentChannel();
     void Load_Count();
-    // The board's list request: sends the body to the URL with GetWinHttp, logs it by its phase
-    // label (one short line when the reply equals the phase's previous answer, else the request
-    // line and the reply line, which shows the status of an error page), keeps an answer in the
-    // phase's store and returns it. std::nullopt for no answer (none in time, refused, an error
-    // page): never "the same as before"; the store keeps the last answer, the main log gets the
-    // request line of the first poll of a run without an answer only, and the next answer is
-    // logged whole.
-    std::optional<QString> OrderListRequest(const QString& label, const QString& url, const QString& body,
-                                            QString& store);
+    // The board's list request: sends the body bodyNow() makes to the URL with GetWinHttp, made
+    // again for each attempt, logs it by its phase label (one short line when the reply equals the
+    // phase's previous answer, else the request line, with the body last sent, and the reply line,
+    // which shows the status of an error page), keeps an answer in the phase's store and returns
+    // it. std::nullopt for no answer (none in time, refused, an error page): never "the same as
+    // before"; the store keeps the last answer, the main log gets the request line of the first
+    // poll of a run without an answer only, and the next answer is logged whole.
+    std::optional<QString> OrderListRequest(const QString& label, const QString& url,
+                                            const std::function<QString()>& bodyNow, QString& store);
     // A loader's list request under its error handler (step): the request envelope with the
-    // parameters, to the base URL + path, by OrderListRequest. std::nullopt when the step failed.
+    // parameters, asked of params for every attempt (a poll's period as it is when the attempt goes
+    // out), to the base URL + path, by OrderListRequest. std::nullopt when the step failed.
     std::optional<QString> LoaderRequest(ErrorScope& eh, int step, const QString& label, const QString& path,
                                          QString& store, const std::function<Params()>& params = {});
     // A poll of the channel got no answer: the board keeps what it showed, and the channel's tab

@@ -7,6 +7,7 @@
 #include "core/ErrorScope.h"
 #include "platform/Clock.h"
 #include "platform/DatePicker.h"
+#include "platform/Form.h"
 #include "platform/ListView.h"
 #include "platform/SpreadGrid.h"
 #include "takeout_delivery/frmDeliveryLoading.h"
@@ -57,7 +58,9 @@ DetailForm* DetailWindowOf(int channel)
 }
 
 // The members first, so the window's first activation finds them; the channel's list reloads only
-// once the window has gone, so it shows what the window changed.
+// once the window has gone, so it shows what the window changed, unless the run is ending (a stop
+// from outside closed the window): the board closes next, and a shop that does not answer would
+// hold that end for a whole poll.
 void OpenOrder(frmMain& board, ErrorScope& eh, int channel, int number, const std::optional<QString>& title)
 {
     DetailForm* f = DetailWindowOf(channel);
@@ -72,7 +75,7 @@ void OpenOrder(frmMain& board, ErrorScope& eh, int channel, int number, const st
             f->lblTitle->setText(*title);
         });
     eh.on(6, [&] { platform::showModal(*f); });
-    eh.on(7, [&] { board.LoadCurrentChannel(); });
+    if (!platform::Forms::runEnding()) eh.on(7, [&] { board.LoadCurrentChannel(); });
 }
 
 const QString kNoRow = QStringLiteral("Object variable or With block variable not set");

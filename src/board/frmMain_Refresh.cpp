@@ -37,11 +37,14 @@ void frmMain::Timer_Refresh_Timer()
     Quietly([&] { LoadCurrentChannel(); });
 }
 
-std::optional<QString> frmMain::OrderListRequest(const QString& label, const QString& url, const QString& body,
-                                                 QString& store)
+std::optional<QString> frmMain::OrderListRequest(const QString& label, const QString& url,
+                                                 const std::function<QString()>& bodyNow, QString& store)
 {
     const std::int64_t start = lib_misc::GetTick();
-    const lib_misc::Exchange exchange = lib_misc::ExchangeWinHttp(url, body);
+    // Made again for every attempt: a retry that goes out after midnight asks the period its poll
+    // took as the dates given. The log shows the last one sent.
+    QString body;
+    const lib_misc::Exchange exchange = lib_misc::ExchangeWinHttp(url, [&] { return body = bodyNow(); });
     // A poll after one without an answer is never "the same as before": the log then shows what
     // came back whole, not a line that reads as the failure repeated.
     const auto unanswered = std::find(m_unansweredPhases.begin(), m_unansweredPhases.end(), &store);
@@ -72,8 +75,8 @@ std::optional<QString> frmMain::LoaderRequest(ErrorScope& eh, int step, const QS
 {
     std::optional<QString> reply;
     eh.on(step, [&] {
-        const QString body = RequestEnvelope(params ? params() : Params{});
-        reply = OrderListRequest(label, StartUp::g_BaseUrl + path, body, store);
+        reply = OrderListRequest(label, StartUp::g_BaseUrl + path,
+                                 [&] { return RequestEnvelope(params ? params() : Params{}); }, store);
     });
     return reply;
 }

@@ -4,6 +4,7 @@
 #include "core/StartUp.h"
 #include "platform/Clock.h"
 #include "platform/Http.h"
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -28,53 +29,70 @@ namespace lib_misc {
 
 namespace {
 
-// The blocking exchange with up to `attempts` attempts: the whole response of the first attempt
-// that got one (any status), nothing when none did.
-std::optional<platform::HttpResult> blockingPost(const QString& url, const QString& body, int attempts)
+// The blocking exchange with up to `attempts` attempts, each sending the body bodyNow() makes as it
+// goes out: the whole response of the first attempt that got one (any status), nothing when none did.
+// What bodyNow throws reaches the caller, and no attempt goes out after it.
+std::optional<platform::HttpResult> blockingPost(const QString& url, const std::function<QString()>& bodyNow, int attempts)
 {
+    std::exception_ptr bodyFailed;
+    const auto makeBody = [&]() -> std::optional<QString> {
+        try {
+            return bodyNow();
+        } catch (...) {
+            bodyFailed = std::current_exception();
+            return std::nullopt;
+        }
+    };
     try {
         const platform::HttpLimits limits = platform::CurrentHttpLimits();
-        const QByteArray bytes = body.toUtf8();
-        const QString logged = MaskPassword(url + QLatin1Char('?') + body);
         // The server gave no answer earlier in this turn: the request is not sent, and its log says
         // so in one line with the earlier failure, rather than claiming attempts that never were.
         if (const std::optional<platform::HttpResult> unanswered = platform::NoAnswerThisTurn::known(url)) {
-            const QString line = QStringLiteral("GetWinHttp ... <보내지 않음>: 서버가 직전 요청에 응답하지 않음 (") +
-                                 unanswered->errorText + QStringLiteral("). ") + logged;
-            WriteLog(line, QStringLiteral("_XmlHttp"));
-            return std::nullopt;
-        }
-        platform::HttpResult r;
-        for (int attempt = 1; attempt <= attempts; ++attempt) {
-            const std::int64_t start = platform::Tick();
-            // A failed attempt logs its error to the reply log, not to the main log.
-            ErrorScope eh(QStringLiteral("lib_misc"), QStringLiteral("GetWinHttp"), ErrorScope::ToChannel("_XmlHttp"));
-            eh.on(5, [&] {
-                r = platform::PostBlocking(url, bytes, limits);
-                if (!r.completed) throw RunError(r.errorCode, r.errorText);
-            });
-            if (!eh.failed()) {
-                if (r.status != 200) {
-                    const std::int64_t waited = platform::Tick() - start;
-                    WriteLog(QStringLiteral("GetWinHttp ... <실패> (") + QString::number(r.status) + QStringLiteral("): ") +
-                                 QString::number(waited) + QStringLiteral("ms 걸림. (") + r.statusText +
-                                 QStringLiteral(")\r\n") + logged,
-                             QStringLiteral("_XmlHttp"));
-                    // A gateway's time-out page is a whole reply, yet it says the server did not
-                    // answer within the gateway's wait: error pages that held the window long count
-                    // as no answer for the rest of the turn, quick ones do not.
-                    platform::NoAnswerThisTurn::notePage(url, r, waited, limits.slowPagesMs);
-                }
-                return r;
+            const std::optional<QString> body = makeBody();
+            if (body) {
+                const QString line = QStringLiteral("GetWinHttp ... <보내지 않음>: 서버가 직전 요청에 응답하지 않음 (") +
+                                     unanswered->errorText + QStringLiteral("). ") +
+                                     MaskPassword(url + QLatin1Char('?') + *body);
+                WriteLog(line, QStringLiteral("_XmlHttp"));
             }
-            WriteLog(QStringLiteral("GetWinHttp ... <실패2>: ") + elapsedSince(start) + QStringLiteral("ms 걸림. ") + logged,
-                     QStringLiteral("_XmlHttp"));
-            if (attempt < attempts) WriteLog(QStringLiteral("GetWinHttp ... 재시도"), QStringLiteral("_XmlHttp"));
+        } else {
+            platform::HttpResult r;
+            for (int attempt = 1; attempt <= attempts; ++attempt) {
+                const std::optional<QString> body = makeBody();
+                if (!body) break;
+                const QString logged = MaskPassword(url + QLatin1Char('?') + *body);
+                const std::int64_t start = platform::Tick();
+                // A failed attempt logs its error to the reply log, not to the main log.
+                ErrorScope eh(QStringLiteral("lib_misc"), QStringLiteral("GetWinHttp"), ErrorScope::ToChannel("_XmlHttp"));
+                eh.on(5, [&] {
+                    r = platform::PostBlocking(url, body->toUtf8(), limits);
+                    if (!r.completed) throw RunError(r.errorCode, r.errorText);
+                });
+                if (!eh.failed()) {
+                    if (r.status != 200) {
+                        const std::int64_t waited = platform::Tick() - start;
+                        WriteLog(QStringLiteral("GetWinHttp ... <실패> (") + QString::number(r.status) +
+                                     QStringLiteral("): ") + QString::number(waited) + QStringLiteral("ms 걸림. (") +
+                                     r.statusText + QStringLiteral(")\r\n") + logged,
+                                 QStringLiteral("_XmlHttp"));
+                        // A gateway's time-out page is a whole reply, yet it says the server did not
+                        // answer within the gateway's wait: error pages that held the window long
+                        // count as no answer for the rest of the turn, quick ones do not.
+                        platform::NoAnswerThisTurn::notePage(url, r, waited, limits.slowPagesMs);
+                    }
+                    return r;
+                }
+                WriteLog(QStringLiteral("GetWinHttp ... <실패2>: ") + elapsedSince(start) + QStringLiteral("ms 걸림. ") +
+                             logged,
+                         QStringLiteral("_XmlHttp"));
+                if (attempt < attempts) WriteLog(QStringLiteral("GetWinHttp ... 재시도"), QStringLiteral("_XmlHttp"));
+            }
+            if (!bodyFailed && !r.completed) platform::NoAnswerThisTurn::note(url, r);
         }
-        if (!r.completed) platform::NoAnswerThisTurn::note(url, r);
     } catch (...) {
-        // Nothing reaches the caller: no reply.
+        // Nothing of the exchange reaches the caller: no reply.
     }
+    if (bodyFailed) std::rethrow_exception(bodyFailed);
     return std::nullopt;
 }
 
@@ -82,7 +100,13 @@ std::optional<platform::HttpResult> blockingPost(const QString& url, const QStri
 
 Exchange ExchangeWinHttp(const QString& url, const QString& body, int attempts)
 {
-    return exchangeOf(blockingPost(url, body, attempts));
+    return exchangeOf(blockingPost(url, [&body] { return body; }, attempts));
+}
+
+Exchange ExchangeWinHttp(const QString& url, const std::function<QString()>& bodyNow, int attempts)
+{
+    if (!bodyNow) return {};
+    return exchangeOf(blockingPost(url, bodyNow, attempts));
 }
 
 QString GetWinHttp(const QString& url, const QString& body) { return ExchangeWinHttp(url, body).answer.value_or(QString()); }
@@ -92,17 +116,10 @@ std::optional<QString> GetWinHttpOnce(const QString& url, const QString& body) {
 namespace {
 
 // One message-pumping exchange: the whole response when one came in time (any status), nothing
-// when none did. Both public forms share it, so they log alike.
-// What the next message-pumping exchange is abandoned by (AbandonWhen).
-std::function<bool()>& pendingAbandon()
+// when none did, or when `gone` said the one waiting for it has gone. Both public forms share it,
+// so they log alike.
+std::optional<platform::HttpResult> pumpedPost(const QString& url, const QString& body, const std::function<bool()>& gone)
 {
-    static std::function<bool()> gone;
-    return gone;
-}
-
-std::optional<platform::HttpResult> pumpedPost(const QString& url, const QString& body)
-{
-    const std::function<bool()> gone = std::exchange(pendingAbandon(), {});
     try {
         const platform::HttpLimits limits = platform::CurrentHttpLimits();
         const QString logged = MaskPassword(url + body);
@@ -154,10 +171,10 @@ std::optional<platform::HttpResult> pumpedPost(const QString& url, const QString
 
 } // namespace
 
-AbandonWhen::AbandonWhen(std::function<bool()> gone) { pendingAbandon() = std::move(gone); }
-AbandonWhen::~AbandonWhen() { pendingAbandon() = {}; }
-
-Exchange ExchangeXmlHttp(const QString& url, const QString& body) { return exchangeOf(pumpedPost(url, body)); }
+Exchange ExchangeXmlHttp(const QString& url, const QString& body, const std::function<bool()>& gone)
+{
+    return exchangeOf(pumpedPost(url, body, gone));
+}
 
 QString GetXmlHttp(const QString& url, const QString& body) { return ExchangeXmlHttp(url, body).answer.value_or(QString()); }
 
@@ -250,14 +267,18 @@ std::optional<QString> postLoggedWith(const QString& label, const QString& path,
 
 } // namespace
 
-QString PostLogged(const QString& label, const QString& path, const Params& params)
+QString PostLogged(const QString& label, const QString& path, const Params& params, const std::function<bool()>& gone)
 {
-    return postLoggedWith(label, path, params, &lib_misc::ExchangeXmlHttp).value_or(QString());
+    return postLoggedWith(label, path, params, [&gone](const QString& url, const QString& body) {
+               return lib_misc::ExchangeXmlHttp(url, body, gone);
+           }).value_or(QString());
 }
 
 std::optional<QString> PostLoggedAnswer(const QString& label, const QString& path, const Params& params)
 {
-    return postLoggedWith(label, path, params, &lib_misc::ExchangeXmlHttp);
+    return postLoggedWith(label, path, params, [](const QString& url, const QString& body) {
+        return lib_misc::ExchangeXmlHttp(url, body);
+    });
 }
 
 QString PostLoggedOnce(const QString& label, const QString& path, const Params& params)

@@ -24,19 +24,16 @@ struct Exchange {
 // further calls to it are not sent until window events run again (see platform::NoAnswerThisTurn):
 // each is no answer at once and writes one "<보내지 않음>" line to "_XmlHttp", where attempts are logged.
 Exchange ExchangeWinHttp(const QString& url, const QString& body, int attempts = 3);
-// Waits while letting window events run, up to the pumping limit.
-Exchange ExchangeXmlHttp(const QString& url, const QString& body);
-
-// While one is held, the next ExchangeXmlHttp to start ends as soon as `gone` says so, as no answer:
-// the one waiting for it has gone (a window closed while its read waited), and nobody is left to
-// take its reply. Only that one exchange: a request something else makes during its wait runs on.
-class AbandonWhen {
-public:
-    explicit AbandonWhen(std::function<bool()> gone);
-    ~AbandonWhen();
-    AbandonWhen(const AbandonWhen&) = delete;
-    AbandonWhen& operator=(const AbandonWhen&) = delete;
-};
+// The same with the body made afresh for every attempt as it goes out (`bodyNow`): a request whose
+// body depends on the day (a poll's period) asks what it means when the attempt is sent, however
+// long the attempts before it took. What bodyNow throws reaches the caller; no attempt follows it.
+Exchange ExchangeWinHttp(const QString& url, const std::function<QString()>& bodyNow, int attempts = 3);
+// Waits while letting window events run, up to the pumping limit. `gone`, when given, is asked at
+// every look while the exchange waits: once it says the one waiting for the reply has gone (a
+// window closed while its read waited), the exchange ends at once as no answer and logs so, and
+// nobody is left to take its reply. Only the exchange handed it ends so: a request something else
+// makes during the wait runs on.
+Exchange ExchangeXmlHttp(const QString& url, const QString& body, const std::function<bool()>& gone = {});
 
 // The answer of ExchangeWinHttp; "" for no answer (an error page included).
 QString GetWinHttp(const QString& url, const QString& body);
@@ -76,8 +73,9 @@ QString ReplyLogLine(const QString& label, const lib_misc::Exchange& exchange);
 
 // One logged request to the shop's server: the request line (no "?"), GetXmlHttp of the logged-in
 // shop's envelope of `params` to g_BaseUrl + `path`, then the reply line in "_XmlHttp". "" for no
-// answer, an error page included.
-QString PostLogged(const QString& label, const QString& path, const Params& params);
+// answer, an error page included. `gone` ends the wait early, as ExchangeXmlHttp's does.
+QString PostLogged(const QString& label, const QString& path, const Params& params,
+                   const std::function<bool()>& gone = {});
 // The same for a request whose empty reply is a real answer (nobody found): the body of a complete
 // reply with status 200, std::nullopt when none came (GetXmlHttpAnswer).
 std::optional<QString> PostLoggedAnswer(const QString& label, const QString& path, const Params& params);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 
@@ -219,9 +220,17 @@ QString ServerForm::logLabel(const QString& logName)
     return logName.endsWith(QLatin1Char(')')) ? logName : logName + QStringLiteral("()");
 }
 
-QString ServerForm::Post(const QString& logName, const QString& path, const Params& params)
+QString ServerForm::Post(const QString& logName, const QString& path, const Params& params,
+                         const std::function<bool()>& gone)
 {
-    return PostLogged(logName, path, params);
+    return PostLogged(logName, path, params, gone);
+}
+
+std::function<bool()> ServerForm::ReadGone() const
+{
+    if (m_reading <= 0) return {};
+    // The form outlives its openings; the pointer only guards a test that drops every form.
+    return [form = QPointer<const ServerForm>(this), gen = m_generation] { return !form || form->m_generation != gen; };
 }
 
 std::optional<QString> ServerForm::exchange(const QString& logName, const std::function<QString(const QString&)>& post)

@@ -118,15 +118,11 @@ public:
     // ticks do nothing, as in any request, but a close (its close mark, the window system's, the end
     // of the run) closes the window at once through its close steps, and the reply is dropped: the
     // code after the wait finds the window gone (Alive) and stops. The read's request itself ends
-    // with the window, so what opened the window (the board, paused under it) goes on at once
-    // rather than after the request's whole wait.
+    // with the window (it is handed ReadGone()), so what opened the window (the board, paused under
+    // it) goes on at once rather than after the request's whole wait.
     class Reading {
     public:
-        explicit Reading(ServerForm& f)
-            : m_f(f), m_gen(f.m_generation), m_abandon([&f, gen = f.m_generation] { return f.m_generation != gen; })
-        {
-            ++m_f.m_reading;
-        }
+        explicit Reading(ServerForm& f) : m_f(f), m_gen(f.m_generation) { ++m_f.m_reading; }
         ~Reading()
         {
             if (m_f.m_generation == m_gen) --m_f.m_reading;
@@ -136,8 +132,10 @@ public:
     private:
         ServerForm& m_f;
         unsigned m_gen;
-        lib_misc::AbandonWhen m_abandon;
     };
+    // While a read of this opening waits, what its request is abandoned by: true once the window
+    // has closed. Empty otherwise, so that no other request of the window ends that way.
+    std::function<bool()> ReadGone() const;
 
     // Shows a child window modally over a darkened copy of this window: setup sets the child's
     // members before it shows. Ignored while a request is in flight.
@@ -186,8 +184,10 @@ protected:
     void Form_Activate() override;
     virtual void LoadOnFirstActivation() {}
 
-    // The request and its two log lines (log name with its "()").
-    QString Post(const QString& logName, const QString& path, const Params& params);
+    // The request and its two log lines (log name with its "()"); `gone` ends its wait early (a
+    // read's: ReadGone()).
+    QString Post(const QString& logName, const QString& path, const Params& params,
+                 const std::function<bool()>& gone = {});
 
 private:
     static QString logLabel(const QString& logName);

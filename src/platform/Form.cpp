@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 #include "platform/Dialogs.h"
+#include "platform/Http.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -347,6 +348,8 @@ void Forms::endRun()
     QTimer::singleShot(0, [] { endRunStep(); });
 }
 
+bool Forms::runEnding() { return endRunState().running; }
+
 void Forms::endRunStep()
 {
     EndRunState& st = endRunState();
@@ -358,14 +361,12 @@ void Forms::endRunStep()
     Form* top = nullptr;
     for (auto& [k, f] : map())
         if (f->isLoaded() && !closedAlready(f.get()) && (!top || f->m_shownAt > top->m_shownAt)) top = f.get();
-    if (!top) {
-        st.running = false;
-        if (!ProgramEnded()) EndProgram();
-        return;
-    }
-    if (top->busy() || top->closing()) {
-        // A request in flight ends first, so its reply has a window to come back to. Whatever
-        // asks the staff meanwhile gets its Escape answer: nobody is there to give another.
+    // A request in flight ends first: the top window's, so its reply has a window to come back to,
+    // and, once a window has closed, any other (a read of the window closed ends at its next look
+    // and logs that it was abandoned), so the end of the program cuts off no request's ending.
+    const bool requestEnds = !st.done.empty() && RequestsInFlight() > 0;
+    if (requestEnds || (top && (top->busy() || top->closing()))) {
+        // Whatever asks the staff meanwhile gets its Escape answer: nobody is there to give another.
         DismissMessageBoxes();
         if (!st.waiting.isValid()) st.waiting.start();
         if (st.waiting.elapsed() < kEndRunPatienceMs) {
@@ -374,6 +375,11 @@ void Forms::endRunStep()
         }
         st.running = false;
         EndProgram();
+        return;
+    }
+    if (!top) {
+        st.running = false;
+        if (!ProgramEnded()) EndProgram();
         return;
     }
     st.waiting.invalidate();

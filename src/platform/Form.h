@@ -200,10 +200,15 @@ public:
     static bool anyLoaded();
     // Ends the run as the staff would by closing every window: once the top window's own work
     // has ended, each loaded window's close steps run (CloseCause::EndOfRun), the top window
-    // first, then EndProgram. Returns at once; the steps follow from the event loop. An open
-    // message box is answered as its Escape key would (no, cancel), so nothing waits on a
-    // question nobody is there to answer.
+    // first, then EndProgram. After each close, a request still in flight (one the close
+    // abandoned, which then ends at once) ends before the next window closes or the program
+    // ends. Returns at once; the steps follow from the event loop. An open message box is
+    // answered as its Escape key would (no, cancel), so nothing waits on a question nobody is
+    // there to answer.
     static void endRun();
+    // True from endRun until its steps have ended the program: what would only refresh a window
+    // (the board's reload after a window it opened closed) is left undone.
+    static bool runEnding();
     // Runs the handler (once events have settled) whenever an unload leaves no form loaded: the
     // program's main ends the run then, as a program without windows has nothing left to do.
     static void setOnAllUnloaded(std::function<void()> handler);

@@ -457,7 +457,8 @@ QString DetailForm::LoadRequest(const QString& logName, const QString& path, con
 {
     Alive alive(*this);
     m_typedAtReply.reset();
-    const QString reply = Post(logName, path, {{numberParameter, QString::number(g_MemberID)}});
+    // A quiet try's request ends with the window: it is handed the read's condition.
+    const QString reply = Post(logName, path, {{numberParameter, QString::number(g_MemberID)}}, ReadGone());
     // The reply is in hand: what the inputs hold now is what staff typed up to the fill.
     if (alive) m_typedAtReply = ValuesOf(TypedInputs());
     // The input staff type in now is the one the keys stay with through the fill.

@@ -348,11 +348,12 @@ TEST_F(TodayTest, DatesPickedByHandGoOutAsTheDatesGivenWhateverTheOption)
     }
 }
 
-// One poll asks one period for a list and its count: a poll whose list goes out just before
-// midnight and whose count poll runs just after asks the count for the list's period, "오늘 건" as
-// the dates given (its number would ask for the shop's new day); "전체" names no day and goes out
-// as it is. The next poll asks both for the new day's.
-TEST_F(TodayTest, APollThatStraddlesMidnightAsksItsListAndItsCountForOnePeriod)
+// One poll asks one period for a list, its retries and its count: a poll whose list goes out just
+// before midnight and whose count poll, or the list's own next attempt after one without an
+// answer, goes out just after asks for the list's period, "오늘 건" as the dates given (its number
+// would ask for the shop's new day); "전체" names no day and goes out as it is. The next poll asks
+// for the new day's.
+TEST_F(TodayTest, APollThatStraddlesMidnightAsksOnePeriodForItsListItsRetriesAndItsCount)
 {
     const QDate day(2026, 12, 10), next = day.addDays(1), last(2100, 12, 31);
     struct Case {
@@ -361,8 +362,8 @@ TEST_F(TodayTest, APollThatStraddlesMidnightAsksItsListAndItsCountForOnePeriod)
         QString path;                 // the channel's list, asked by its loader and by the count poll
         int option;                   // chosen on both panels just before midnight
         const char *choice, *from, *to;
-        QString listChoice, countChoice;   // the choice each request sent
-        Period asked;                 // by both requests of the poll
+        QString listChoice, laterChoice;   // the choice the list's first attempt sent, and each later request
+        Period asked;                 // by every request of the poll
         Period nextPoll;              // what the poll after asks for, both requests
     };
     const Case cases[] = {
@@ -372,7 +373,9 @@ TEST_F(TodayTest, APollThatStraddlesMidnightAsksItsListAndItsCountForOnePeriod)
          {day, last}, {day, last}},
         {"reservations", 3, kZZim, 0, "select", "day", "day2", "Y", "Y", {day, day}, {next, next}},
     };
+    for (const bool listRetried : {false, true})
     for (const Case& c : cases) {
+        SCOPED_TRACE(listRetried ? "midnight between the list's attempts" : "midnight between the list and its count");
         SCOPED_TRACE(c.name);
         at(day, QTime(23, 59, 59));
         frmMain& b = shown(c.channel);
@@ -382,16 +385,18 @@ TEST_F(TodayTest, APollThatStraddlesMidnightAsksItsListAndItsCountForOnePeriod)
             QTest::mouseClick(b.optTerm2[c.option], Qt::LeftButton);
             forget();
         }
-        // The clock passes midnight once the shop has the list's request.
+        // The list's first attempt gets no answer: the next one goes out.
+        if (listRetried) server.queue(c.path, {fakeshop::Reply::Close()});
+        // The clock passes midnight once the shop has the list's first request.
         const QString path = c.path;
         platform::SetNowForTest([this, path, day, next] {
             return server.count(path) >= 1 ? QDateTime(next, QTime(0, 0, 1)) : QDateTime(day, QTime(23, 59, 59));
         });
         b.Timer_Refresh_Timer();
         const auto asked = server.requests(c.path);
-        ASSERT_EQ(asked.size(), 2u);
+        ASSERT_EQ(asked.size(), listRetried ? 3u : 2u);
         EXPECT_EQ(asked[0].form[c.choice], c.listChoice);
-        EXPECT_EQ(asked[1].form[c.choice], c.countChoice);
+        for (std::size_t k = 1; k < asked.size(); ++k) EXPECT_EQ(asked[k].form[c.choice], c.laterChoice) << k;
         for (const auto& r : asked) {
             EXPECT_EQ(r.form[c.from], Text(c.asked.from));
             EXPECT_EQ(r.form[c.to], Text(c.asked.to));

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <stdexcept>
 
 using fakeshop::FakeShopServer;
 using fakeshop::Reply;
@@ -269,6 +270,35 @@ TEST_F(HttpTest, GetWinHttpRetriesAfterAFailureAndReturnsTheLaterReply)
         EXPECT_EQ(xml.count("GetWinHttp ... <실패2>: "), failures);
         EXPECT_EQ(xml.count("GetWinHttp ... 재시도"), std::min(failures, 2));
     }
+}
+
+// A body made for each attempt as it goes out: each attempt sends, and its failure line shows, its
+// own. A body that cannot be made stops the attempts, and what it threw reaches the caller's own
+// error handling.
+TEST_F(HttpTest, ABodyMadePerAttemptGoesOutAsEachAttemptMadeIt)
+{
+    server.queue("/Admin/x.php", {Reply::Close(), Reply::Close(), Reply("셋째")});
+    int made = 0;
+    const auto bodyNow = [&] { return body + QStringLiteral("&attempt=") + QString::number(++made); };
+    EXPECT_EQ(lib_misc::ExchangeWinHttp(server.url("/Admin/x.php"), bodyNow).answer, QString("셋째"));
+    const auto asked = server.requests("/Admin/x.php");
+    ASSERT_EQ(asked.size(), 3u);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(asked[std::size_t(k)].form["attempt"], QString::number(k + 1));
+    const QStringList failed = entries("_XmlHttp").filter("GetWinHttp ... <실패2>: ");
+    ASSERT_EQ(failed.size(), 2);
+    for (int k = 0; k < 2; ++k)
+        EXPECT_TRUE(failed[k].endsWith(server.url("/Admin/x.php") + "?" + masked + "&attempt=" + QString::number(k + 1)))
+            << failed[k].toStdString();
+
+    server.clearRequests();
+    server.queue("/Admin/x.php", {Reply::Close(), Reply("never asked")});
+    made = 0;
+    const auto failsSecond = [&]() -> QString {
+        if (++made > 1) throw std::runtime_error("no period");
+        return body;
+    };
+    EXPECT_THROW(lib_misc::ExchangeWinHttp(server.url("/Admin/x.php"), failsSecond), std::runtime_error);
+    EXPECT_EQ(server.count("/Admin/x.php"), 1);
 }
 
 TEST_F(HttpTest, GetXmlHttpEndsAtOnceWhenTheTransferFailed)

@@ -2,7 +2,10 @@
 // the order, a reply cut short, an empty state word) is never left without a way back to the server: it says so once, shows that it waits,
 // loads again by itself, each try the board's poll interval after the last, without a word, keeps
 // what staff typed meanwhile, and the first load that gets the order makes it whole. A close while
-// a try waits closes the window at once. What staff typed while a load waited stays theirs.
+// a try waits (the end of the run included) closes the window at once and ends the try's request
+// alone; the window's buttons wait for the try. What staff typed while a load waited stays theirs.
+#include "core/Http.h"
+#include "platform/Form.h"
 #include "platform/Panel.h"
 #include "platform/PanelButton.h"
 #include "support/LookGrab.h"
@@ -19,6 +22,7 @@
 #include "waiting_reservation/frmZZimLoading.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,6 +36,7 @@ using fakeshop::Reply;
 namespace {
 
 const QString kNoAnswer = QStringLiteral("error! 재시도해주세요.");
+const QString kAbandoned = QStringLiteral("<중단>: 기다리던 창이 닫힘");
 
 // One detail window: its load and the reply of its order with the fields its load reads, how the
 // board opens it, whether its action panels are back, a field only an answered load fills (with its
@@ -235,24 +240,39 @@ TEST_F(DetailReloadTest, AnAnsweredOpeningDoesNotWait)
     }
 }
 
-// A close while a quiet try waits (the close mark, the window system's close) closes the window at
-// once through its close steps, and the try's request ends with it, unanswered. The window opens
-// again as new.
+// A close while a quiet try waits (the close mark, the window system's close, the end of the run)
+// closes the window at once through its close steps, and the try's request ends with it,
+// unanswered, and says so; at the end of the run that line is written before the program ends. The
+// window opens again as new.
 TEST_F(DetailReloadTest, ACloseWhileAQuietTryWaitsClosesTheWindowAtOnce)
 {
     struct Route {
         const char* name;
         std::function<void(DetailForm&)> close;
+        bool endsTheRun = false;
     };
     const Route routes[] = {
         {"the close mark", [](DetailForm& f) { f.lblTerminate_Click(); }},
         {"the window system's close", [](DetailForm& f) { testenv::WindowSystemClose(f.window()); }},
+        // A stop from outside (TERM, INT, HUP): it reaches the event loop, which the try's wait runs.
+        {"the end of the run",
+         [](DetailForm& f) {
+             platform::Forms::endRun();
+             EXPECT_TRUE(testenv::WaitUntil([&] { return !f.isLoaded(); }));
+         },
+         true},
     };
     for (const Route& r : routes)
     for (const Window& w : windows()) {
         SCOPED_TRACE(r.name);
         SCOPED_TRACE(w.name);
         DetailForm& f = waiting(w);
+        ended = 0;
+        int abandonedAtTheEnd = -1;
+        platform::SetEndProgramHandler([&] {
+            ++ended;
+            abandonedAtTheEnd = logEntries("_XmlHttp").filter(kAbandoned).size();
+        });
         bool closedAtOnce = false;
         // The shop does not answer until the try has returned: the try's request ends with the
         // window, so what opened it goes on at once instead of after the request's whole wait.
@@ -266,12 +286,80 @@ TEST_F(DetailReloadTest, ACloseWhileAQuietTryWaitsClosesTheWindowAtOnce)
         EXPECT_FALSE(f.isLoaded());
         EXPECT_EQ(server.count(w.load), 1);
         EXPECT_TRUE(boxTexts().isEmpty());
-        EXPECT_EQ(logEntries("_XmlHttp").filter("<중단>: 기다리던 창이 닫힘").size(), 1);
+        const QStringList abandoned = logEntries("_XmlHttp").filter(kAbandoned);
+        ASSERT_EQ(abandoned.size(), 1);
+        EXPECT_TRUE(abandoned[0].startsWith("GetXmlHttp ... " + kAbandoned + ". ")) << abandoned[0].toStdString();
+        EXPECT_TRUE(abandoned[0].contains("ms 걸림. " + url(w.load) + "ID=shop&PassWord=****&")) << abandoned[0].toStdString();
+        if (r.endsTheRun) {
+            ASSERT_TRUE(testenv::WaitUntil([&] { return ended > 0; }));
+            EXPECT_EQ(abandonedAtTheEnd, 1);
+        } else {
+            EXPECT_EQ(ended, 0);
+        }
+        platform::SetEndProgramHandler([this] { ++ended; });
 
         DetailForm& again = w.open();
         EXPECT_FALSE(again.waitingForServer());
         EXPECT_TRUE(w.whole(again));
         EXPECT_FALSE(again.requestInFlight());
+        again.Unload();
+    }
+}
+
+// A request something else makes while a quiet try waits (the board's poll, another window's
+// request) is not the try's, even one that starts once the window has closed and before the try
+// has ended: the window's close ends the try alone. That request, and one made after the try,
+// get their replies.
+TEST_F(DetailReloadTest, OnlyTheTrysOwnRequestEndsWithTheWindow)
+{
+    const QString other = QStringLiteral("/Admin/other.php");
+    server.reply(other, "다른 응답");
+    for (const Window& w : windows()) {
+        SCOPED_TRACE(w.name);
+        DetailForm& f = waiting(w);
+        QString during;
+        // Its reply is held until the server has the request: the request waits, its window gone.
+        whileRequested(other, [] {});
+        const std::function<void()> answerTry = whileHeld(w.load, [&] {
+            f.lblTerminate_Click();
+            during = lib_misc::GetXmlHttp(url(other), "ID=shop");
+        });
+        f.Timer_Reload_Timer();
+        answerTry();
+        EXPECT_FALSE(f.isLoaded());
+        EXPECT_EQ(during, "다른 응답");
+        EXPECT_EQ(lib_misc::GetXmlHttp(url(other), "ID=shop"), "다른 응답");
+        const QStringList abandoned = logEntries("_XmlHttp").filter(kAbandoned);
+        ASSERT_EQ(abandoned.size(), 1);
+        EXPECT_TRUE(abandoned[0].contains(url(w.load))) << abandoned[0].toStdString();
+    }
+}
+
+// A window unloaded while it waits for the server, its timer running, tries no more: the timer
+// stops with the opening, so none of its ticks reaches the next opening, even one that waits too
+// and comes before the old window is gone.
+TEST_F(DetailReloadTest, AWindowUnloadedWhileItWaitsTriesNoMore)
+{
+    for (const Window& w : windows()) {
+        SCOPED_TRACE(w.name);
+        DetailForm& f = waiting(w);
+        ASSERT_TRUE(f.Timer_Reload->isActive());
+        // Due at every pass of the event loop from now on.
+        f.Timer_Reload->setInterval(0);
+        QPointer<QTimer> timer = f.Timer_Reload;
+        f.Unload();
+        EXPECT_TRUE(timer.isNull() || !timer->isActive());
+
+        server.queue(w.load, {Reply::Close()});
+        DetailForm& again = w.open();
+        ASSERT_TRUE(again.waitingForServer());
+        ASSERT_EQ(server.count(w.load), 1);
+        // Passes of the event loop that leave the old window standing: a tick of its timer would
+        // run a try now.
+        for (int pass = 0; pass < 20; ++pass) QCoreApplication::processEvents();
+        EXPECT_TRUE(testenv::WaitUntil([&] { return timer.isNull(); }));
+        EXPECT_EQ(server.count(w.load), 1);
+        EXPECT_TRUE(again.waitingForServer());
         again.Unload();
     }
 }
@@ -372,6 +460,29 @@ TEST_F(TypedDuringALoadTest, WhatStaffChangeWhileAQuietTryWaitsStands)
         EXPECT_FALSE(f.waitingForServer());
         EXPECT_EQ(t.value(f), t.typedValue);
         EXPECT_EQ(t.other(f), t.otherServed);
+        f.Unload();
+        forget();
+    }
+}
+
+// While a quiet try waits, the window's own buttons do nothing, as during any load: a save pressed
+// then sends nothing, and the try's answer makes the window whole.
+TEST_F(TypedDuringALoadTest, ASavePressedWhileAQuietTryWaitsSendsNothing)
+{
+    for (const Typed& t : inputs()) {
+        SCOPED_TRACE(t.name);
+        DetailForm& f = t.open();
+        server.queue(t.load, {Reply::Close()});
+        ASSERT_TRUE(f.Reload());
+        ASSERT_TRUE(f.waitingForServer());
+        forget();
+        server.queue(t.load, {t.served});
+        whileRequested(t.load, [&] { t.typeAndSave(f); });
+        f.Timer_Reload_Timer();
+        EXPECT_EQ(server.count(t.save), 0);
+        EXPECT_EQ(server.count(t.load), 1);
+        EXPECT_FALSE(f.waitingForServer());
+        EXPECT_TRUE(boxTexts().isEmpty());
         f.Unload();
         forget();
     }
