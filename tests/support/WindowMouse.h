@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace testenv {
@@ -20,6 +22,22 @@ public:
     {
         platform::AdvanceTickForTest(ms);
         QTest::lastMouseTimestamp += ms;
+    }
+
+    // A moment on both clocks: the program's tick and the window system's time.
+    struct Moment {
+        std::int64_t tick = 0;
+        int stamp = 0;
+    };
+    static Moment now() { return {platform::Tick(), QTest::lastMouseTimestamp}; }
+    // Time passes until `ms` after a moment, for the mouse and for the program. The program's
+    // clock also runs by itself: what the machine took since that moment counts towards it, so an
+    // outcome weighed on the program's clock (a window that went from under the mouse) does not
+    // hang on the machine's pace.
+    static void passUntil(const Moment& since, int ms)
+    {
+        platform::AdvanceTickForTest(std::max<std::int64_t>(0, since.tick + ms - platform::Tick()));
+        QTest::lastMouseTimestamp = std::max(QTest::lastMouseTimestamp, since.stamp + ms);
     }
 
     // Where a point of a widget lies on the screen (the middle when none is given).
@@ -65,6 +83,27 @@ public:
         QSpontaneKeyEvent::setSpontaneous(&e);
         QCoreApplication::sendEvent(win, &e);
         QCoreApplication::processEvents();
+    }
+
+    // A click the window system made at its time `stamp` (the release 40 ms later) and holds in
+    // its queue until the console next takes its events: made while a request or a poll holds the
+    // console, it is taken once the console is free. Safe from any thread, the fake shop's handlers
+    // included: the events are made in the application's thread.
+    static void queueClick(const QWidget* on, QPointF screen, int stamp, Qt::MouseButton b = Qt::LeftButton)
+    {
+        const QPointer<const QWidget> widget(on);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [widget, screen, stamp, b] {
+                QWindow* win = widget ? widget->window()->windowHandle() : nullptr;
+                if (!win) return;
+                qt_handleMouseEvent(win, win->mapFromGlobal(screen), screen, b, b, QEvent::MouseButtonPress, Qt::NoModifier,
+                                    stamp);
+                if (widget && widget->window()->windowHandle() == win)
+                    qt_handleMouseEvent(win, win->mapFromGlobal(screen), screen, Qt::NoButton, b, QEvent::MouseButtonRelease,
+                                        Qt::NoModifier, stamp + 40);
+            },
+            Qt::QueuedConnection);
     }
 
 private:
