@@ -283,7 +283,7 @@ Row MakeRow(const char* id, const QString& path, std::function<F&(R&)> open, std
         rig.down();
         return seen;
     };
-    return Row{id, run, std::move(said), std::move(becomes), std::move(ignored)};
+    return Row{id, run, std::move(said), std::move(becomes), std::move(ignored), {}, nullptr};
 }
 
 Matcher<const QStringList&> Said(const QStringList& texts) { return ::testing::Eq(texts); }

@@ -470,6 +470,7 @@ TEST_F(TypedDuringALoadTest, WhatStaffChangeWhileAQuietTryWaitsStands)
 TEST_F(TypedDuringALoadTest, ASavePressedWhileAQuietTryWaitsSendsNothing)
 {
     for (const Typed& t : inputs()) {
+        if (t.save.isEmpty()) continue;
         SCOPED_TRACE(t.name);
         DetailForm& f = t.open();
         server.queue(t.load, {Reply::Close()});
