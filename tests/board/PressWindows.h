@@ -5,8 +5,10 @@
 // with a step of the test run while each is shown, real message boxes answered as staff answer
 // them, and the main log's lines of the presses the rule dropped.
 #include "ServedBoard.h"
+#include "caller_settings/frmSetting.h"
 #include "core/IgnoredPresses.h"
 #include "platform/FormPresses.h"
+#include "platform/Slider.h"
 #include "support/WindowMouse.h"
 #include "takeout_delivery/TakeoutReplies.h"
 #include "waiting_reservation/ReservationReplies.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QStyleHints>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -41,6 +44,26 @@ inline const QString kTakeoutLoad = QStringLiteral("/Admin/TOstateload.php");
 
 // Where a widget stands on the screen.
 inline QRect ScreenRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+// A point of the settings window's volume slider, a third along its groove, where it stands once
+// the window is shown: a click there moves the knob a page towards it.
+inline QPoint SliderThirdPoint()
+{
+    frmSetting& s = platform::Forms::get<frmSetting>();
+    s.Show();
+    QStyleOptionSlider groove;
+    groove.initFrom(s.Slider1);
+    groove.orientation = Qt::Horizontal;
+    groove.minimum = s.Slider1->minimum();
+    groove.maximum = s.Slider1->maximum();
+    groove.sliderPosition = groove.sliderValue = s.Slider1->value();
+    groove.tickPosition = s.Slider1->tickPosition();
+    groove.tickInterval = s.Slider1->tickInterval();
+    const QRect inSlider = s.Slider1->style()->subControlRect(QStyle::CC_Slider, &groove, QStyle::SC_SliderGroove, s.Slider1);
+    const QPoint at = s.Slider1->mapToGlobal(QPoint(inSlider.left() + inSlider.width() / 3, inSlider.center().y()));
+    s.Unload();
+    return at;
+}
 
 // The screen point of an entry of a list or calendar view.
 inline QPoint EntryPoint(const QAbstractItemView* view, const QModelIndex& i)

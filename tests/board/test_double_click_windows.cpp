@@ -268,23 +268,8 @@ TEST_F(DoubleClickWindowsTest, TheLaterPressesOfABurstOnTheWindowUnderItDoNothin
     int volumeAtOpen = -1;
     const auto settings = [&, this](const std::function<void(QWidget*, QPoint)>& press) {
         frmMain& b = boardOn(0, QStringLiteral("42"));
-        frmSetting& s = platform::Forms::get<frmSetting>();
-        s.Show();   // where it places itself
-        // A point of its groove, a third along: a click there moves the knob a page towards it.
-        QStyleOptionSlider groove;
-        groove.initFrom(s.Slider1);
-        groove.orientation = Qt::Horizontal;
-        groove.minimum = s.Slider1->minimum();
-        groove.maximum = s.Slider1->maximum();
-        groove.sliderPosition = groove.sliderValue = s.Slider1->value();
-        groove.tickPosition = s.Slider1->tickPosition();
-        groove.tickInterval = s.Slider1->tickInterval();
-        const QRect slider(s.Slider1->mapToGlobal(QPoint(0, 0)) +
-                               s.Slider1->style()->subControlRect(QStyle::CC_Slider, &groove, QStyle::SC_SliderGroove, s.Slider1).topLeft(),
-                           s.Slider1->style()->subControlRect(QStyle::CC_Slider, &groove, QStyle::SC_SliderGroove, s.Slider1).size());
-        s.Unload();
+        const QPoint at = presswindows::SliderThirdPoint();
         read();
-        const QPoint at(slider.left() + slider.width() / 3, slider.center().y());
         const QPoint entry = b.mnuBoard->actionGeometry(b.mnu호출화면설정).center();
         Mouse::click(b.window(), at - entry, Qt::RightButton);
         ASSERT_TRUE(b.mnuBoard->isVisible()) << "the menu did not open";

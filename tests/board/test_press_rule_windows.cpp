@@ -168,20 +168,7 @@ TEST_F(PressRuleWindowsTest, AskingButtonsDoubleClickedAskOnce)
 TEST_F(PressRuleWindowsTest, SteadyTappingOnAWindowThatOpenedUnderABurstActsFromTwoSecondsOn)
 {
     frmMain& b = boardOn(0, QStringLiteral("42"));
-    // A point of the slider's groove, a third along, where it stands once opened.
-    frmSetting& s = platform::Forms::get<frmSetting>();
-    s.Show();
-    QStyleOptionSlider groove;
-    groove.initFrom(s.Slider1);
-    groove.orientation = Qt::Horizontal;
-    groove.minimum = s.Slider1->minimum();
-    groove.maximum = s.Slider1->maximum();
-    groove.sliderPosition = groove.sliderValue = s.Slider1->value();
-    groove.tickPosition = s.Slider1->tickPosition();
-    groove.tickInterval = s.Slider1->tickInterval();
-    const QRect inSlider = s.Slider1->style()->subControlRect(QStyle::CC_Slider, &groove, QStyle::SC_SliderGroove, s.Slider1);
-    const QPoint at = s.Slider1->mapToGlobal(QPoint(inSlider.left() + inSlider.width() / 3, inSlider.center().y()));
-    s.Unload();
+    const QPoint at = presswindows::SliderThirdPoint();
     read();
     const QPoint entry = b.mnuBoard->actionGeometry(b.mnu호출화면설정).center();
     Mouse::click(b.window(), at - entry, Qt::RightButton);
