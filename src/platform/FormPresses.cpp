@@ -145,6 +145,7 @@ private:
         bool sent = false;              // a press of it made the console send a request
         QPointer<QWidget> control;      // the widget its first press landed on
         QRect place;                    // where that widget stood on the screen then
+        bool enabled = true;            // ... and whether it could be used
         QString name;                   // the first press's window, and its control, as reported
     };
     // The staff's latest mouse press or release: a burst goes on from it.
@@ -272,7 +273,9 @@ private:
         const auto drop = [&](PressDrop why) { return IgnoredPress{{}, {}, Qt::NoButton, why, b.name, since}; };
         if (!b.acted) return drop(PressDrop::FirstDropped);
         if (!b.control || b.control->window() != target->window()) return drop(PressDrop::OtherWindow);
-        if (b.control != target || !b.control->isVisible() || !b.control->isEnabled() || placeOf(b.control) != b.place)
+        // A control greyed since (or made usable since) is not the one the first press saw; one
+        // that was greyed all along takes the press as it took the first: the toolkit ignores both.
+        if (b.control != target || !b.control->isVisible() || b.control->isEnabled() != b.enabled || placeOf(b.control) != b.place)
             return drop(PressDrop::OtherControl);
         if (b.sent) return drop(PressDrop::AfterRequest);
         return std::nullopt;
@@ -308,6 +311,7 @@ private:
             if (m_burst && m_burst->began == at && m_burst->control && m_burst->control->window() != target->window()) {
                 m_burst->control = target;
                 m_burst->place = placeOf(target);
+                m_burst->enabled = target->isEnabled();
                 m_burst->name = pressedName(target);
             }
             handling(e);
@@ -329,7 +333,7 @@ private:
             if (!drop) drop = laterPressDrop(target, at);
         } else {
             if (!drop) drop = firstPressDrop(target->window(), global, made);
-            m_burst = Burst{++m_bursts, at, !drop, false, target, placeOf(target), pressedName(target)};
+            m_burst = Burst{++m_bursts, at, !drop, false, target, placeOf(target), target->isEnabled(), pressedName(target)};
         }
         m_seen = Seen{at, e->button(), bool(drop)};
         if (!drop) {

@@ -263,6 +263,18 @@ TEST_F(PressRuleTest, ALaterPressOfABurstActsOnlyOnTheVeryControlItsFirstPressAc
     }
 }
 
+TEST_F(PressRuleTest, PressesOnAControlGreyedAllAlongAreNoneOfTheRulesConcern)
+{
+    // The toolkit ignores them; the rule has nothing to drop or tell (a box greyed in the order's
+    // state, clicked three times to pick its text).
+    Over& o = over();
+    o.box->setEnabled(false);
+    const QPoint at = Mouse::screenPoint(o.box);
+    Mouse::click(o.window(), at);
+    LaterClicks({0, 100, 200}, o.window(), at);
+    EXPECT_TRUE(ignored.empty());
+}
+
 TEST_F(PressRuleTest, WhatMakesAPressTheRestOfABurst)
 {
     const int reach = std::max(platform::kReach, QGuiApplication::styleHints()->mouseDoubleClickDistance());
