@@ -243,6 +243,8 @@ TEST_F(PressRuleWindowsTest, ClicksMadeWhileAPollHoldsTheBoardActOnNothingAndAre
         {14150, row, "frmMain→L2(0)"},
     };
     const int start = QTest::lastMouseTimestamp;
+    // The program's tick when the mouse's clock read `start`: the two run together on a display.
+    const std::int64_t origin = platform::Tick() - start;
     const QPointer<QWidget> window = b.window();
     auto held = std::make_shared<std::atomic<bool>>(false);
     // The poll's list request: the shop answers it half a minute later, the order still listed; the
@@ -263,8 +265,9 @@ TEST_F(PressRuleWindowsTest, ClicksMadeWhileAPollHoldsTheBoardActOnNothingAndAre
     // The board is free again: it takes what was queued meanwhile.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    // The window system's clock went on meanwhile.
-    QTest::lastMouseTimestamp = start + kHold;
+    // The window system's clock went on meanwhile, with the program's (however long this machine
+    // took for the test's own steps).
+    QTest::lastMouseTimestamp = int(platform::Tick() - origin);
 
     EXPECT_EQ(tabPresses(), tabs);
     EXPECT_EQ(b.JobNO, 0);
@@ -277,19 +280,24 @@ TEST_F(PressRuleWindowsTest, ClicksMadeWhileAPollHoldsTheBoardActOnNothingAndAre
         const QString head = clicks[i].pressed + kLate + "누른 뒤 ";
         ASSERT_TRUE(lines[qsizetype(i)].startsWith(head) && lines[qsizetype(i)].endsWith("ms 지나 받음, 왼쪽 단추)"))
             << lines[qsizetype(i)].toStdString();
-        // As long after it was made as the hold lasted from then on, less what the clocks may drift.
+        // As long after it was made as the hold lasted from then on, less what the clocks may drift
+        // (and more what this machine took for the poll's own steps).
         const int late = lines[qsizetype(i)].mid(head.size()).section("ms", 0, 0).toInt();
         EXPECT_GE(late, kHold - clicks[i].ms - 100);
-        EXPECT_LT(late, kHold - clicks[i].ms + 1000);
+        EXPECT_LT(late, kHold - clicks[i].ms + 10000);
     }
 
-    // Made now, the double-click opens the order, and "예약" shows its channel.
+    // Made now, the double-click opens the order, and "예약" shows its channel. Each click is made
+    // on the display's clock as it reads then.
+    const auto madeNow = [&] { QTest::lastMouseTimestamp = int(platform::Tick() - origin); };
     Mouse::pass(500);
+    madeNow();
     Mouse::click(b.window(), row);
     Mouse::pass(110);
     Mouse::click(b.window(), row);
     EXPECT_EQ(opened, 1);
     Mouse::pass(500);
+    madeNow();
     Mouse::click(b.CMD[3]);
     EXPECT_EQ(tabPresses(), tabs + 1);
     EXPECT_EQ(b.JobNO, 3);

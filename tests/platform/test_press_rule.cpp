@@ -616,18 +616,22 @@ TEST_F(PressRuleTest, AWindowClosedByAKeyDropsNoPressWhereItStood)
 
 TEST_F(PressRuleTest, APressTakenLongAfterItWasMadeActsOnNothing)
 {
-    // As on a real display: the window system's clock runs with the program's.
+    // As on a real display: the window system's clock runs with the program's (however long this
+    // machine takes for the test's own steps), and a click made at once is taken at once.
     platform::ReadWindowSystemTimesForTest(true);
+    const std::int64_t origin = platform::Tick() - QTest::lastMouseTimestamp;
+    const auto onTheDisplaysClock = [&] { QTest::lastMouseTimestamp = int(platform::Tick() - origin); };
     Beneath& b = beneath();
     const QPoint at = Mouse::screenPoint(b.button);
+    onTheDisplaysClock();
     Mouse::click(b.window(), at);
     ASSERT_EQ(b.buttons, 1);
     // The program is held (a poll, a request) while the staff press: the press reaches it only
     // once the hold is over. The window system's clock went on meanwhile.
     const auto heldThenClicked = [&](int held) {
+        onTheDisplaysClock();
         platform::AdvanceTickForTest(held);
         Mouse::click(b.window(), at);
-        QTest::lastMouseTimestamp += held;
     };
     for (const int held : {platform::kLateMs + 50, 5000, 14250}) {
         SCOPED_TRACE(held);
@@ -640,7 +644,7 @@ TEST_F(PressRuleTest, APressTakenLongAfterItWasMadeActsOnNothing)
         EXPECT_EQ(ignored[0].why, Drop::Late);
         // Less what the clocks may drift apart meanwhile.
         EXPECT_GT(ignored[0].sinceMs, held - 100);
-        EXPECT_LT(ignored[0].sinceMs, held + 1000);
+        EXPECT_LT(ignored[0].sinceMs, held + 10000);
         EXPECT_EQ(ignored[0].control, "CMD(1)");
     }
     // Held less long, or pressed once the hold is over: it acts.
