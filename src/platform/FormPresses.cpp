@@ -434,7 +434,8 @@ EventDelivery::EventDelivery(const QEvent* e)
 {
     Delivering::Kind kind;
     if (IsMouseButton(e)) kind = Delivering::Mouse;
-    else if (IsKey(e)) kind = e->spontaneous() ? Delivering::Key : Delivering::Other;
+    // Only the staff's keys reach the shortcuts; a key the program sends a control is no key of theirs.
+    else if (IsKey(e)) kind = e->spontaneous() || e->type() == QEvent::Shortcut ? Delivering::Key : Delivering::Other;
     else if (e->type() == QEvent::Timer || e->type() == QEvent::MetaCall || e->spontaneous()) kind = Delivering::Other;
     else return;
     delivering().push_back({e, kind});
