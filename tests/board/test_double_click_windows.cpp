@@ -163,7 +163,10 @@ TEST_F(DoubleClickWindowsTest, TheLaterPressesOfABurstOnTheWindowUnderItDoNothin
         openOrder<frmZZimLoading>(3, QStringLiteral("frmZZimLoading"), [&](frmZZimLoading& z) {
             Mouse::click(z.Command5);
             ASSERT_TRUE(z.fra예약일시->isVisible());
-            Mouse::click(z.Combo3);
+            // Opened as its own press would open it: a click's release that the toolkit takes later
+            // than its double-click time after the list came up (a busy machine) would already
+            // choose the hour under it and close the list.
+            z.Combo3->showPopup();
             ASSERT_TRUE(z.Combo3->view()->isVisible()) << "the hour list did not open";
             read();
             const QModelIndex hour = EntryOver(z.Combo3->view(), z.Command9);
