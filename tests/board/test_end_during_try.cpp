@@ -5,6 +5,7 @@
 #include "ServedBoard.h"
 #include "takeout_delivery/DetailForm.h"
 #include <QTimer>
+#include <map>
 
 using boardtest::kListPath;
 using fakeshop::Reply;
@@ -39,6 +40,9 @@ TEST_F(EndDuringTryTest, TheEndOfTheRunDuringAQuietTryLogsItsEndAndPollsNoMore)
         abandonedAtTheEnd = testenv::LogEntries(testenv::ReadLog("_XmlHttp")).filter(kAbandoned).size();
     });
     bool closedDuringTheTry = false;
+    // What the board had asked for its lists when the stop came (its own start may still be asking
+    // on a slow machine): it asks nothing more after.
+    std::map<QString, int> listsAtTheStop;
     platform::SetShowModalHandler([&](platform::Form& shown) {
         auto& d = dynamic_cast<DetailForm&>(shown);
         ASSERT_TRUE(testenv::WaitUntil([&] { return d.waitingForServer(); }));
@@ -50,6 +54,7 @@ TEST_F(EndDuringTryTest, TheEndOfTheRunDuringAQuietTryLogsItsEndAndPollsNoMore)
         QObject::connect(&stop, &QTimer::timeout, [&] {
             if (server.count(kDeliveryLoad) < 1) return;
             stop.stop();
+            for (const QString& list : kListPath) listsAtTheStop[list] = server.count(list);
             platform::Forms::endRun();
         });
         stop.start();
@@ -64,7 +69,8 @@ TEST_F(EndDuringTryTest, TheEndOfTheRunDuringAQuietTryLogsItsEndAndPollsNoMore)
     EXPECT_TRUE(closedDuringTheTry);
     EXPECT_EQ(abandonedAtTheEnd, 1);
     EXPECT_EQ(server.count(kDeliveryLoad), 1);
-    for (const QString& list : kListPath) EXPECT_EQ(server.count(list), 0) << list.toStdString();
+    ASSERT_FALSE(listsAtTheStop.empty());
+    for (const QString& list : kListPath) EXPECT_EQ(server.count(list), listsAtTheStop[list]) << list.toStdString();
     EXPECT_FALSE(b.isLoaded());
     EXPECT_TRUE(plainLog().contains("frmMain→Form_Close ... 프로그램 종료 (종료 신호, JobNO=2)"));
     EXPECT_EQ(ended, 1);
