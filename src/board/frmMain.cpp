@@ -267,6 +267,9 @@ void frmMain::styleList(ListView* list)
 
 void frmMain::Form_Activate()
 {
+    // Back from a window the end of the run closed: the board closes next and asks the shop
+    // nothing on the way (a shop that does not answer would hold the end).
+    if (platform::Forms::runEnding()) return;
     Quietly([&] { QCoreApplication::processEvents(); });
     Quietly([&] {
         if (!window()) return;
