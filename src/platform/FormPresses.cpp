@@ -86,11 +86,6 @@ public:
         switch (e->type()) {
         case QEvent::Show: noteShow(obj, e); return false;
         case QEvent::Hide: noteHide(obj, e); return false;
-        case QEvent::Close:
-            // The window system's close (a title bar's cross under a window manager, Alt+F4) comes
-            // to the window system's side of the window; its hide follows.
-            if (e->spontaneous() && obj->isWindowType()) m_windowSystemClose = static_cast<QWindow*>(obj);
-            return false;
         case QEvent::KeyPress:
             // The staff's keys; the program's own (a key it sends a control) are no act of theirs.
             if (e->spontaneous()) noteKey(static_cast<QInputEvent*>(e));
@@ -167,7 +162,6 @@ private:
     std::uint64_t m_bursts = 0;
     Qt::MouseButtons m_held;                  // buttons whose press was dropped, until let go
     std::optional<std::int64_t> m_keyAt;      // the staff's latest act was a key, at this tick
-    QPointer<QWindow> m_windowSystemClose;    // the window the window system just closed
 
     static int interval() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
     static int reach() { return std::max(kReach, QGuiApplication::styleHints()->mouseDoubleClickDistance()); }
@@ -215,14 +209,9 @@ private:
         if (e->timestamp() != 0) madeAt(e->timestamp());
     }
 
-    // The window was closed by a key of the staff's: one being handled now, or their latest act
-    // within the interval (a box's letter shows its button pressed a moment before it answers).
-    bool closedByKey() const
-    {
-        const Delivering* d = handlingInput();
-        if (d) return d->kind == Delivering::Key;
-        return m_keyAt && Tick() - *m_keyAt < interval();
-    }
+    // The staff's latest act was a key, within the interval: a box's letter shows its button
+    // pressed a moment before it answers, from a timer of its own.
+    bool keyJustBefore() const { return m_keyAt && Tick() - *m_keyAt < interval(); }
 
     void noteShow(QObject* obj, QEvent* e)
     {
@@ -239,13 +228,9 @@ private:
     {
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w || !w->isWindow() || e->spontaneous() || !isConsoleWindow(w)) return;
-        const bool byWindowSystem = m_windowSystemClose && m_windowSystemClose == w->windowHandle();
-        m_windowSystemClose = nullptr;
-        if (closedByKey()) return;
-        if (!byWindowSystem) {
-            const Delivering* d = handlingInput();
-            if (d && d->kind == Delivering::Mouse) return;
-        }
+        // The window system's close (a title bar's cross, Alt+F4) comes as an event of its own, no
+        // input of the staff's being handled: it leaves its trap like the program's.
+        if (handlingInput() || keyJustBefore()) return;
         remember(m_closed, {w, WindowName(w), Tick(), w->frameGeometry()});
     }
 

@@ -15,6 +15,7 @@
 #include "waiting_reservation/WaitingReplies.h"
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStyleHints>
 #include <QStyleOptionSlider>
@@ -204,6 +205,19 @@ protected:
     // What just opened stands long enough for the staff to read it before they press on it, and
     // any burst before is over.
     static void read() { Mouse::pass(std::max(interval(), platform::kBurstMs) + 1); }
+
+    // The board's menu, opened by a right click so that its entry "호출 화면 설정" lies where the
+    // settings window's volume slider stands once shown (SliderThirdPoint, given in `at`), and read.
+    static void menuOverTheSlider(frmMain& b, QPoint& at)
+    {
+        at = SliderThirdPoint();
+        read();
+        const QPoint entry = b.mnuBoard->actionGeometry(b.mnu호출화면설정).center();
+        Mouse::click(b.window(), at - entry, Qt::RightButton);
+        ASSERT_TRUE(b.mnuBoard->isVisible()) << "the menu did not open";
+        ASSERT_EQ(b.mnuBoard->actionAt(b.mnuBoard->mapFromGlobal(at)), b.mnu호출화면설정) << "the menu opened elsewhere";
+        read();
+    }
 
     // The board shown on a channel (its tab clicked) with one order in its list, picked.
     frmMain& boardOn(int channel, const QString& number)

@@ -271,13 +271,8 @@ TEST_F(DoubleClickWindowsTest, TheLaterPressesOfABurstOnTheWindowUnderItDoNothin
     int volumeAtOpen = -1;
     const auto settings = [&, this](const std::function<void(QWidget*, QPoint)>& press) {
         frmMain& b = boardOn(0, QStringLiteral("42"));
-        const QPoint at = presswindows::SliderThirdPoint();
-        read();
-        const QPoint entry = b.mnuBoard->actionGeometry(b.mnu호출화면설정).center();
-        Mouse::click(b.window(), at - entry, Qt::RightButton);
-        ASSERT_TRUE(b.mnuBoard->isVisible()) << "the menu did not open";
-        ASSERT_EQ(b.mnuBoard->actionAt(b.mnuBoard->mapFromGlobal(at)), b.mnu호출화면설정) << "the menu opened elsewhere";
-        read();
+        QPoint at;
+        ASSERT_NO_FATAL_FAILURE(menuOverTheSlider(b, at));
         whileOpen<frmSetting>(QStringLiteral("frmSetting"), [&](frmSetting& f) {
             volumeAtOpen = f.Slider1->position();
             press(f.Slider1, at);

@@ -168,13 +168,8 @@ TEST_F(PressRuleWindowsTest, AskingButtonsDoubleClickedAskOnce)
 TEST_F(PressRuleWindowsTest, SteadyTappingOnAWindowThatOpenedUnderABurstActsFromTwoSecondsOn)
 {
     frmMain& b = boardOn(0, QStringLiteral("42"));
-    const QPoint at = presswindows::SliderThirdPoint();
-    read();
-    const QPoint entry = b.mnuBoard->actionGeometry(b.mnu호출화면설정).center();
-    Mouse::click(b.window(), at - entry, Qt::RightButton);
-    ASSERT_TRUE(b.mnuBoard->isVisible()) << "the menu did not open";
-    ASSERT_EQ(b.mnuBoard->actionAt(b.mnuBoard->mapFromGlobal(at)), b.mnu호출화면설정) << "the menu opened elsewhere";
-    read();
+    QPoint at;
+    ASSERT_NO_FATAL_FAILURE(menuOverTheSlider(b, at));
 
     constexpr int kEvery = 300, kTaps = 14;
     std::vector<int> acted;   // the taps (by their time from the first) whose press reached the slider
