@@ -221,7 +221,7 @@ TEST_F(PressRuleWindowsTest, ClicksMadeWhileAPollHoldsTheBoardActOnNothingAndAre
     // As on a real display: the window system's clock runs with the program's, and a click made
     // at once is taken at once.
     platform::ReadWindowSystemTimesForTest(true);
-    Mouse::click(b.CMD[0]);
+    const std::int64_t origin = Mouse::clickForTheDisplaysClock(b.window(), Mouse::screenPoint(b.CMD[0]));
     read();
     ASSERT_TRUE(DroppedLines().isEmpty());
 
@@ -237,9 +237,8 @@ TEST_F(PressRuleWindowsTest, ClicksMadeWhileAPollHoldsTheBoardActOnNothingAndAre
         {14000, row, "frmMain→L2(0)"},                             // a double-click on order 42
         {14150, row, "frmMain→L2(0)"},
     };
-    const int start = QTest::lastMouseTimestamp;
-    // The program's tick when the mouse's clock read `start`: the two run together on a display.
-    const std::int64_t origin = platform::Tick() - start;
+    // Made on the display's clock, which runs with the program's.
+    const int start = int(platform::Tick() - origin);
     const QPointer<QWidget> window = b.window();
     auto held = std::make_shared<std::atomic<bool>>(false);
     // The poll's list request: the shop answers it half a minute later, the order still listed; the

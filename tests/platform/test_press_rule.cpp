@@ -619,13 +619,11 @@ TEST_F(PressRuleTest, APressTakenLongAfterItWasMadeActsOnNothing)
     // As on a real display: the window system's clock runs with the program's (however long this
     // machine takes for the test's own steps), and a click made at once is taken at once.
     platform::ReadWindowSystemTimesForTest(true);
-    const std::int64_t origin = platform::Tick() - QTest::lastMouseTimestamp;
-    const auto onTheDisplaysClock = [&] { QTest::lastMouseTimestamp = int(platform::Tick() - origin); };
     Beneath& b = beneath();
     const QPoint at = Mouse::screenPoint(b.button);
-    onTheDisplaysClock();
-    Mouse::click(b.window(), at);
+    const std::int64_t origin = Mouse::clickForTheDisplaysClock(b.window(), at);
     ASSERT_EQ(b.buttons, 1);
+    const auto onTheDisplaysClock = [&] { QTest::lastMouseTimestamp = int(platform::Tick() - origin); };
     // The program is held (a poll, a request) while the staff press: the press reaches it only
     // once the hold is over. The window system's clock went on meanwhile.
     const auto heldThenClicked = [&](int held) {

@@ -68,6 +68,30 @@ public:
     }
     static void click(const QWidget* on, Qt::MouseButton b = Qt::LeftButton) { click(on, screenPoint(on), b); }
 
+    // A click taken at once, on a display whose clock runs with the program's: the program's tick
+    // when that clock read zero, read off the press as it arrived (however long this machine took
+    // to hand it over), as the program learns the display's clock from it.
+    static std::int64_t clickForTheDisplaysClock(const QWidget* on, QPointF screen)
+    {
+        struct Arrival : QObject {
+            int stamp = 0;
+            std::int64_t at = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::MouseButtonPress && e->spontaneous() && !at &&
+                    int(static_cast<QMouseEvent*>(e)->timestamp()) == stamp)
+                    at = platform::Tick();
+                return false;
+            }
+        } arrival;
+        arrival.stamp = QTest::lastMouseTimestamp;
+        QCoreApplication::instance()->installEventFilter(&arrival);
+        click(on, screen);
+        QCoreApplication::instance()->removeEventFilter(&arrival);
+        EXPECT_NE(arrival.at, 0) << "the press did not arrive";
+        return arrival.at - arrival.stamp;
+    }
+
     // The press just made, handed by the toolkit to the window under the mouse once the popup it
     // closed has gone: the same press at the same time, its position rounded to whole pixels, as
     // the toolkit replays it where it can grab the mouse (the offscreen platform cannot).
