@@ -29,9 +29,58 @@ namespace lib_misc {
 
 namespace {
 
-// The blocking exchange with up to `attempts` attempts, each sending the body bodyNow() makes as it
-// goes out: the whole response of the first attempt that got one (any status), nothing when none did.
-// What bodyNow throws reaches the caller, and no attempt goes out after it.
+// The attempts of a blocking exchange, up to `attempts`, each sending the body makeBody() gives as
+// it goes out: the whole response of the first that got one (any status), nothing when none did or
+// when makeBody gave no body (no attempt goes out after that).
+std::optional<platform::HttpResult> attemptsOf(const QString& url, const std::function<std::optional<QString>()>& makeBody,
+                                               int attempts)
+{
+    const platform::HttpLimits limits = platform::CurrentHttpLimits();
+    // The server gave no answer earlier in this turn: the request is not sent, and its log says
+    // so in one line with the earlier failure, rather than claiming attempts that never were.
+    if (const std::optional<platform::HttpResult> unanswered = platform::NoAnswerThisTurn::known(url)) {
+        if (const std::optional<QString> body = makeBody())
+            WriteLog(QStringLiteral("GetWinHttp ... <보내지 않음>: 서버가 직전 요청에 응답하지 않음 (") + unanswered->errorText +
+                         QStringLiteral("). ") + MaskPassword(url + QLatin1Char('?') + *body),
+                     QStringLiteral("_XmlHttp"));
+        return std::nullopt;
+    }
+    platform::HttpResult r;
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        const std::optional<QString> body = makeBody();
+        if (!body) return std::nullopt;
+        const QString logged = MaskPassword(url + QLatin1Char('?') + *body);
+        const std::int64_t start = platform::Tick();
+        // A failed attempt logs its error to the reply log, not to the main log.
+        ErrorScope eh(QStringLiteral("lib_misc"), QStringLiteral("GetWinHttp"), ErrorScope::ToChannel("_XmlHttp"));
+        eh.on(5, [&] {
+            r = platform::PostBlocking(url, body->toUtf8(), limits);
+            if (!r.completed) throw RunError(r.errorCode, r.errorText);
+        });
+        if (!eh.failed()) {
+            if (r.status != 200) {
+                const std::int64_t waited = platform::Tick() - start;
+                WriteLog(QStringLiteral("GetWinHttp ... <실패> (") + QString::number(r.status) + QStringLiteral("): ") +
+                             QString::number(waited) + QStringLiteral("ms 걸림. (") + r.statusText +
+                             QStringLiteral(")\r\n") + logged,
+                         QStringLiteral("_XmlHttp"));
+                // A gateway's time-out page is a whole reply, yet it says the server did not
+                // answer within the gateway's wait: error pages that held the window long count
+                // as no answer for the rest of the turn, quick ones do not.
+                platform::NoAnswerThisTurn::notePage(url, r, waited, limits.slowPagesMs);
+            }
+            return r;
+        }
+        WriteLog(QStringLiteral("GetWinHttp ... <실패2>: ") + elapsedSince(start) + QStringLiteral("ms 걸림. ") + logged,
+                 QStringLiteral("_XmlHttp"));
+        if (attempt < attempts) WriteLog(QStringLiteral("GetWinHttp ... 재시도"), QStringLiteral("_XmlHttp"));
+    }
+    if (!r.completed) platform::NoAnswerThisTurn::note(url, r);
+    return std::nullopt;
+}
+
+// The blocking exchange, each attempt sending the body bodyNow() makes as it goes out. What bodyNow
+// throws reaches the caller, and no attempt goes out after it.
 std::optional<platform::HttpResult> blockingPost(const QString& url, const std::function<QString()>& bodyNow, int attempts)
 {
     std::exception_ptr bodyFailed;
@@ -43,57 +92,14 @@ std::optional<platform::HttpResult> blockingPost(const QString& url, const std::
             return std::nullopt;
         }
     };
+    std::optional<platform::HttpResult> response;
     try {
-        const platform::HttpLimits limits = platform::CurrentHttpLimits();
-        // The server gave no answer earlier in this turn: the request is not sent, and its log says
-        // so in one line with the earlier failure, rather than claiming attempts that never were.
-        if (const std::optional<platform::HttpResult> unanswered = platform::NoAnswerThisTurn::known(url)) {
-            const std::optional<QString> body = makeBody();
-            if (body) {
-                const QString line = QStringLiteral("GetWinHttp ... <보내지 않음>: 서버가 직전 요청에 응답하지 않음 (") +
-                                     unanswered->errorText + QStringLiteral("). ") +
-                                     MaskPassword(url + QLatin1Char('?') + *body);
-                WriteLog(line, QStringLiteral("_XmlHttp"));
-            }
-        } else {
-            platform::HttpResult r;
-            for (int attempt = 1; attempt <= attempts; ++attempt) {
-                const std::optional<QString> body = makeBody();
-                if (!body) break;
-                const QString logged = MaskPassword(url + QLatin1Char('?') + *body);
-                const std::int64_t start = platform::Tick();
-                // A failed attempt logs its error to the reply log, not to the main log.
-                ErrorScope eh(QStringLiteral("lib_misc"), QStringLiteral("GetWinHttp"), ErrorScope::ToChannel("_XmlHttp"));
-                eh.on(5, [&] {
-                    r = platform::PostBlocking(url, body->toUtf8(), limits);
-                    if (!r.completed) throw RunError(r.errorCode, r.errorText);
-                });
-                if (!eh.failed()) {
-                    if (r.status != 200) {
-                        const std::int64_t waited = platform::Tick() - start;
-                        WriteLog(QStringLiteral("GetWinHttp ... <실패> (") + QString::number(r.status) +
-                                     QStringLiteral("): ") + QString::number(waited) + QStringLiteral("ms 걸림. (") +
-                                     r.statusText + QStringLiteral(")\r\n") + logged,
-                                 QStringLiteral("_XmlHttp"));
-                        // A gateway's time-out page is a whole reply, yet it says the server did not
-                        // answer within the gateway's wait: error pages that held the window long
-                        // count as no answer for the rest of the turn, quick ones do not.
-                        platform::NoAnswerThisTurn::notePage(url, r, waited, limits.slowPagesMs);
-                    }
-                    return r;
-                }
-                WriteLog(QStringLiteral("GetWinHttp ... <실패2>: ") + elapsedSince(start) + QStringLiteral("ms 걸림. ") +
-                             logged,
-                         QStringLiteral("_XmlHttp"));
-                if (attempt < attempts) WriteLog(QStringLiteral("GetWinHttp ... 재시도"), QStringLiteral("_XmlHttp"));
-            }
-            if (!bodyFailed && !r.completed) platform::NoAnswerThisTurn::note(url, r);
-        }
+        response = attemptsOf(url, makeBody, attempts);
     } catch (...) {
-        // Nothing of the exchange reaches the caller: no reply.
+        // A failure of the exchange itself is no response.
     }
     if (bodyFailed) std::rethrow_exception(bodyFailed);
-    return std::nullopt;
+    return response;
 }
 
 } // namespace
