@@ -173,7 +173,9 @@ platform::Panel* frmZZimLoading::actionPanel(ActionPanel p) const
     return nullptr;
 }
 
-void frmZZimLoading::HideActionPanels() { ShowOnly({fra수락거절, fra취소_계산완료, fra대기}, nullptr); }
+void frmZZimLoading::HideActionPanels() { ShowActionPanel(ActionPanel::None); }
+
+void frmZZimLoading::ShowActionPanel(ActionPanel p) { ShowOnly({fra수락거절, fra취소_계산완료, fra대기}, actionPanel(p)); }
 
 bool frmZZimLoading::panelShown(ActionPanel p) const
 {

@@ -233,6 +233,9 @@ private:
                    const std::vector<QWidget*>& boxes);
     // The reservation's own day in the date panel, as a load that read it shows it.
     void ShowOwnDay(const QDate& day);
+    // The reservation's own day as the shop now holds it, the picker's day left as it is: a day
+    // staff picked since stays their pick.
+    void KeepOwnDay(const QDate& day);
     void OpenPanel(platform::PanelButton* opener, platform::Panel* panel, const QString& procedure);
     void ClosePanel(platform::Panel* panel, const QString& procedure);
     void createEditPanels(platform::FormWindow* w);
@@ -248,6 +251,8 @@ private:
     bool m_dayPicked = false;
 
     platform::Panel* actionPanel(zzim_detail::ActionPanel p) const;
+    // Shows the action panel of a state and hides the others; none for ActionPanel::None.
+    void ShowActionPanel(zzim_detail::ActionPanel p);
     void wireEvents();
     void OpenPhrases(const QString& procedure, const QString& caption);
 };

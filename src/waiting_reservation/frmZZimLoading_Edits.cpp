@@ -378,11 +378,8 @@ void frmZZimLoading::Command9_Click()
                   {{QStringLiteral("zzimnum"), QString::number(g_MemberID)},
                    {QStringLiteral("day"), zzim_detail::DayValue(day)}, {QStringLiteral("time"), time}},
                   fra예약일시, Sending({DTPicker1, Combo3, Combo4}), [this, day, time] {
-                      // The reservation's own day now, no pick of the staff's unless they picked
-                      // another since the save went out.
-                      DTPicker1->setKept(day);
-                      m_dayRead = true;
-                      if (DTPicker1->date() == day) m_dayPicked = false;
+                      // Staff may have picked another day since the save went out.
+                      KeepOwnDay(day);
                       Label5->setText(zzim_detail::DayValue(day) + QLatin1Char(' ') + time);
                   });
     });

@@ -119,11 +119,17 @@ bool frmZZimLoading::Load_예약데이터()
     return true;
 }
 
-void frmZZimLoading::ShowOwnDay(const QDate& day)
+void frmZZimLoading::KeepOwnDay(const QDate& day)
 {
     DTPicker1->setKept(day);
-    DTPicker1->setDate(day);
     m_dayRead = true;
+    if (DTPicker1->date() == day) m_dayPicked = false;
+}
+
+void frmZZimLoading::ShowOwnDay(const QDate& day)
+{
+    KeepOwnDay(day);
+    DTPicker1->setDate(day);
     // The reservation's own day replaces whatever was picked before.
     m_dayPicked = false;
 }
@@ -157,7 +163,7 @@ void frmZZimLoading::ShowReservationDetail(const zzim_detail::ReservationDetail&
             // The panel the state keeps is not hidden on the way: the answer typed in it keeps the
             // keys.
             shown->move(20, 605);
-            ShowOnly({fra수락거절, fra취소_계산완료, fra대기}, shown);
+            ShowActionPanel(d.state.panel);
         }
     });
     eh.on(3, [&] {
