@@ -39,13 +39,13 @@ QString IgnoredPressLine(const platform::IgnoredPress& press)
     return where + QStringLiteral(" ... ") + Reason(press);
 }
 
-void IgnorePressesAfterClose(bool on)
+void ApplyPressRule(bool on)
 {
     if (!on) {
-        platform::IgnorePressesAfterClose({});
+        platform::ApplyPressRule({});
         return;
     }
-    platform::IgnorePressesAfterClose([](const platform::IgnoredPress& press) { WriteLog(IgnoredPressLine(press)); });
+    platform::ApplyPressRule([](const platform::IgnoredPress& press) { WriteLog(IgnoredPressLine(press)); });
 }
 
 } // namespace lib_misc

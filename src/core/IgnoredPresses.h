@@ -12,6 +12,6 @@ QString IgnoredPressLine(const platform::IgnoredPress& press);
 
 // From now on (on) the presses the platform's rule drops are dropped, each one logged; off gives
 // every press back to the windows.
-void IgnorePressesAfterClose(bool on);
+void ApplyPressRule(bool on);
 
 } // namespace lib_misc

@@ -88,7 +88,7 @@ void Main()
     eh.on(13, [&] {
         // From the first window on, the rest of a double-click that closed a window never acts on
         // the window beneath (it is logged instead).
-        lib_misc::IgnorePressesAfterClose(true);
+        lib_misc::ApplyPressRule(true);
     });
     eh.on(12, [&] {
         frmLogin& login = platform::Forms::get<frmLogin>();

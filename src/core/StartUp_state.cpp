@@ -47,7 +47,7 @@ void ResetForTest()
     g_CategoryTable.clear();
     // The day the logs were last pruned belongs to the run, as the rest does.
     lib_misc::ForgetLogPruningForTest();
-    lib_misc::IgnorePressesAfterClose(false);
+    lib_misc::ApplyPressRule(false);
 }
 
 } // namespace StartUp

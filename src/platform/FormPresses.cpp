@@ -77,7 +77,7 @@ bool& readWindowSystemTimes()
     return on;
 }
 
-class PressGuard : public QObject {
+class PressRule : public QObject {
 public:
     std::function<void(const IgnoredPress&)> report;
 
@@ -362,9 +362,9 @@ private:
     }
 };
 
-QPointer<PressGuard>& guard()
+QPointer<PressRule>& theRule()
 {
-    static QPointer<PressGuard> g;
+    static QPointer<PressRule> g;
     return g;
 }
 
@@ -385,34 +385,34 @@ std::int64_t WindowSystemClock::madeAt(quint64 stamp, std::int64_t now)
 void ReadWindowSystemTimesForTest(bool on)
 {
     readWindowSystemTimes() = on;
-    if (PressGuard* g = guard()) g->clock.reset();
+    if (PressRule* g = theRule()) g->clock.reset();
 }
 
-void IgnorePressesAfterClose(std::function<void(const IgnoredPress&)> onIgnored)
+void ApplyPressRule(std::function<void(const IgnoredPress&)> onIgnored)
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!onIgnored) {
-        if (PressGuard* g = guard()) {
+        if (PressRule* g = theRule()) {
             if (app) app->removeEventFilter(g);
             // Turned off from inside its own report, it goes once that report has returned.
             g->deleteLater();
         }
-        guard() = nullptr;
+        theRule() = nullptr;
         return;
     }
     if (!app) return;
-    if (!guard()) {
-        guard() = new PressGuard;
-        app->installEventFilter(guard());
+    if (!theRule()) {
+        theRule() = new PressRule;
+        app->installEventFilter(theRule());
     }
-    guard()->report = std::move(onIgnored);
+    theRule()->report = std::move(onIgnored);
 }
 
-bool PressesAfterCloseIgnored() { return guard() != nullptr; }
+bool PressRuleApplied() { return theRule() != nullptr; }
 
 void RequestSending()
 {
-    if (PressGuard* g = guard()) g->requestSending();
+    if (PressRule* g = theRule()) g->requestSending();
 }
 
 EventDelivery::EventDelivery(const QEvent* e)
@@ -424,12 +424,12 @@ EventDelivery::EventDelivery(const QEvent* e)
     else if (e->type() == QEvent::Timer || e->type() == QEvent::MetaCall || e->spontaneous()) kind = Delivering::Other;
     else return;
     delivering().push_back({e, kind});
-    m_input = true;
+    m_pushed = true;
 }
 
 EventDelivery::~EventDelivery()
 {
-    if (m_input && !delivering().empty()) delivering().pop_back();
+    if (m_pushed && !delivering().empty()) delivering().pop_back();
 }
 
 } // namespace platform

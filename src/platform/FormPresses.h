@@ -10,8 +10,9 @@
 //   double-click distance, at least kReach pixels), at most kBurstMs from its first press.
 // - The burst's first press acts where it lands, except on a window that opened within the
 //   interval before it (a box, a menu, a list: not yet read), or where a window that closed within
-//   the interval before it stood (the press was aimed at the window that went), unless a key of
-//   the staff's closed that window: then their next press is meant where it lands.
+//   the interval before it stood (the press was aimed at the window that went), unless the staff's
+//   own input closed that window (a press of theirs, or the reply it waited for, or a key): their
+//   next press is then the rest of that press, or meant where it lands.
 // - A later press of the burst acts only when the first press acted, only on the very control that
 //   press landed on (the same widget at the same place, still shown and enabled), and only while no
 //   press of the burst has made the console send a request (the transport tells, RequestSending):
@@ -66,8 +67,8 @@ struct IgnoredPress {
 // Turns the rule on for the whole application, each dropped press reported to the handler; an
 // empty handler turns it off. The rule never drops a press without telling, so it goes with its
 // report. The interval and distance are the platform's own (QStyleHints), read at each press.
-void IgnorePressesAfterClose(std::function<void(const IgnoredPress&)> onIgnored);
-bool PressesAfterCloseIgnored();
+void ApplyPressRule(std::function<void(const IgnoredPress&)> onIgnored);
+bool PressRuleApplied();
 
 // The transport tells the rule that a request is about to go out. Made while a press of the
 // current burst (or its release, double-click) is being handled, it ends what that burst may do.
@@ -84,7 +85,7 @@ public:
     EventDelivery& operator=(const EventDelivery&) = delete;
 
 private:
-    bool m_input = false;
+    bool m_pushed = false;   // the event is on the stack of deliveries the rule reads
 };
 
 // When the window system made an event, in the platform's ticks (Tick), from the time it stamps on

@@ -175,7 +175,7 @@ protected:
         // The platform's own double-click interval.
         ASSERT_EQ(interval(), 400);
         // As the program's start turns it on.
-        lib_misc::IgnorePressesAfterClose(true);
+        lib_misc::ApplyPressRule(true);
         platform::SetShowModalHandler([this](platform::Form& f) {
             const auto it = whileShown.find(f.formName());
             if (it != whileShown.end() && it->second) it->second(f);
@@ -191,7 +191,7 @@ protected:
     }
     void TearDown() override
     {
-        lib_misc::IgnorePressesAfterClose(false);
+        lib_misc::ApplyPressRule(false);
         platform::ReadWindowSystemTimesForTest(false);
         // The Korean buttons of the real boxes, where a case loaded them.
         for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {

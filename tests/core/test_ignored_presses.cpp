@@ -75,9 +75,9 @@ private:
 
 TEST_F(IgnoredPressesTest, TheStartTurnsTheRuleOnAndEachDroppedPressIsInTheMainLog)
 {
-    EXPECT_FALSE(platform::PressesAfterCloseIgnored());
+    EXPECT_FALSE(platform::PressRuleApplied());
     StartUp::Main();
-    ASSERT_TRUE(platform::PressesAfterCloseIgnored());
+    ASSERT_TRUE(platform::PressRuleApplied());
 
     auto& login = platform::Forms::get<frmLogin>();
     ASSERT_TRUE(login.isVisible());
@@ -98,5 +98,5 @@ TEST_F(IgnoredPressesTest, TheStartTurnsTheRuleOnAndEachDroppedPressIsInTheMainL
 
     // A test's clean run starts without it.
     StartUp::ResetForTest();
-    EXPECT_FALSE(platform::PressesAfterCloseIgnored());
+    EXPECT_FALSE(platform::PressRuleApplied());
 }

@@ -113,7 +113,7 @@ protected:
     {
         ProgramTest::SetUp();
         ASSERT_EQ(QGuiApplication::styleHints()->mouseDoubleClickInterval(), 400);
-        platform::IgnorePressesAfterClose([this](const platform::IgnoredPress& p) { ignored.push_back(p); });
+        platform::ApplyPressRule([this](const platform::IgnoredPress& p) { ignored.push_back(p); });
         // The mouse's times start afresh, as in a run of this case alone; the program's tick moves
         // on, so whatever came before is long past.
         QTest::lastMouseTimestamp = 0;
@@ -121,7 +121,7 @@ protected:
     }
     void TearDown() override
     {
-        platform::IgnorePressesAfterClose({});
+        platform::ApplyPressRule({});
         platform::ReadWindowSystemTimesForTest(false);
         platform::Forms::clear();
         m_longInterval.reset();
@@ -135,23 +135,17 @@ protected:
     static int interval() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
 
     // The windows, shown at the same place long enough ago to have been read.
-    Beneath& beneath()
+    Beneath& beneath() { return shownLongAgo<Beneath>(); }
+    Over& over() { return shownLongAgo<Over>(); }
+    template <class W>
+    static W& shownLongAgo()
     {
-        auto& b = platform::Forms::get<Beneath>();
-        b.Show();
-        b.window()->move(100, 100);
-        QApplication::setActiveWindow(b.window());
+        auto& w = platform::Forms::get<W>();
+        w.Show();
+        w.window()->move(100, 100);
+        QApplication::setActiveWindow(w.window());
         settle();
-        return b;
-    }
-    Over& over()
-    {
-        auto& o = platform::Forms::get<Over>();
-        o.Show();
-        o.window()->move(100, 100);
-        QApplication::setActiveWindow(o.window());
-        settle();
-        return o;
+        return w;
     }
     // Time enough for what was shown to be read, and for any burst to be over.
     static void settle() { Mouse::pass(std::max(interval(), platform::kBurstMs) + 1); }
@@ -811,7 +805,7 @@ TEST_F(PressRuleTest, WhatIsNoCloseLeavesThePressAlone)
          }},
         {"a control of the window hidden", [](Beneath& b) { b.box->hide(); }},
         {"the rule turned off", [](Beneath&) {
-             platform::IgnorePressesAfterClose({});
+             platform::ApplyPressRule({});
              platform::Forms::get<Over>().Show();
              platform::Forms::get<Over>().Unload();
          }},
@@ -825,9 +819,9 @@ TEST_F(PressRuleTest, WhatIsNoCloseLeavesThePressAlone)
         EXPECT_TRUE(ignored.empty());
         next();
     }
-    EXPECT_FALSE(platform::PressesAfterCloseIgnored());
-    platform::IgnorePressesAfterClose([this](const platform::IgnoredPress& p) { ignored.push_back(p); });
-    EXPECT_TRUE(platform::PressesAfterCloseIgnored());
+    EXPECT_FALSE(platform::PressRuleApplied());
+    platform::ApplyPressRule([this](const platform::IgnoredPress& p) { ignored.push_back(p); });
+    EXPECT_TRUE(platform::PressRuleApplied());
 }
 
 TEST_F(PressRuleTest, AWindowTheWindowSystemHidesIsNoClose)
