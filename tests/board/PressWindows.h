@@ -41,7 +41,7 @@ inline const QString kLate = QStringLiteral(" ... 늦게 받은 마우스 누름
 // Any of them.
 inline const QString kAnyDrop = QStringLiteral(" 마우스 누름 무시 (");
 
-inline const QString kTakeoutLoad = QStringLiteral("/Admin/TOstateload.php");
+using detailtest::kTakeoutLoad;
 
 // Where a widget stands on the screen.
 inline QRect ScreenRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }

@@ -326,8 +326,8 @@ Row TakeoutClick(const char* id, const char* YN, void (frmTOLoading::*click)(), 
 
 // ---- delivery ----
 
-const QString kDeliveryLoad = QStringLiteral("/Admin/deliveryorderload.php");
-const QString kDeliveryState = QStringLiteral("/Admin/deliverystatechangeYN.php");
+using detailtest::kDeliveryLoad;
+using detailtest::kDeliveryState;
 
 frmDeliveryLoading& Delivery(DetailRig& r, const char* YN)
 {

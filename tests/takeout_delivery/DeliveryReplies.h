@@ -5,6 +5,9 @@
 
 namespace detailtest {
 
+inline const QString kDeliveryLoad = QStringLiteral("/Admin/deliveryorderload.php");
+inline const QString kDeliveryState = QStringLiteral("/Admin/deliverystatechangeYN.php");
+
 // Every field of a delivery order; a field given in `changes` replaces its default, one given
 // with the value "-" is left out, a new one goes at the end.
 inline QString DeliveryReply(const QString& YN, const std::vector<std::pair<QString, QString>>& changes = {},

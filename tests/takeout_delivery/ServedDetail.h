@@ -12,7 +12,10 @@
 #include "support/ServedWindow.h"
 #include "support/ReplyFields.h"
 #include "support/TestEnv.h"
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QStringList>
 #include <functional>
@@ -53,6 +56,24 @@ inline QString MenuLine(const QString& name, const QString& count, const QString
 }
 
 using servedwindow::StandInBoard;
+
+// ---- the windows ----
+
+// A window the test holds as the detail frame, as its own class.
+template <class F, class Base>
+F& as(Base& f)
+{
+    return static_cast<F&>(f);
+}
+
+// What an input shows: a text box's text, a list's chosen entry; "" for others.
+inline QString textOf(const QWidget* w)
+{
+    if (auto* t = qobject_cast<const QLineEdit*>(w)) return t->text();
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) return m->toPlainText();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    return {};
+}
 
 // ---- the fixture ----
 

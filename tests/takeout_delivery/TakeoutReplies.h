@@ -4,6 +4,12 @@
 
 namespace detailtest {
 
+inline const QString kTakeoutLoad = QStringLiteral("/Admin/TOstateload.php");
+inline const QString kTakeoutState = QStringLiteral("/Admin/TOstatechangeYN.php");
+inline const QString kPaySave = QStringLiteral("/Admin/toeditpay.php");
+inline const QString kPlaceSave = QStringLiteral("/Admin/toeditwhere.php");
+inline const QString kPickupAsk = QStringLiteral("/Admin/TOTimeEditAdmin.php");
+
 // Every field of a takeout order in the server's order ("YN" before "TOWhereYN"); a field given in
 // `changes` replaces its default, one given with the value "-" is left out.
 inline QString TakeoutReply(const QString& YN, const std::vector<std::pair<QString, QString>>& changes = {},

@@ -54,8 +54,6 @@ struct Window {
     std::function<QLineEdit*(DetailForm&)> typed;
 };
 
-template <class F>
-F& as(DetailForm& f) { return static_cast<F&>(f); }
 
 class DetailReloadTest : public ServedDetailTest {
 protected:
@@ -366,8 +364,6 @@ TEST_F(DetailReloadTest, AWindowUnloadedWhileItWaitsTriesNoMore)
 
 namespace {
 
-const QString kTakeoutLoad = QStringLiteral("/Admin/TOstateload.php");
-
 // An input a load fills that staff change, with the window's save of it.
 struct Typed {
     const char* name;
@@ -403,7 +399,7 @@ protected:
              [](DetailForm& f) { as<TO>(f).Combo1->setCurrentIndex(2); },
              [](DetailForm& f) { return QString::number(as<TO>(f).Combo1->currentIndex()); }, "2",
              [](DetailForm& f) { return QString::number(as<TO>(f).Combo2->currentIndex()); }, "0",
-             "/Admin/toeditpay.php",
+             kPaySave,
              [](DetailForm& f) {
                  as<TO>(f).Combo1->setCurrentIndex(0);
                  as<TO>(f).Command11_Click();

@@ -26,9 +26,6 @@ using fakeshop::Reply;
 namespace {
 
 const QString kNoAnswer = QStringLiteral("error! 재시도해주세요.");
-const QString kTakeoutLoad = QStringLiteral("/Admin/TOstateload.php");
-const QString kPlaceSave = QStringLiteral("/Admin/toeditwhere.php");
-const QString kPaySave = QStringLiteral("/Admin/toeditpay.php");
 const QString kWaitEditSave = QStringLiteral("/vbPHP/Waittingorderedit.php");
 
 // One save of one window.
@@ -48,8 +45,6 @@ struct Save {
     QStringList changed;   // as a load of that shows them
 };
 
-template <class F>
-F& as(DetailForm& f) { return static_cast<F&>(f); }
 
 QStringList listed(const platform::ListView* l, const QLabel* total)
 {

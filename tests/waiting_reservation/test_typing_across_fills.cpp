@@ -33,23 +33,6 @@ using staffkeys::Type;
 
 namespace {
 
-const QString kTakeoutLoad = QStringLiteral("/Admin/TOstateload.php");
-const QString kTakeoutState = QStringLiteral("/Admin/TOstatechangeYN.php");
-const QString kPaySave = QStringLiteral("/Admin/toeditpay.php");
-const QString kPickupAsk = QStringLiteral("/Admin/TOTimeEditAdmin.php");
-const QString kDeliveryLoad = QStringLiteral("/Admin/deliveryorderload.php");
-const QString kDeliveryState = QStringLiteral("/Admin/deliverystatechangeYN.php");
-
-template <class F>
-F& as(DetailForm& f) { return static_cast<F&>(f); }
-
-QString textOf(const QWidget* w)
-{
-    if (auto* t = qobject_cast<const QLineEdit*>(w)) return t->text();
-    if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) return m->toPlainText();
-    return {};
-}
-
 int cursorOf(const QWidget* w)
 {
     if (auto* t = qobject_cast<const QLineEdit*>(w)) return t->cursorPosition();

@@ -25,21 +25,6 @@ using staffkeys::Type;
 
 namespace {
 
-const QString kTakeoutLoad = QStringLiteral("/Admin/TOstateload.php");
-const QString kPaySave = QStringLiteral("/Admin/toeditpay.php");
-const QString kPlaceSave = QStringLiteral("/Admin/toeditwhere.php");
-
-template <class F>
-F& as(DetailForm& f) { return static_cast<F&>(f); }
-
-QString textOf(const QWidget* w)
-{
-    if (auto* t = qobject_cast<const QLineEdit*>(w)) return t->text();
-    if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) return m->toPlainText();
-    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
-    return {};
-}
-
 // One save of one window. Staff put the keys in its input, edit it, press the save; while the save
 // waits they type on; the shop then holds what was sent.
 struct Save {
