@@ -18,9 +18,11 @@ FormWindow::FormWindow(Form& owner) : QWidget(nullptr, Qt::Window | Qt::Frameles
 {
     setObjectName(owner.formName());
     setAttribute(Qt::WA_DeleteOnClose, false);
-    // A click on the free area gives the window the keys, but Tab moves between its controls
-    // only: the window itself is no stop of the tab order.
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab moves between its controls only: the window itself is no stop of the tab order. Nor
+    // does the toolkit hand it the keys on a press: a button that takes no keys (PanelButton)
+    // would then take them from the box staff type in. A press on the free area gives it the
+    // keys (mousePressEvent).
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void FormWindow::paintEvent(QPaintEvent*)
@@ -42,6 +44,8 @@ void SetDragStartHandler(std::function<void(FormWindow&)> handler) { dragStartHo
 
 void FormWindow::mousePressEvent(QMouseEvent* e)
 {
+    // The press reached the window: its free area, or a control that took no part in it (a label).
+    setFocus(Qt::MouseFocusReason);
     // Whichever button is pressed on the free area, the window follows the mouse.
     if (m_draggable && !childAt(e->position().toPoint())) {
         if (dragStartHook()) dragStartHook()(*this);

@@ -12,6 +12,7 @@
 #include "platform/PanelButton.h"
 #include "support/FakeShopServer.h"
 #include "support/LongDoubleClick.h"
+#include "support/StaffKeys.h"
 #include "support/TestEnv.h"
 #include "support/WindowMouse.h"
 #include <QAbstractButton>
@@ -255,6 +256,32 @@ TEST_F(PressRuleTest, ALaterPressOfABurstActsOnlyOnTheVeryControlItsFirstPressAc
             next();
         }
     }
+}
+
+// A press moves the keys only where it lands on something that takes them: a button that takes
+// none (a save pressed while staff type) leaves them in the box, so what staff type on goes in
+// there; a press on the window's free area gives them to the window.
+TEST_F(PressRuleTest, APressLeavesTheKeysInTheBoxUnlessItLandsOnWhatTakesThem)
+{
+    Beneath& b = beneath();
+    b.box->setFocus(Qt::MouseFocusReason);
+    staffkeys::Type(QStringLiteral("01"));
+    Mouse::click(b.window(), Mouse::screenPoint(b.button));
+    ASSERT_EQ(b.buttons, 1);
+    EXPECT_EQ(staffkeys::KeysGoTo(), b.box);
+    staffkeys::Type(QStringLiteral("0"));
+    EXPECT_EQ(b.box->text(), "010");
+
+    settle();
+    Mouse::click(b.window(), Mouse::screenPoint(b.pad));
+    EXPECT_EQ(staffkeys::KeysGoTo(), b.window());
+    staffkeys::Type(QStringLiteral("9"));
+    EXPECT_EQ(b.box->text(), "010");
+
+    // Back in the box by a press, as staff put it there.
+    settle();
+    Mouse::click(b.window(), Mouse::screenPoint(b.box));
+    EXPECT_EQ(staffkeys::KeysGoTo(), b.box);
 }
 
 TEST_F(PressRuleTest, PressesOnAControlGreyedAllAlongAreNoneOfTheRulesConcern)

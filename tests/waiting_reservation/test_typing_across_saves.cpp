@@ -6,6 +6,7 @@
 #include "platform/DatePicker.h"
 #include "platform/PanelButton.h"
 #include "support/StaffKeys.h"
+#include "support/WindowMouse.h"
 #include "takeout_delivery/ServedDetail.h"
 #include "takeout_delivery/TakeoutReplies.h"
 #include "takeout_delivery/frmTOLoading.h"
@@ -191,6 +192,45 @@ TEST_F(TypingAcrossSavesTest, TypingDuringAnInputsOwnSaveStaysAndIsWhatTheNextSa
         (s.pressNext ? s.pressNext : s.press)(f);
         ASSERT_EQ(server.count(next), 1);
         EXPECT_EQ(server.last(next).form[s.field], s.sentNext);
+        f.Unload();
+        forget();
+    }
+}
+
+// The save pressed with the mouse, as staff press it, and typing straight on: the button takes no
+// keys, so they stay in the box the whole time, through the wait and the answer.
+TEST_F(TypingAcrossSavesTest, KeysTypedStraightOnAfterTheSaveWasPressedGoIntoTheBox)
+{
+    using ZZ = frmZZimLoading;
+    using Mouse = testenv::WindowMouse;
+    const struct {
+        const char* name;
+        QLineEdit* ZZ::*box;
+        platform::PanelButton* ZZ::*save;
+        QString path, field, saved;
+    } cases[] = {
+        {"위치", &ZZ::Text13, &ZZ::Command24, kZZimEdit, "checks2", "xytext"},
+        {"고객명", &ZZ::Text4, &ZZ::Command11, kZZimEdit, "checks2", "requestname"},
+        {"좌석", &ZZ::Text1, &ZZ::Command2, kZZimTable, "table", "table"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reply(kZZimLoad, ReservationReply("Y"));
+        ZZ& f = openLoaded<ZZ>(812);
+        QLineEdit* box = f.*c.box;
+        Mouse::click(f.window(), Mouse::screenPoint(box));
+        ASSERT_EQ(staffkeys::KeysGoTo(), box);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Type("door");
+        server.reply(kZZimLoad, ReservationReply("Y", {{c.saved, "door"}}));
+        whileRequested(c.path, [] { Type(" side"); });
+        Mouse::pass(1000);
+        Mouse::click(f.window(), Mouse::screenPoint(f.*c.save));
+        ASSERT_EQ(server.count(c.path), 1);
+        EXPECT_EQ(server.last(c.path).form[c.field], "door");
+        EXPECT_EQ(staffkeys::KeysGoTo(), box);
+        Type("s");
+        EXPECT_EQ(box->text(), "door sides");
         f.Unload();
         forget();
     }
